@@ -1,0 +1,50 @@
+#include "app/anzeigezustand.hpp"
+
+namespace sigmora {
+
+void ausgang_loeschen(Anzeigezustand& z) { z.ausgang_werte.fuellen(0.0L); }
+
+void farbsatz_setzen(Anzeigezustand& z, bool schwarz)
+{
+    const Farbsatz& f = schwarz ? farbsatz_schwarz : farbsatz_weiss;
+    z.farbe_hintergrund = f.hintergrund;
+    z.farbe_text = f.text;
+    z.farbe_raster = f.raster;
+    z.farbe_eingang = f.eingang;
+    z.farbe_antwort = f.antwort;
+    z.farbe_summe = f.summe;
+    z.farbe_beitrag = f.beitrag;
+    z.farbe_zeitmarke = f.zeitmarke;
+    z.farbe_memo = f.memo;
+    z.hg_schwarz = schwarz;
+}
+
+void bezeichnung_setzen(Anzeigezustand& z, bool ea)
+{
+    z.zeichen_e = ea ? u'e' : u'x';
+    z.zeichen_a = ea ? u'a' : u'y';
+    z.zeichen_g = u'g';
+    z.name_var = ea ? "tau" : "epsilon";
+    z.zeichen_var = ea ? u't' : u'e';
+    z.bez_ea = ea;
+}
+
+std::string als_text(char16_t c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+char16_t gross(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+
+} // namespace sigmora

@@ -1,0 +1,36 @@
+// Modal message boxes with the program's German titles and buttons.
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace sigmora {
+
+enum class Meldungsart { information, bestaetigung, warnung };
+enum class Knoepfe { ok, ja_nein };
+enum class Antwort { ok, ja, nein, abbruch };
+
+// Every box the program shows goes through here, so tests can answer them.
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+    // "\r" in the text becomes a line break. Titles: "Informationen", "Bestätigen", "Warnung".
+    virtual Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) = 0;
+    // The error box of the central error handler.
+    virtual void fehler(const QString& text) = 0;
+};
+
+// The real boxes: QMessageBox, "&Ja" default, Escape answers "&Nein".
+class Meldungsfenster : public Dialoge {
+public:
+    explicit Meldungsfenster(QWidget* eltern = nullptr) : eltern(eltern) {}
+    Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override;
+    void fehler(const QString& text) override;
+
+private:
+    QWidget* eltern;
+};
+
+QString titel_von(Meldungsart art);
+
+} // namespace sigmora

@@ -1,0 +1,177 @@
+#include "app/rasterleinwand.hpp"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace sigmora {
+
+QRgb als_qrgb(Farbe f) { return qRgb(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
+
+QFont courier_schrift()
+{
+    QFont f("Liberation Mono");
+    f.setPixelSize(13);
+    f.setFixedPitch(true);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+
+RasterLeinwand::RasterLeinwand(int b, int h)
+    : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift())
+{
+    bits = reinterpret_cast<QRgb*>(img.bits());
+    const QFontMetrics fm(schriftart);
+    zell_hoehe = fm.height();
+    grundlinie = fm.ascent();
+    img.fill(als_qrgb(pinsel));
+}
+
+void RasterLeinwand::loeschen(Farbe fensterfarbe)
+{
+    pinsel = fensterfarbe;
+    std::fill(bits, bits + static_cast<std::size_t>(breite) * hoehe, als_qrgb(fensterfarbe));
+}
+
+void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
+{
+    if (y < 0 || y >= hoehe) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, breite - 1);
+    if (x1 > x2) return;
+    std::fill(bits + y * breite + x1, bits + y * breite + x2 + 1, c);
+}
+
+void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
+{
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    if (dx == 0 && dy == 0) return;
+    const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+    const bool x_haupt = dx >= dy;
+    const int schritte = x_haupt ? dx : dy;
+    // The pen's width spreads across the main direction, centred on the line.
+    const int von = -(stift.breite / 2), bis = (stift.breite - 1) / 2;
+    const QRgb farbe = als_qrgb(stift.farbe), luecke = als_qrgb(pinsel);
+    const bool punktiert = stift.stil == Stiftstil::punktiert;
+
+    int x = x1, y = y1;
+    int fehler = (x_haupt ? dx : dy) / 2;
+    for (int i = 0; i < schritte; ++i) {
+        // Dots: three pixels on, three off; the gaps are painted in the brush colour.
+        const QRgb c = (punktiert && (i / 3) % 2) ? luecke : farbe;
+        if (x_haupt) {
+            for (int w = von; w <= bis; ++w) punkt(x, y + w, c);
+            x += sx;
+            fehler -= dy;
+            if (fehler < 0) y += sy, fehler += dx;
+        } else {
+            if (von == bis)
+                punkt(x, y, c);
+            else
+                waagrecht(x + von, x + bis, y, c);
+            y += sy;
+            fehler -= dx;
+            if (fehler < 0) x += sx, fehler += dy;
+        }
+    }
+}
+
+void RasterLeinwand::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const QRgb innen = als_qrgb(pinsel), rand = als_qrgb(stift.farbe);
+    const int w = std::max(stift.breite, 1);
+    for (int y = y1; y < y2; ++y) {
+        const bool randzeile = y < y1 + w || y >= y2 - w;
+        if (randzeile) {
+            waagrecht(x1, x2 - 1, y, rand);
+        } else {
+            waagrecht(x1, x1 + w - 1, y, rand);
+            waagrecht(x1 + w, x2 - w - 1, y, innen);
+            waagrecht(x2 - w, x2 - 1, y, rand);
+        }
+    }
+}
+
+namespace {
+
+// Decodes UTF-8; a broken sequence shows as '?'.
+std::vector<char32_t> zeichen_von(const std::string& s)
+{
+    std::vector<char32_t> r;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
+            r.push_back(U'?');
+            ++i;
+            continue;
+        }
+        char32_t z = n == 0 ? c : c & (0x3F >> n);
+        for (int k = 1; k <= n; ++k) z = (z << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        r.push_back(z);
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return r;
+}
+
+// What the "Symbol" font shows for the letters the scene uses.
+char32_t symbol_zeichen(char32_t c)
+{
+    switch (c) {
+    case U't': return U'τ';
+    case U'e': return U'ε';
+    default: return c;
+    }
+}
+
+} // namespace
+
+const RasterLeinwand::Zelle& RasterLeinwand::zelle(char32_t zeichen, QRgb vorne, QRgb hinten)
+{
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(zeichen) << 48) ^
+                                     (static_cast<std::uint64_t>(vorne & 0xFFFFFF) << 24) ^
+                                     (hinten & 0xFFFFFF);
+    auto it = zellen.find(schluessel);
+    if (it != zellen.end()) return it->second;
+
+    QImage z(zellbreite, zell_hoehe, QImage::Format_RGB32);
+    z.fill(hinten);
+    {
+        QPainter p(&z);
+        p.setFont(schriftart);
+        p.setPen(QColor::fromRgb(vorne));
+        p.drawText(0, grundlinie, QString::fromUcs4(&zeichen, 1));
+    }
+    Zelle neu;
+    neu.pixel.resize(static_cast<std::size_t>(zellbreite) * zell_hoehe);
+    for (int y = 0; y < zell_hoehe; ++y) {
+        const QRgb* zeile = reinterpret_cast<const QRgb*>(z.constScanLine(y));
+        std::copy(zeile, zeile + zellbreite, neu.pixel.begin() + y * zellbreite);
+    }
+    return zellen.emplace(schluessel, std::move(neu)).first->second;
+}
+
+void RasterLeinwand::text_out(int x, int y, const std::string& utf8)
+{
+    const bool symbol = schrift.name == schrift_symbol;
+    const QRgb vorne = als_qrgb(schrift.farbe), hinten = als_qrgb(pinsel);
+    for (char32_t c : zeichen_von(utf8)) {
+        const Zelle& z = zelle(symbol ? symbol_zeichen(c) : c, vorne, hinten);
+        for (int zy = 0; zy < zell_hoehe; ++zy) {
+            const int py = y + zy;
+            if (py < 0 || py >= hoehe) continue;
+            for (int zx = 0; zx < zellbreite; ++zx) {
+                const int pxx = x + zx;
+                if (static_cast<unsigned>(pxx) < static_cast<unsigned>(breite))
+                    bits[py * breite + pxx] = z.pixel[static_cast<std::size_t>(zy * zellbreite + zx)];
+            }
+        }
+        x += zellbreite;
+    }
+}
+
+} // namespace sigmora

@@ -1,0 +1,59 @@
+// The raster canvas: the scene as the window shows it, in a 1018×715 image.
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <unordered_map>
+#include <vector>
+
+#include "render/leinwand.hpp"
+
+namespace sigmora {
+
+inline constexpr int bild_breite = 1018;
+inline constexpr int bild_hoehe = 715;
+
+QRgb als_qrgb(Farbe f);
+
+// "Courier New" as this machine has it: Liberation Mono, 13-pixel height, 8-pixel cells.
+QFont courier_schrift();
+
+class RasterLeinwand : public Leinwand {
+public:
+    explicit RasterLeinwand(int breite = bild_breite, int hoehe = bild_hoehe);
+
+    const QImage& bild() const { return img; }
+
+    void loeschen(Farbe fensterfarbe) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void text_out(int x, int y, const std::string& utf8) override;
+
+    static constexpr int zellbreite = 8;
+    int zellhoehe() const { return zell_hoehe; }
+
+protected:
+    void linie(int x1, int y1, int x2, int y2) override;
+
+private:
+    struct Zelle {
+        std::vector<QRgb> pixel; // zellbreite × zell_hoehe
+    };
+
+    QImage img;
+    QRgb* bits;
+    int breite, hoehe;
+    QFont schriftart;
+    int zell_hoehe;
+    int grundlinie;
+    std::unordered_map<std::uint64_t, Zelle> zellen;
+
+    void punkt(int x, int y, QRgb c)
+    {
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(breite) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(hoehe))
+            bits[y * breite + x] = c;
+    }
+    void waagrecht(int x1, int x2, int y, QRgb c); // x1..x2 inclusive, clipped
+    const Zelle& zelle(char32_t zeichen, QRgb vorne, QRgb hinten);
+};
+
+} // namespace sigmora

@@ -1,0 +1,61 @@
+// The drawing surface the render pass paints on, with GDI semantics:
+// line_to leaves its end point unpainted; pen widths 1..3 centred on the line;
+// rectangle outlines with the pen and fills with the brush; text_out paints
+// its 8-pixel cells opaquely in the brush colour; the font "Symbol" shows 't' as τ, 'e' as ε.
+#pragma once
+#include <string>
+
+#include "app/anzeigezustand.hpp"
+
+namespace sigmora {
+
+enum class Stiftstil { durchgezogen, punktiert };
+
+inline constexpr const char* schrift_courier = "Courier New";
+inline constexpr const char* schrift_symbol = "Symbol";
+
+struct Stift {
+    Farbe farbe = 0xFFFFFF;
+    int breite = 1;
+    Stiftstil stil = Stiftstil::durchgezogen;
+};
+
+struct Schrift {
+    std::string name = schrift_courier;
+    Farbe farbe = 0xFFFFFF;
+};
+
+class Leinwand {
+public:
+    virtual ~Leinwand() = default;
+
+    Stift stift;
+    Schrift schrift;
+    Farbe pinsel = 0x000000; // follows the window colour
+
+    void stift_setzen(Farbe farbe, int breite, Stiftstil stil = Stiftstil::durchgezogen)
+    {
+        stift = {farbe, breite, stil};
+    }
+
+    void move_to(int x, int y) { px = x, py = y; }
+    void line_to(int x, int y)
+    {
+        linie(px, py, x, y);
+        px = x, py = y;
+    }
+
+    // Erases everything to the window colour, which the brush then follows.
+    virtual void loeschen(Farbe fensterfarbe) = 0;
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void text_out(int x, int y, const std::string& utf8) = 0;
+
+protected:
+    // From (x1,y1) up to but not including (x2,y2), with the current pen.
+    virtual void linie(int x1, int y1, int x2, int y2) = 0;
+
+private:
+    int px = 0, py = 0;
+};
+
+} // namespace sigmora

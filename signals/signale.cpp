@@ -1,0 +1,68 @@
+#include "signals/signale.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace sigmora {
+
+namespace {
+
+[[noreturn]] void ungueltige_nummer(const char* was, int nummer)
+{
+    throw Bereichsfehler(std::string("Bereichsfehler: ") + was + " Nr. " + std::to_string(nummer) +
+                         " gibt es nicht (1..6).");
+}
+
+long double eia_roh(int nummer, long i)
+{
+    const long double x = static_cast<long double>(i);
+    switch (nummer) {
+    case 1: return std::exp(-x / 40.0L);
+    case 2: return std::exp(-x / 20.0L);
+    case 3: return x * std::exp(-x / 20.0L);
+    case 4: return std::exp(-x / 50.0L) * std::sin(x / 20.0L);
+    case 5: return std::exp(-x / 60.0L) * std::sin(x / 10.0L);
+    case 6: return i <= 9 ? 1.0L : i <= 19 ? 0.667L : i <= 28 ? 0.333L : 0.0L;
+    }
+    ungueltige_nummer("Impulsantwort", nummer);
+}
+
+long double signal_roh(int nummer, long i)
+{
+    const long double x = static_cast<long double>(i);
+    switch (nummer) {
+    case 1: return 1.0L;
+    case 2: return 1.0L - x / 33.0L;
+    case 3: return x / 33.0L;
+    case 4: return i <= 18 ? 1.0L : -1.0L;
+    case 5: return std::sin(std::numbers::pi_v<long double> * (x / 33.0L));
+    case 6: return (i >= 11 && i <= 21) ? 1.0L : 0.5L;
+    }
+    ungueltige_nummer("Eingangssignal", nummer);
+}
+
+} // namespace
+
+void eia_berechnen(int nummer, Abtastwerte& g)
+{
+    long double m = 0.0L;
+    for (long i = 0; i < anzahl_abtastwerte; ++i) {
+        g[i] = eia_roh(nummer, i);
+        m = std::fmax(m, std::fabs(g[i]));
+    }
+    for (long i = 0; i < anzahl_abtastwerte; ++i) g[i] = g[i] / m;
+}
+
+bool signal_berechnen(int nummer, Abtastwerte& e)
+{
+    bool sprung_flag = false;
+    e.fuellen(0.0L);
+    for (long i = 0; i <= 33; ++i) {
+        e[i] = signal_roh(nummer, i);
+        if (nummer != 5) sprung_flag = true;
+    }
+    return sprung_flag;
+}
+
+} // namespace sigmora

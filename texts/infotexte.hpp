@@ -1,0 +1,35 @@
+// The German explanatory texts of the four info memos.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/anzeigezustand.hpp"
+
+namespace sigmora {
+
+// What the texts need of a memo: clear its lines, append one line.
+class Memo {
+public:
+    virtual ~Memo() = default;
+    virtual void zeilen_loeschen() = 0;
+    virtual void zeile_anfuegen(const std::string& utf8) = 0;
+};
+
+// A memo that only keeps its lines (tests, benchmarks).
+struct Zeilenmemo : Memo {
+    std::vector<std::string> zeilen;
+    void zeilen_loeschen() override { zeilen.clear(); }
+    void zeile_anfuegen(const std::string& utf8) override { zeilen.push_back(utf8); }
+};
+
+struct Memos {
+    Memo& links;
+    Memo& rechts_o;
+    Memo& rechts_m;
+    Memo& rechts_u;
+};
+
+// Rewrites all four memos for the presentation and naming in force.
+void info_texte_fuellen(const Anzeigezustand& z, Memos& memos);
+
+} // namespace sigmora
