@@ -1,0 +1,46 @@
+#include "app/anwendung.hpp"
+
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+
+namespace sigmora {
+
+void fehler_melden(Dialoge& dialoge, std::exception_ptr fehler)
+{
+    QString text;
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::bad_alloc&) {
+        text = QStringLiteral("Nicht genügend Arbeitsspeicher.");
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Unbekannter Fehler.");
+    }
+    dialoge.fehler(text);
+}
+
+Anwendung::Anwendung(int& argc, char** argv, Dialoge& dialoge)
+    : QApplication(argc, argv), dialoge(dialoge)
+{
+}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (...) {
+        fehler_melden(dialoge, std::current_exception());
+        return false;
+    }
+}
+
+void umgebung_vorbereiten()
+{
+    // The layout is fixed in pixels: no scaling by the font DPI.
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    unsetenv("QT_SCALE_FACTOR");
+}
+
+} // namespace sigmora

@@ -1,0 +1,418 @@
+#include "app/form1.hpp"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QScreen>
+#include <clocale>
+
+#include "app/anwendung.hpp"
+#if __has_include("app/bitmap_speichern.hpp")
+#include "app/bitmap_speichern.hpp"
+#define HAT_EXPORT 1
+#endif
+#include "render/bild.hpp"
+
+namespace sigmora {
+
+Bildschirmdaten bildschirm_abfragen()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {fenster_aussen_breite, 768, 96};
+    return {s->geometry().width(), s->geometry().height(),
+            static_cast<int>(s->logicalDotsPerInchX() + 0.5)};
+}
+
+QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe)
+{
+    // C++ division truncates toward zero, as the layout expects for small screens.
+    return {(bildschirm_breite - fenster_aussen_breite) / 2,
+            (bildschirm_hoehe - 28 - fenster_aussen_hoehe) / 2};
+}
+
+QString programmkennung()
+{
+    return QStringLiteral("SIGMORA  -  Faltung von Signalen Schritt für Schritt  -  Version ") +
+           QStringLiteral(SIGMORA_VERSION);
+}
+
+namespace {
+
+QFont knopfschrift(int pixel)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixel);
+    return f;
+}
+
+QString wahltext(char16_t zeichen, const char* zusatz)
+{
+    return QStringLiteral(" Wahl  ") + QChar(zeichen) + QString::fromLatin1(zusatz);
+}
+
+constexpr int intervalle_ms[] = {100, 250, 500, 750, 1000};
+
+} // namespace
+
+TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm)
+    : dialoge(dialoge), schirm(schirm)
+{
+    steuerelemente_anlegen();
+    formcreate();
+}
+
+template <class F> void TForm1::sicher(F f)
+{
+    try {
+        f();
+    } catch (...) {
+        fehler_melden(dialoge, std::current_exception());
+    }
+}
+
+void TForm1::verbinden(QPushButton* knopf, void (TForm1::*handler)())
+{
+    connect(knopf, &QPushButton::clicked, this, [this, handler] { sicher([&] { (this->*handler)(); }); });
+}
+
+void TForm1::steuerelemente_anlegen()
+{
+    // Creation order decides which of two overlapping controls lies on top.
+    auto knopf = [this](int pixel) {
+        auto* k = new Umbruchknopf(QString(), this);
+        k->setFont(knopfschrift(pixel));
+        k->setFocusPolicy(Qt::StrongFocus);
+        return k;
+    };
+    B_eia = knopf(13);
+    B_uein = knopf(13);
+    B_beenden = knopf(13);
+    B_bmp = knopf(13);
+    b_bez = knopf(13);
+    B_info_links = knopf(13);
+    B_info_rechts = knopf(13);
+    B_zurueck = knopf(13);
+    M_links = new Infomemo(this);
+    M_rechts_o = new Infomemo(this);
+    M_rechts_u = new Infomemo(this);
+    M_rechts_m = new Infomemo(this);
+    B_kontdisk = knopf(15);
+
+    P_intervall = new QFrame(this);
+    P_intervall->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    P_intervall->setLineWidth(1);
+    P_intervall->setFont(knopfschrift(13));
+    P_intervall->setAutoFillBackground(true);
+    QPalette pp = P_intervall->palette();
+    pp.setColor(QPalette::Window, QColor::fromRgb(als_qrgb(0xC0DCC0)));
+    P_intervall->setPalette(pp);
+    P_intervall->setGeometry(934, 320, 80, 135);
+    L_intervall = new QLabel(QStringLiteral("Intervall"), P_intervall);
+    L_intervall->setGeometry(15, 77, 46, 16);
+    Label1 = new QLabel(QStringLiteral("Timer-"), P_intervall);
+    Label1->setGeometry(20, 62, 39, 16);
+    CB_intervall = new QComboBox(P_intervall);
+    CB_intervall->setEditable(false);
+    CB_intervall->addItems({QStringLiteral(" 100 ms"), QStringLiteral(" 250 ms"),
+                            QStringLiteral(" 500 ms"), QStringLiteral(" 750 ms"),
+                            QStringLiteral("1000 ms")});
+    CB_intervall->setCurrentIndex(2);
+    CB_intervall->setGeometry(6, 98, 72, 24);
+
+    B_start = knopf(15);
+    B_einzel = knopf(13);
+    B_invert = knopf(13);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+
+    B_zurueck->setGeometry(934, 120, 80, 49);
+    B_kontdisk->setGeometry(934, 180, 80, 60);
+    B_einzel->setGeometry(934, 258, 80, 45);
+    B_start->setGeometry(939, 330, 70, 45);
+    B_invert->setGeometry(934, 470, 80, 45);
+    b_bez->setGeometry(934, 530, 80, 45);
+    B_bmp->setGeometry(934, 590, 80, 60);
+    B_beenden->setGeometry(934, 665, 80, 45);
+    B_info_links->setGeometry(385, 312, 160, 25);
+    B_info_rechts->setGeometry(385, 573, 160, 25);
+    B_uein->setGeometry(934, 10, 80, 25);
+    B_eia->setGeometry(934, 65, 80, 25);
+
+    verbinden(B_uein, &TForm1::B_ueinClick);
+    verbinden(B_eia, &TForm1::B_eiaClick);
+    verbinden(B_einzel, &TForm1::B_einzelClick);
+    verbinden(B_start, &TForm1::B_startClick);
+    verbinden(B_kontdisk, &TForm1::B_kontdiskClick);
+    verbinden(b_bez, &TForm1::b_bezClick);
+    verbinden(B_invert, &TForm1::B_invertClick);
+    verbinden(B_info_links, &TForm1::B_info_linksClick);
+    verbinden(B_info_rechts, &TForm1::B_info_rechtsClick);
+    verbinden(B_zurueck, &TForm1::B_zurueckClick);
+    verbinden(B_bmp, &TForm1::B_bmpClick);
+    verbinden(B_beenden, &TForm1::B_beendenClick);
+    connect(Timer1, &QTimer::timeout, this, [this] { sicher([this] { Zeitschritt(); }); });
+    connect(CB_intervall, &QComboBox::currentIndexChanged, this,
+            [this](int i) { sicher([this, i] { CB_intervallChange(i); }); });
+    tabfolge_setzen();
+}
+
+void TForm1::tabfolge_setzen()
+{
+    QWidget* folge[] = {B_uein,     B_eia,         B_beenden,    B_bmp,      b_bez,
+                        B_info_links, B_info_rechts, B_zurueck,  M_links,    M_rechts_o,
+                        M_rechts_u, M_rechts_m,    B_kontdisk,   CB_intervall, B_start,
+                        B_einzel,   B_invert};
+    for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
+}
+
+void TForm1::formcreate()
+{
+    // Numbers use "." whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+
+    setFixedSize(bild_breite, bild_hoehe);
+    move(fenster_position(schirm.breite, schirm.hoehe));
+
+    raster.loeschen(zustand.farbe_hintergrund);
+    raster.stift.farbe = zustand.farbe_text;
+    raster.schrift.farbe = zustand.farbe_text;
+    setWindowTitle(programmkennung());
+    zustand.farbe_memo = farbe_memo_dunkel;
+
+    B_uein->setText(wahltext(zustand.zeichen_e, " ( t )"));
+    B_eia->setText(wahltext(zustand.zeichen_g, " ( t )"));
+    B_kontdisk->setText(QStringLiteral("Zeitdiskrete    Signale        zeichnen"));
+    B_einzel->setText(QStringLiteral("Neue Zeit:       t : = t + 1"));
+    B_start->setText(QStringLiteral("      Start       Animation"));
+    B_invert->setText(QStringLiteral("Hintergrund        weiß"));
+    B_bmp->setText(QStringLiteral("    Bild als          Bitmap        speichern   "));
+    b_bez->setText(QStringLiteral("e(t) <--> x(t)  a(t) <--> y(t)"));
+    B_beenden->setText(QStringLiteral("Programm      beenden"));
+    B_info_rechts->setText(QStringLiteral("Info rechts"));
+    B_info_links->setText(QStringLiteral("Info links"));
+    b_bez->show();
+    B_zurueck->setText(QStringLiteral("Infoanzeige     beenden"));
+    B_zurueck->hide();
+
+    const struct { Infomemo* memo; QRect r; } memos[] = {
+        {M_rechts_o, {0, 110, 593, 255}},
+        {M_rechts_m, {0, 365, 333, 80}},
+        {M_rechts_u, {0, 435, 593, 285}},
+        {M_links, {331, 110, 595, 605}},
+    };
+    for (const auto& [memo, r] : memos) {
+        memo->hide();
+        memo->farben_setzen(zustand.farbe_memo, zustand.farbe_text);
+        memo->setGeometry(r);
+    }
+    zustand.farbe_raster = 0x505050;
+    bildschirm_pruefen();
+
+    const QFont courier = courier_schrift();
+    setFont(courier);
+    for (Infomemo* m : {M_links, M_rechts_o, M_rechts_u, M_rechts_m}) m->setFont(courier);
+    B_uein->setFocus();
+}
+
+void TForm1::bildschirm_pruefen()
+{
+    const QString kopf = QStringLiteral(
+        "Für den optimalen Betrieb des Programms  SIGMORA\r"
+        "ist die folgende Einstellung für die Anzeige erforderlich:\r\r");
+    if (schirm.breite < 1024 || schirm.hoehe < 768)
+        dialoge.zeigen(Meldungsart::information,
+                       kopf + QStringLiteral("  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"),
+                       Knoepfe::ok);
+    if (!ist_96_dpi())
+        dialoge.zeigen(Meldungsart::information,
+                       kopf + QStringLiteral("  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"),
+                       Knoepfe::ok);
+}
+
+void TForm1::showEvent(QShowEvent*)
+{
+    // Only the first showing counts as the activation that draws the first scene.
+    if (aktiviert) return;
+    aktiviert = true;
+    sicher([this] { formactivate(); });
+}
+
+void TForm1::formactivate()
+{
+    ausgang_loeschen(zustand);
+    zustand.wahl_g = 1;
+    zustand.wahl_e = 1;
+    zustand.zeitindex = 0;
+    neu_zeichnen();
+}
+
+void TForm1::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.drawImage(e->rect(), raster.bild(), e->rect());
+}
+
+void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex)
+{
+    struct Anzeigen {
+        TForm1& f;
+        ~Anzeigen()
+        {
+            for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u}) m->uebernehmen();
+            f.update();
+        }
+    } anzeigen{*this};
+    Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+    sigmora::bild_zeichnen(zustand, raster, memos, wahl_g, wahl_e, zeitindex);
+}
+
+void TForm1::zeit_zuruecksetzen()
+{
+    ausgang_loeschen(zustand);
+    zustand.zeitindex = 0;
+}
+
+void TForm1::B_ueinClick()
+{
+    zustand.wahl_e = zustand.wahl_e + 1 > 6 ? 1 : zustand.wahl_e + 1;
+    zeit_zuruecksetzen();
+    neu_zeichnen();
+}
+
+void TForm1::B_eiaClick()
+{
+    zustand.wahl_g = zustand.wahl_g + 1 > 6 ? 1 : zustand.wahl_g + 1;
+    zeit_zuruecksetzen();
+    neu_zeichnen();
+}
+
+void TForm1::B_einzelClick()
+{
+    zustand.anim_laeuft = false;
+    B_start->setText(QStringLiteral("    Start         Animation"));
+    Timer1->stop();
+    zustand.zeitindex = zustand.zeitindex + 1 > 55 ? 55 : zustand.zeitindex + 1;
+    neu_zeichnen();
+}
+
+void TForm1::Zeitschritt()
+{
+    zustand.zeitindex = zustand.zeitindex + 1;
+    if (zustand.zeitindex > 55) zeit_zuruecksetzen();
+    neu_zeichnen();
+}
+
+void TForm1::B_startClick()
+{
+    zustand.anim_laeuft = !zustand.anim_laeuft;
+    if (zustand.anim_laeuft)
+        Timer1->start();
+    else
+        Timer1->stop();
+    B_start->setText(zustand.anim_laeuft ? QStringLiteral("    Stop       Animation")
+                                         : QStringLiteral("    Start       Animation"));
+}
+
+void TForm1::CB_intervallChange(int index)
+{
+    if (index < 0 || index >= static_cast<int>(std::size(intervalle_ms))) return;
+    // A running timer restarts, so its next tick comes one new interval from now.
+    Timer1->setInterval(intervalle_ms[index]);
+}
+
+void TForm1::wahlknoepfe_beschriften(const char* zusatz)
+{
+    B_eia->setText(wahltext(zustand.zeichen_g, zusatz));
+    B_uein->setText(wahltext(zustand.zeichen_e, zusatz));
+}
+
+void TForm1::B_kontdiskClick()
+{
+    zustand.kont_modus = !zustand.kont_modus;
+    if (zustand.kont_modus) {
+        B_kontdisk->setText(QStringLiteral("Zeitdiskrete     Signale        zeichnen"));
+        wahlknoepfe_beschriften(" ( t )");
+    } else {
+        B_kontdisk->setText(QStringLiteral("Zeitkontin.      Signale        zeichnen"));
+        wahlknoepfe_beschriften(" [ i ]");
+    }
+    zeit_zuruecksetzen();
+    neu_zeichnen();
+}
+
+void TForm1::b_bezClick()
+{
+    bezeichnung_setzen(zustand, !zustand.bez_ea);
+    zeit_zuruecksetzen();
+    if (zustand.kont_modus) {
+        B_kontdisk->setText(QStringLiteral("kont -> disk"));
+        wahlknoepfe_beschriften(" ( t )");
+    } else {
+        B_kontdisk->setText(QStringLiteral("disk -> kont"));
+        wahlknoepfe_beschriften(" [ k ]");
+    }
+    neu_zeichnen();
+}
+
+void TForm1::B_invertClick()
+{
+    farbsatz_setzen(zustand, !zustand.hg_schwarz);
+    B_invert->setText(zustand.hg_schwarz ? QStringLiteral("Hintergrund        weiß")
+                                         : QStringLiteral("Hintergrund      schwarz"));
+    for (Infomemo* m : {M_links, M_rechts_o, M_rechts_m, M_rechts_u})
+        m->farben_setzen(zustand.farbe_hintergrund, zustand.farbe_text);
+    raster.stift.farbe = zustand.farbe_text;
+    raster.schrift.farbe = zustand.farbe_text;
+    zeit_zuruecksetzen();
+    neu_zeichnen();
+}
+
+void TForm1::infoanzeige_zeigen(bool links)
+{
+    B_info_links->hide();
+    B_info_rechts->hide();
+    B_kontdisk->setEnabled(false);
+    if (links) {
+        M_rechts_o->hide();
+        M_links->show();
+        M_links->farben_setzen(zustand.farbe_memo, zustand.farbe_text);
+    } else {
+        M_links->hide();
+        for (Infomemo* m : {M_rechts_o, M_rechts_m, M_rechts_u}) {
+            m->show();
+            m->farben_setzen(zustand.farbe_memo, zustand.farbe_text);
+        }
+    }
+    B_zurueck->show();
+    b_bez->setEnabled(false);
+    B_invert->setEnabled(false);
+}
+
+void TForm1::B_info_linksClick() { infoanzeige_zeigen(true); }
+
+void TForm1::B_info_rechtsClick() { infoanzeige_zeigen(false); }
+
+void TForm1::B_zurueckClick()
+{
+    for (Infomemo* m : {M_rechts_o, M_rechts_m, M_rechts_u, M_links}) m->hide();
+    B_info_links->show();
+    B_info_rechts->show();
+    b_bez->setEnabled(true);
+    B_invert->setEnabled(true);
+    B_kontdisk->setEnabled(true);
+    B_zurueck->hide();
+    zeit_zuruecksetzen();
+    neu_zeichnen();
+}
+
+void TForm1::B_bmpClick()
+{
+#ifdef HAT_EXPORT
+    bitmap_speichern(*this, dialoge);
+#endif
+}
+
+void TForm1::B_beendenClick() { close(); }
+
+} // namespace sigmora

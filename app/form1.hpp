@@ -1,0 +1,109 @@
+// The one window: controls, start-up, handlers. The scene itself is drawn by the render pass.
+#pragma once
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+#include "app/anzeigezustand.hpp"
+#include "app/dialoge.hpp"
+#include "app/infomemo.hpp"
+#include "app/rasterleinwand.hpp"
+#include "app/umbruchknopf.hpp"
+
+namespace sigmora {
+
+struct Bildschirmdaten {
+    int breite;
+    int hoehe;
+    int dpi_x; // logical pixels per inch along x
+};
+
+// The primary screen as the platform reports it now.
+Bildschirmdaten bildschirm_abfragen();
+
+inline constexpr int fenster_aussen_breite = 1024;
+inline constexpr int fenster_aussen_hoehe = 740;
+
+// Top-left corner for a screen: centred, 28 pixels off the height, truncating toward zero.
+QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe);
+
+QString programmkennung();
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm);
+
+    Anzeigezustand zustand;
+
+    // The controls, named as the program calls them.
+    Umbruchknopf* B_eia;
+    Umbruchknopf* B_uein;
+    Umbruchknopf* B_beenden;
+    Umbruchknopf* B_bmp;
+    Umbruchknopf* b_bez;
+    Umbruchknopf* B_info_links;
+    Umbruchknopf* B_info_rechts;
+    Umbruchknopf* B_zurueck;
+    Infomemo* M_links;
+    Infomemo* M_rechts_o;
+    Infomemo* M_rechts_u;
+    Infomemo* M_rechts_m;
+    Umbruchknopf* B_kontdisk;
+    QFrame* P_intervall;
+    QLabel* L_intervall;
+    QLabel* Label1;
+    QComboBox* CB_intervall;
+    Umbruchknopf* B_start;
+    Umbruchknopf* B_einzel;
+    Umbruchknopf* B_invert;
+    QTimer* Timer1;
+
+    bool ist_96_dpi() const { return schirm.dpi_x == 96; }
+    const RasterLeinwand& leinwand() const { return raster; }
+
+    // One render pass into the image the window shows; a failure leaves the partial picture.
+    void bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex);
+
+    void B_ueinClick();
+    void B_eiaClick();
+    void B_einzelClick();
+    void Zeitschritt();
+    void B_startClick();
+    void CB_intervallChange(int index);
+    void B_kontdiskClick();
+    void b_bezClick();
+    void B_invertClick();
+    void B_info_linksClick();
+    void B_info_rechtsClick();
+    void B_zurueckClick();
+    void B_bmpClick();
+    void B_beendenClick();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    Dialoge& dialoge;
+    Bildschirmdaten schirm;
+    RasterLeinwand raster;
+    bool aktiviert = false;
+
+    void formcreate();
+    void formactivate();
+    void steuerelemente_anlegen();
+    void tabfolge_setzen();
+    void bildschirm_pruefen();
+    void zeit_zuruecksetzen();
+    void neu_zeichnen() { bild_zeichnen(zustand.wahl_g, zustand.wahl_e, zustand.zeitindex); }
+    void wahlknoepfe_beschriften(const char* zusatz);
+    void infoanzeige_zeigen(bool links);
+    void verbinden(QPushButton* knopf, void (TForm1::*handler)());
+    template <class F> void sicher(F f);
+};
+
+} // namespace sigmora

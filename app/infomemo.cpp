@@ -1,0 +1,47 @@
+#include "app/infomemo.hpp"
+
+#include "app/rasterleinwand.hpp"
+
+namespace sigmora {
+
+Infomemo::Infomemo(QWidget* eltern) : QPlainTextEdit(eltern)
+{
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFont(courier_schrift());
+    document()->setDocumentMargin(0);
+}
+
+void Infomemo::zeilen_loeschen() { gesammelt.clear(); }
+
+void Infomemo::zeile_anfuegen(const std::string& utf8) { gesammelt.push_back(utf8); }
+
+void Infomemo::uebernehmen()
+{
+    QString text;
+    for (std::size_t i = 0; i < gesammelt.size(); ++i) {
+        if (i) text += QLatin1Char('\n');
+        text += QString::fromStdString(gesammelt[i]);
+    }
+    // The stored carriage return shows as a line break.
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.truncate(hoechstlaenge);
+    if (text == angezeigt) return;
+    angezeigt = text;
+    setPlainText(text);
+}
+
+void Infomemo::farben_setzen(Farbe hintergrund, Farbe text)
+{
+    QPalette p = palette();
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppe, QPalette::Base, QColor::fromRgb(als_qrgb(hintergrund)));
+        p.setColor(gruppe, QPalette::Text, QColor::fromRgb(als_qrgb(text)));
+    }
+    setPalette(p);
+}
+
+} // namespace sigmora

@@ -1,0 +1,31 @@
+// A read-only memo for the info texts: no border, no wrap, no scroll bars.
+#pragma once
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+#include "app/anzeigezustand.hpp"
+#include "texts/infotexte.hpp"
+
+namespace sigmora {
+
+class Infomemo : public QPlainTextEdit, public Memo {
+public:
+    static constexpr int hoechstlaenge = 5000;
+
+    explicit Infomemo(QWidget* eltern);
+
+    void zeilen_loeschen() override;
+    void zeile_anfuegen(const std::string& utf8) override;
+    // Shows the collected lines; the widget is only touched when the text changed.
+    void uebernehmen();
+
+    const std::vector<std::string>& zeilen() const { return gesammelt; }
+    void farben_setzen(Farbe hintergrund, Farbe text);
+
+private:
+    std::vector<std::string> gesammelt;
+    QString angezeigt;
+};
+
+} // namespace sigmora
