@@ -1,6 +1,9 @@
 #include "app/anwendung.hpp"
 
 #include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <new>
 #include <stdexcept>
 
@@ -41,6 +44,14 @@ void umgebung_vorbereiten()
     // The layout is fixed in pixels: no scaling by the font DPI.
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     unsetenv("QT_SCALE_FACTOR");
+    // Qt complains without a private runtime directory.
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(dir.c_str(), 0700);
+        struct stat st {};
+        if (stat(dir.c_str(), &st) == 0 && st.st_uid == getuid() && (st.st_mode & 0077) == 0)
+            setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    }
 }
 
 } // namespace sigmora

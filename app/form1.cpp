@@ -133,6 +133,7 @@ void TForm1::steuerelemente_anlegen()
     b_bez->setGeometry(934, 530, 80, 45);
     B_bmp->setGeometry(934, 590, 80, 60);
     B_beenden->setGeometry(934, 665, 80, 45);
+    for (Umbruchknopf* k : {B_uein, B_eia, B_info_links, B_info_rechts}) k->einzeilig_setzen(true);
     B_info_links->setGeometry(385, 312, 160, 25);
     B_info_rechts->setGeometry(385, 573, 160, 25);
     B_uein->setGeometry(934, 10, 80, 25);
@@ -263,6 +264,7 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
             f.update();
         }
     } anzeigen{*this};
+    ++durchgang_zaehler;
     Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
     sigmora::bild_zeichnen(zustand, raster, memos, wahl_g, wahl_e, zeitindex);
 }

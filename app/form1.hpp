@@ -64,6 +64,8 @@ public:
 
     bool ist_96_dpi() const { return schirm.dpi_x == 96; }
     const RasterLeinwand& leinwand() const { return raster; }
+    // How many render passes have started; a redraw is one more.
+    long durchgaenge() const { return durchgang_zaehler; }
 
     // One render pass into the image the window shows; a failure leaves the partial picture.
     void bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex);
@@ -92,6 +94,7 @@ private:
     Bildschirmdaten schirm;
     RasterLeinwand raster;
     bool aktiviert = false;
+    long durchgang_zaehler = 0;
 
     void formcreate();
     void formactivate();

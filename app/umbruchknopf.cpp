@@ -46,6 +46,7 @@ QRect textfeld(const QRect& r) { return r.adjusted(3, 2, -3, -2); }
 
 QStringList Umbruchknopf::zeilen() const
 {
+    if (einzeilig) return {text()};
     const QFontMetrics fm(font());
     return zeilen_umbrechen(text(), textfeld(rect()).width(),
                             [&fm](const QString& s) { return fm.horizontalAdvance(s); });

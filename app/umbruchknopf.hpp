@@ -16,11 +16,17 @@ class Umbruchknopf : public QPushButton {
 public:
     Umbruchknopf(const QString& text, QWidget* eltern);
 
+    // A single-line button shows its caption unbroken.
+    void einzeilig_setzen(bool ja) { einzeilig = ja; }
+
     // The caption as it shows, one entry per line.
     QStringList zeilen() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    bool einzeilig = false;
 };
 
 } // namespace sigmora

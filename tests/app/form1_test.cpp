@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "app/form1.hpp"
+#include "signals/abtastwerte.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+struct Testdialoge : Dialoge {
+    struct Box {
+        Meldungsart art;
+        QString text;
+        Knoepfe knoepfe;
+    };
+    std::vector<Box> boxen;
+    std::vector<QString> fehler_texte;
+    Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override
+    {
+        boxen.push_back({art, text, knoepfe});
+        return Antwort::ok;
+    }
+    void fehler(const QString& text) override { fehler_texte.push_back(text); }
+};
+
+const QString aufloesungstext = QStringLiteral(
+    "Für den optimalen Betrieb des Programms  SIGMORA\rist die folgende Einstellung für die "
+    "Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r\r");
+const QString dpitext = QStringLiteral(
+    "Für den optimalen Betrieb des Programms  SIGMORA\rist die folgende Einstellung für die "
+    "Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r");
+
+struct Fenster {
+    Testdialoge dialoge;
+    std::unique_ptr<TForm1> form;
+
+    explicit Fenster(Bildschirmdaten schirm = {1024, 768, 96})
+        : form(std::make_unique<TForm1>(dialoge, schirm))
+    {
+    }
+    TForm1& f() { return *form; }
+    void zeigen()
+    {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void klick(QPushButton* k) { QTest::mouseClick(k, Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST(Start, PositionUndPruefmeldungenJeBildschirm)
+{
+    const struct {
+        Bildschirmdaten schirm;
+        QPoint pos;
+        std::vector<QString> boxen;
+    } faelle[] = {
+        {{1024, 768, 96}, {0, 0}, {}},
+        {{1280, 1024, 96}, {128, 128}, {}},
+        {{800, 600, 96}, {-112, -84}, {aufloesungstext}},
+        {{1023, 768, 96}, {0, 0}, {aufloesungstext}},
+        {{1024, 768, 120}, {0, 0}, {dpitext}},
+        {{800, 600, 120}, {-112, -84}, {aufloesungstext, dpitext}},
+    };
+    for (const auto& fall : faelle) {
+        Fenster w(fall.schirm);
+        const QString name = QString("%1x%2@%3").arg(fall.schirm.breite).arg(fall.schirm.hoehe).arg(fall.schirm.dpi_x);
+        EXPECT_EQ(w.f().pos(), fall.pos) << name.toStdString();
+        EXPECT_EQ(w.f().ist_96_dpi(), fall.schirm.dpi_x == 96);
+        ASSERT_EQ(w.dialoge.boxen.size(), fall.boxen.size()) << name.toStdString();
+        for (std::size_t i = 0; i < fall.boxen.size(); ++i) {
+            EXPECT_EQ(w.dialoge.boxen[i].text, fall.boxen[i]);
+            EXPECT_EQ(w.dialoge.boxen[i].art, Meldungsart::information);
+            EXPECT_EQ(w.dialoge.boxen[i].knoepfe, Knoepfe::ok);
+        }
+        // The boxes come before the window is shown.
+        EXPECT_FALSE(w.f().isVisible());
+        EXPECT_EQ(w.f().durchgaenge(), 0);
+    }
+}
+
+TEST(Start, PlattformLiefertBildschirmUndDpi)
+{
+    // Another ctest entry runs this with other screens; it names what to expect.
+    const char* e = std::getenv("SIGMORA_ERWARTET");
+    Bildschirmdaten soll{1024, 768, 96};
+    if (e) std::sscanf(e, "%dx%d@%d", &soll.breite, &soll.hoehe, &soll.dpi_x);
+    const Bildschirmdaten ist = bildschirm_abfragen();
+    EXPECT_EQ(ist.breite, soll.breite);
+    EXPECT_EQ(ist.hoehe, soll.hoehe);
+    EXPECT_EQ(ist.dpi_x, soll.dpi_x);
+    Fenster w(ist);
+    w.zeigen();
+    EXPECT_EQ(w.f().size(), QSize(1018, 715));
+    EXPECT_EQ(w.f().pos(), fenster_position(soll.breite, soll.hoehe));
+}
+
+TEST(Start, SteuerelementeNachDemStart)
+{
+    Fenster w;
+    w.zeigen();
+    TForm1& f = w.f();
+    EXPECT_TRUE(f.windowTitle().contains("SIGMORA"));
+    EXPECT_TRUE(f.windowTitle().contains(SIGMORA_VERSION));
+    EXPECT_EQ(f.size(), QSize(1018, 715));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+
+    const struct {
+        QWidget* w;
+        QRect r;
+        QString text;
+        bool sichtbar;
+        int pixel;
+    } knoepfe[] = {
+        {f.B_uein, {934, 10, 80, 25}, " Wahl  e ( t )", true, 13},
+        {f.B_eia, {934, 65, 80, 25}, " Wahl  g ( t )", true, 13},
+        {f.B_zurueck, {934, 120, 80, 49}, "Infoanzeige     beenden", false, 13},
+        {f.B_kontdisk, {934, 180, 80, 60}, "Zeitdiskrete    Signale        zeichnen", true, 15},
+        {f.B_einzel, {934, 258, 80, 45}, "Neue Zeit:       t : = t + 1", true, 13},
+        {f.B_start, {939, 330, 70, 45}, "      Start       Animation", true, 15},
+        {f.B_invert, {934, 470, 80, 45}, "Hintergrund        weiß", true, 13},
+        {f.b_bez, {934, 530, 80, 45}, "e(t) <--> x(t)  a(t) <--> y(t)", true, 13},
+        {f.B_bmp, {934, 590, 80, 60}, "    Bild als          Bitmap        speichern   ", true, 13},
+        {f.B_beenden, {934, 665, 80, 45}, "Programm      beenden", true, 13},
+        {f.B_info_links, {385, 312, 160, 25}, "Info links", true, 13},
+        {f.B_info_rechts, {385, 573, 160, 25}, "Info rechts", true, 13},
+    };
+    for (const auto& k : knoepfe) {
+        const auto* b = static_cast<QPushButton*>(k.w);
+        EXPECT_EQ(b->geometry(), k.r) << k.text.toStdString();
+        EXPECT_EQ(b->text(), k.text);
+        EXPECT_EQ(b->isVisible(), k.sichtbar) << k.text.toStdString();
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_EQ(b->font().pixelSize(), k.pixel);
+        EXPECT_EQ(QFontInfo(b->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+    const struct { Infomemo* m; QRect r; } memos[] = {
+        {f.M_links, {331, 110, 595, 605}},
+        {f.M_rechts_o, {0, 110, 593, 255}},
+        {f.M_rechts_u, {0, 435, 593, 285}},
+        {f.M_rechts_m, {0, 365, 333, 80}},
+    };
+    for (const auto& m : memos) {
+        EXPECT_EQ(m.m->geometry(), m.r);
+        EXPECT_FALSE(m.m->isVisible());
+        EXPECT_TRUE(m.m->isReadOnly());
+        EXPECT_EQ(QFontInfo(m.m->font()).family(), QStringLiteral("Liberation Mono"));
+    }
+    EXPECT_EQ(f.P_intervall->geometry(), QRect(934, 320, 80, 135));
+    EXPECT_EQ(f.P_intervall->palette().color(QPalette::Window), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(f.Label1->text(), "Timer-");
+    EXPECT_EQ(f.Label1->geometry(), QRect(20, 62, 39, 16));
+    EXPECT_EQ(f.L_intervall->text(), "Intervall");
+    EXPECT_EQ(f.L_intervall->geometry(), QRect(15, 77, 46, 16));
+    EXPECT_EQ(f.CB_intervall->geometry(), QRect(6, 98, 72, 24));
+    EXPECT_EQ(f.CB_intervall->count(), 5);
+    EXPECT_EQ(f.CB_intervall->itemText(0), " 100 ms");
+    EXPECT_EQ(f.CB_intervall->itemText(4), "1000 ms");
+    EXPECT_EQ(f.CB_intervall->currentIndex(), 2);
+    EXPECT_FALSE(f.CB_intervall->isEditable());
+    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_EQ(f.Timer1->interval(), 500);
+
+    // B_start lies over the panel, the memos in their creation order.
+    const QObjectList kinder = f.children();
+    EXPECT_GT(kinder.indexOf(f.B_start), kinder.indexOf(f.P_intervall));
+    EXPECT_GT(kinder.indexOf(f.M_rechts_m), kinder.indexOf(f.M_rechts_u));
+
+    // Start state, first scene drawn once.
+    const Anzeigezustand& z = f.zustand;
+    EXPECT_EQ(f.durchgaenge(), 1);
+    EXPECT_EQ(z.wahl_g, 1);
+    EXPECT_EQ(z.wahl_e, 1);
+    EXPECT_EQ(z.zeitindex, 0);
+    EXPECT_TRUE(z.kont_modus && z.bez_ea && z.hg_schwarz);
+    EXPECT_FALSE(z.anim_laeuft);
+    EXPECT_EQ(z.farbe_memo, 0x303030u);
+    EXPECT_EQ(z.farbe_raster, 0x505050u);
+    EXPECT_EQ(f.focusWidget(), f.B_uein);
+
+    // Returning from another application draws nothing anew.
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &aktiv);
+    EXPECT_EQ(f.durchgaenge(), 1);
+}
+
+TEST(Start, BeschriftungenBrechenWieIhreLeerzeichenEsWollen)
+{
+    Fenster w;
+    TForm1& f = w.f();
+    const struct { Umbruchknopf* k; QStringList zeilen; } faelle[] = {
+        {f.B_uein, {" Wahl  e ( t )"}},
+        {f.B_kontdisk, {"Zeitdiskrete", "Signale", "zeichnen"}},
+        {f.B_einzel, {"Neue Zeit:", "t : = t + 1"}},
+        {f.B_start, {"      Start", "Animation"}},
+        {f.B_invert, {"Hintergrund", "weiß"}},
+        {f.b_bez, {"e(t) <--> x(t)", "a(t) <--> y(t)"}},
+        {f.B_bmp, {"    Bild als", "Bitmap", "speichern"}},
+        {f.B_beenden, {"Programm", "beenden"}},
+        {f.B_zurueck, {"Infoanzeige", "beenden"}},
+        {f.B_info_links, {"Info links"}},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(fall.k->zeilen(), fall.zeilen) << fall.k->text().toStdString();
+
+    // The captions that handlers set later break as intended too.
+    const struct { Umbruchknopf* k; const char* text; QStringList zeilen; } spaeter[] = {
+        {f.B_start, "    Stop       Animation", {"    Stop", "Animation"}},
+        {f.B_start, "    Start         Animation", {"    Start", "Animation"}},
+        {f.B_kontdisk, "Zeitkontin.      Signale        zeichnen", {"Zeitkontin.", "Signale", "zeichnen"}},
+        {f.B_kontdisk, "kont -> disk", {"kont ->", "disk"}},
+        {f.B_invert, "Hintergrund      schwarz", {"Hintergrund", "schwarz"}},
+        {f.B_eia, " Wahl  g [ k ]", {" Wahl  g [ k ]"}},
+    };
+    for (const auto& fall : spaeter) {
+        fall.k->setText(QString::fromUtf8(fall.text));
+        EXPECT_EQ(fall.k->zeilen(), fall.zeilen) << fall.text;
+    }
+}
+
+TEST(Umbruch, RegelnAmBeispiel)
+{
+    auto breite = [](const QString& s) { return static_cast<int>(s.size()) * 10; };
+    EXPECT_EQ(zeilen_umbrechen("ab  cd", 60, breite), QStringList({"ab  cd"}));
+    EXPECT_EQ(zeilen_umbrechen("ab   cd", 60, breite), QStringList({"ab", "cd"}));
+    EXPECT_EQ(zeilen_umbrechen("  langeswort x", 50, breite), QStringList({"  langeswort", "x"}));
+    EXPECT_EQ(zeilen_umbrechen("a b   ", 100, breite), QStringList({"a b"}));
+    EXPECT_EQ(zeilen_umbrechen("", 100, breite), QStringList());
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+
+#include "app/rasterleinwand.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+constexpr Farbe weiss = 0xFFFFFF, rot = 0x0000FF, schwarz = 0x000000;
+
+QRgb bei(const RasterLeinwand& lw, int x, int y) { return lw.bild().pixel(x, y); }
+
+bool ist(const RasterLeinwand& lw, int x, int y, Farbe f) { return bei(lw, x, y) == als_qrgb(f); }
+
+} // namespace
+
+TEST(Rasterleinwand, FarbwertIstBlauGruenRot)
+{
+    EXPECT_EQ(als_qrgb(0x0000FF), qRgb(255, 0, 0));
+    EXPECT_EQ(als_qrgb(0xC0DCC0), qRgb(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(als_qrgb(0x00FFFF), qRgb(255, 255, 0));
+}
+
+TEST(Rasterleinwand, LinieLaesstEndpunktAus)
+{
+    RasterLeinwand lw(40, 40);
+    lw.loeschen(schwarz);
+    lw.stift_setzen(weiss, 1);
+    const struct { int x1, y1, x2, y2; } linien[] = {
+        {2, 5, 10, 5}, {10, 8, 2, 8}, {5, 10, 5, 20}, {7, 20, 7, 10}, {20, 20, 26, 26}, {30, 30, 30, 30},
+    };
+    for (auto l : linien) {
+        lw.move_to(l.x1, l.y1);
+        lw.line_to(l.x2, l.y2);
+    }
+    EXPECT_TRUE(ist(lw, 2, 5, weiss));
+    EXPECT_TRUE(ist(lw, 9, 5, weiss));
+    EXPECT_TRUE(ist(lw, 10, 5, schwarz));
+    EXPECT_TRUE(ist(lw, 10, 8, weiss)); // right to left: start painted
+    EXPECT_TRUE(ist(lw, 2, 8, schwarz));
+    EXPECT_TRUE(ist(lw, 5, 19, weiss));
+    EXPECT_TRUE(ist(lw, 5, 20, schwarz));
+    EXPECT_TRUE(ist(lw, 7, 11, weiss));
+    EXPECT_TRUE(ist(lw, 7, 10, schwarz));
+    EXPECT_TRUE(ist(lw, 25, 25, weiss));
+    EXPECT_TRUE(ist(lw, 26, 26, schwarz));
+    EXPECT_TRUE(ist(lw, 30, 30, schwarz)); // zero length paints nothing
+}
+
+TEST(Rasterleinwand, BreiteDreiMittigQuerZurLinie)
+{
+    RasterLeinwand lw(40, 40);
+    lw.loeschen(schwarz);
+    lw.stift_setzen(rot, 3);
+    lw.move_to(10, 30);
+    lw.line_to(10, 20);
+    for (int x = 9; x <= 11; ++x) {
+        EXPECT_TRUE(ist(lw, x, 30, rot)) << x;
+        EXPECT_TRUE(ist(lw, x, 21, rot)) << x;
+        EXPECT_TRUE(ist(lw, x, 20, schwarz)) << x;
+    }
+    EXPECT_TRUE(ist(lw, 8, 25, schwarz));
+    EXPECT_TRUE(ist(lw, 12, 25, schwarz));
+
+    lw.move_to(20, 5);
+    lw.line_to(30, 5);
+    for (int y = 4; y <= 6; ++y) EXPECT_TRUE(ist(lw, 20, y, rot)) << y;
+    EXPECT_TRUE(ist(lw, 20, 3, schwarz));
+    EXPECT_TRUE(ist(lw, 20, 7, schwarz));
+    EXPECT_TRUE(ist(lw, 30, 5, schwarz));
+}
+
+TEST(Rasterleinwand, PunktiertDreiAnDreiAusInPinselfarbe)
+{
+    RasterLeinwand lw(40, 40);
+    lw.loeschen(schwarz);
+    lw.stift_setzen(rot, 1);
+    lw.move_to(0, 10);
+    lw.line_to(30, 10); // solid underneath
+    lw.stift_setzen(weiss, 1, Stiftstil::punktiert);
+    lw.move_to(0, 10);
+    lw.line_to(13, 10);
+    const Farbe erwartet[] = {weiss, weiss, weiss, schwarz, schwarz, schwarz, weiss,
+                              weiss, weiss, schwarz, schwarz, schwarz, weiss,  rot};
+    for (int x = 0; x < 14; ++x) EXPECT_TRUE(ist(lw, x, 10, erwartet[x])) << x;
+}
+
+TEST(Rasterleinwand, RechteckRandMitStiftInnenMitPinsel)
+{
+    RasterLeinwand lw(40, 40);
+    lw.loeschen(schwarz);
+    lw.stift_setzen(rot, 1);
+    lw.move_to(0, 15);
+    lw.line_to(40, 15); // covered by the fill
+    lw.rectangle(5, 10, 20, 25);
+    EXPECT_TRUE(ist(lw, 5, 10, rot));
+    EXPECT_TRUE(ist(lw, 19, 24, rot));
+    EXPECT_TRUE(ist(lw, 20, 24, schwarz)); // right and bottom edges exclusive
+    EXPECT_TRUE(ist(lw, 19, 25, schwarz));
+    EXPECT_TRUE(ist(lw, 10, 15, schwarz)); // inside filled with the brush
+    EXPECT_TRUE(ist(lw, 25, 15, rot));
+}
+
+TEST(Rasterleinwand, SchriftIstLiberationMonoMitAchtPixelZellen)
+{
+    const QFont f = courier_schrift();
+    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QStringLiteral("0123456789")), 80.0);
+    EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QString(QChar(0x03C4))), 8.0);
+}
+
+TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
+{
+    RasterLeinwand lw(80, 40);
+    lw.loeschen(schwarz);
+    lw.stift_setzen(rot, 1);
+    for (int y = 0; y < 40; ++y) lw.move_to(0, y), lw.line_to(80, y);
+    lw.schrift.farbe = weiss;
+    lw.text_out(10, 5, "  ");
+    // Blank cells paint the brush colour over what was there.
+    for (int x = 10; x < 26; ++x)
+        for (int y = 5; y < 5 + lw.zellhoehe(); ++y) ASSERT_TRUE(ist(lw, x, y, schwarz)) << x << "," << y;
+    EXPECT_TRUE(ist(lw, 26, 5, rot));
+    EXPECT_TRUE(ist(lw, 10, 5 + lw.zellhoehe(), rot));
+
+    auto zelle = [&](int x, int y) { return lw.bild().copy(x, y, 8, lw.zellhoehe()); };
+    RasterLeinwand ref(80, 40);
+    ref.loeschen(schwarz);
+    ref.schrift.farbe = weiss;
+    ref.text_out(0, 0, "τε");
+    lw.schrift.name = schrift_symbol;
+    lw.text_out(40, 20, "te");
+    EXPECT_EQ(zelle(40, 20), ref.bild().copy(0, 0, 8, ref.zellhoehe()));
+    EXPECT_EQ(zelle(48, 20), ref.bild().copy(8, 0, 8, ref.zellhoehe()));
+    lw.schrift.name = schrift_courier;
+    lw.text_out(40, 20, "t");
+    EXPECT_NE(zelle(40, 20), ref.bild().copy(0, 0, 8, ref.zellhoehe()));
+}

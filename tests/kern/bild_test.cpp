@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "render/aufzeichnung.hpp"
+#include "render/bild.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+struct Szene {
+    Anzeigezustand z;
+    Aufzeichnung lw;
+    Zeilenmemo l, ro, rm, ru;
+    Memos memos{l, ro, rm, ru};
+
+    void zeichnen(int g = 1, int e = 1, int zeit = 0)
+    {
+        lw.vorgaenge.clear();
+        bild_zeichnen(z, lw, memos, static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(e),
+                      static_cast<std::uint8_t>(zeit));
+    }
+
+    // Texts of the middle boxes and closing lines (x 340/350, y 190..680).
+    std::vector<Vorgang> mitteltexte() const
+    {
+        std::vector<Vorgang> r;
+        for (const auto& v : lw.texte())
+            if ((v.x1 == 340 || v.x1 == 350) && v.y1 >= 190 && v.y1 <= 680) r.push_back(v);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(Tabellen, SkalaUndNulllinieJePaar)
+{
+    const struct { int e, g, skala, null; } faelle[] = {
+        {1, 1, 34, 688}, {4, 5, 30, 600}, {3, 1, 43, 702}, {6, 6, 30, 630}, {2, 4, 37, 667},
+    };
+    for (auto f : faelle) {
+        EXPECT_EQ(tabelle_lesen(skala_tabelle, f.e, f.g), f.skala) << f.e << "/" << f.g;
+        EXPECT_EQ(tabelle_lesen(nulllinie_tabelle, f.e, f.g), f.null) << f.e << "/" << f.g;
+    }
+    EXPECT_THROW(tabelle_lesen(skala_tabelle, 0, 1), Bereichsfehler);
+    EXPECT_THROW(tabelle_lesen(skala_tabelle, 1, 7), Bereichsfehler);
+}
+
+TEST(Bilddurchgang, BeginntMitLoeschenUndZeichnetAuswahlRahmenUndKaesten)
+{
+    Szene s;
+    s.zeichnen(2, 5);
+    const auto& v = s.lw.vorgaenge;
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v.front().art, Vorgang::Art::loeschen);
+    EXPECT_EQ(v.front().pinsel, 0x000000u);
+
+    // The first label names the input signal, the second the impulse response.
+    ASSERT_NE(s.lw.text_bei(940, 35), nullptr);
+    EXPECT_EQ(s.lw.text_bei(940, 35)->text, "[ Nr=5 ]");
+    EXPECT_EQ(s.lw.text_bei(940, 90)->text, "[ Nr=2 ]");
+
+    const auto linien = s.lw.linien();
+    ASSERT_GE(linien.size(), 2u);
+    const struct { int x1, y1, x2, y2; } rahmen[] = {{0, 108, 928, 108}, {928, 768, 928, 0}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(linien[i].x1, rahmen[i].x1);
+        EXPECT_EQ(linien[i].y1, rahmen[i].y1);
+        EXPECT_EQ(linien[i].x2, rahmen[i].x2);
+        EXPECT_EQ(linien[i].y2, rahmen[i].y2);
+        EXPECT_EQ(linien[i].stift.breite, 2);
+        EXPECT_EQ(linien[i].stift.farbe, 0xFFFFFFu);
+        EXPECT_EQ(linien[i].stift.stil, Stiftstil::durchgezogen);
+    }
+
+    std::vector<Vorgang> kaesten;
+    for (const auto& o : v)
+        if (o.art == Vorgang::Art::rechteck && o.x1 >= 335 && o.x2 <= 588 && o.y1 >= 190)
+            kaesten.push_back(o);
+    ASSERT_EQ(kaesten.size(), 2u);
+    EXPECT_EQ((std::array{kaesten[0].x1, kaesten[0].y1, kaesten[0].x2, kaesten[0].y2}),
+              (std::array{335, 190, 588, 365}));
+    EXPECT_EQ((std::array{kaesten[1].x1, kaesten[1].y1, kaesten[1].x2, kaesten[1].y2}),
+              (std::array{345, 435, 588, 620}));
+    EXPECT_EQ(kaesten[0].stift.breite, 1);
+}
+
+TEST(Bilddurchgang, MittelkastenTexteGenau)
+{
+    Szene s;
+    s.zeichnen();
+    const auto t = s.mitteltexte();
+    ASSERT_EQ(t.size(), 23u);
+    const struct { int x, y; const char* text; } erwartet[] = {
+        {340, 195, "< < < < < < < < < < < < < < <"},
+        {340, 227, "< eine anschauliche Erklärung "},
+        {340, 339, "< < < < < < < < < < < < < < < "},
+        {350, 440, "> > > > > > > > > > > > > > >"},
+        {350, 488, "  wie sie mit dem Faltungs- >"},
+        {350, 504, "  Integral ausgeführt wird. >"},
+        {350, 600, "> > > > > > > > > > > > > > >"},
+        {350, 645, "Beide Betrachtungen führen   "},
+        {350, 661, "  zum gleichen Ergebnis!     "},
+    };
+    for (auto e : erwartet) {
+        const Vorgang* v = s.lw.text_bei(e.x, e.y);
+        ASSERT_NE(v, nullptr) << e.x << "," << e.y;
+        EXPECT_EQ(v->text, e.text);
+        EXPECT_EQ(v->schrift.name, "Courier New");
+    }
+    // Ten lines 16 pixels apart on the left, eleven on the right.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(t[static_cast<std::size_t>(i)].y1, 195 + 16 * i);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(t[static_cast<std::size_t>(10 + i)].y1, 440 + 16 * i);
+}
+
+TEST(Bilddurchgang, DiskretAendertNurZeilenVierUndFuenfDesRechtenKastens)
+{
+    Szene s;
+    s.zeichnen();
+    const auto kont = s.mitteltexte();
+    s.z.kont_modus = false;
+    s.zeichnen();
+    const auto disk = s.mitteltexte();
+    ASSERT_EQ(kont.size(), disk.size());
+    for (std::size_t i = 0; i < kont.size(); ++i) {
+        const bool zeile_4_oder_5 = kont[i].y1 == 488 || kont[i].y1 == 504;
+        if (zeile_4_oder_5)
+            EXPECT_NE(kont[i].text, disk[i].text);
+        else
+            EXPECT_EQ(kont[i].text, disk[i].text) << kont[i].y1;
+    }
+    EXPECT_EQ(s.lw.text_bei(350, 488)->text, "  wie sie mit der Faltungs- >");
+    EXPECT_EQ(s.lw.text_bei(350, 504)->text, "  Summe ausgeführt wird.    >");
+}
+
+TEST(Bilddurchgang, WeisserSatzZeichnetSchwarzAufWeiss)
+{
+    Szene s;
+    farbsatz_setzen(s.z, false);
+    s.lw.schrift.farbe = s.z.farbe_text;
+    s.zeichnen();
+    EXPECT_EQ(s.lw.vorgaenge.front().pinsel, 0xFFFFFFu);
+    EXPECT_EQ(s.lw.linien().front().stift.farbe, 0x000000u);
+    EXPECT_EQ(s.lw.text_bei(940, 35)->pinsel, 0xFFFFFFu);
+}
+
+TEST(Gemeinsames, AchsenPfeilStabUndSymbol)
+{
+    Anzeigezustand z;
+    Aufzeichnung lw;
+    Durchgang d{z, lw, 1, 1, 0};
+    zeitachse_zeichnen(d, 15, 35, 180);
+    hochachse_zeichnen(d, 35, 133, 760);
+    stab_zeichnen(d, 36, 180, 146);
+    zeitpfeil_zeichnen(d, 36, 141);
+    z.zeichen_var = u'e';
+    lw.schrift.name = "Courier New";
+    symbol_ausgeben(d, {{704, 86}, {783, 86}});
+    EXPECT_EQ(lw.journal(),
+              "linie 15,180 -> 326,180 stift=FFFFFF/1\n"
+              "linie 326,180 -> 320,186 stift=FFFFFF/1\n"
+              "linie 326,180 -> 320,174 stift=FFFFFF/1\n"
+              "linie 35,133 -> 35,760 stift=FFFFFF/1\n"
+              "linie 35,133 -> 29,139 stift=FFFFFF/1\n"
+              "linie 35,133 -> 41,139 stift=FFFFFF/1\n"
+              "linie 35,180 -> 35,146 stift=FFFFFF/1\n"
+              "linie 36,180 -> 36,146 stift=FFFFFF/1\n"
+              "linie 37,180 -> 37,146 stift=FFFFFF/1\n"
+              "linie 36,121 -> 36,141 stift=FFFFFF/1\n"
+              "linie 30,135 -> 36,141 stift=FFFFFF/1\n"
+              "linie 42,135 -> 36,141 stift=FFFFFF/1\n"
+              "text 704,86 \"e\" schrift=Symbol/FFFFFF\n"
+              "text 783,86 \"e\" schrift=Symbol/FFFFFF\n");
+    EXPECT_EQ(lw.schrift.name, "Courier New");
+
+    lw.vorgaenge.clear();
+    zeitraster_zeichnen(d, 35, 141);
+    const auto r = lw.linien();
+    ASSERT_EQ(r.size(), 56u);
+    EXPECT_EQ(r.front().x1, 41);
+    EXPECT_EQ(r.back().x1, 316);
+    EXPECT_EQ(r.back().y2, 760);
+    EXPECT_EQ(r.front().stift.stil, Stiftstil::punktiert);
+    EXPECT_EQ(r.front().stift.farbe, 0x505050u);
+}
