@@ -50,6 +50,7 @@ QImage fenster_abbild(QWidget& fenster)
             schirm->grabWindow(0, im_schirm.x(), im_schirm.y(), teil.width(), teil.height());
         maler.drawPixmap(QRect(teil.topLeft() - rahmen.topLeft(), teil.size()), stueck);
     }
+    maler.end();
     return bild;
 }
 

@@ -44,7 +44,9 @@ Antwort Meldungsfenster::zeigen(Meldungsart art, const QString& text, Knoepfe kn
 
 void Meldungsfenster::fehler(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, eltern);
+    QString zeilen = text;
+    zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), zeilen, QMessageBox::Ok, eltern);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();

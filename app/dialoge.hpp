@@ -26,6 +26,7 @@ public:
     explicit Meldungsfenster(QWidget* eltern = nullptr) : eltern(eltern) {}
     Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override;
     void fehler(const QString& text) override;
+    void eltern_setzen(QWidget* fenster) { eltern = fenster; }
 
 private:
     QWidget* eltern;

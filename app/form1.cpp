@@ -7,10 +7,7 @@
 #include <clocale>
 
 #include "app/anwendung.hpp"
-#if __has_include("app/bitmap_speichern.hpp")
 #include "app/bitmap_speichern.hpp"
-#define HAT_EXPORT 1
-#endif
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -408,12 +405,7 @@ void TForm1::B_zurueckClick()
     neu_zeichnen();
 }
 
-void TForm1::B_bmpClick()
-{
-#ifdef HAT_EXPORT
-    bitmap_speichern(*this, dialoge);
-#endif
-}
+void TForm1::B_bmpClick() { bitmap_speichern(*this, dialoge); }
 
 void TForm1::B_beendenClick() { close(); }
 

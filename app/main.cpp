@@ -35,6 +35,7 @@ int main(int argc, char** argv)
     sigmora::Anwendung app(argc, argv, dialoge);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     sigmora::TForm1 form1(dialoge, sigmora::bildschirm_abfragen());
+    dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
     form1.show();
     return app.exec();
 }

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "app/bitmap_speichern.hpp"
+#include "app/dialoge.hpp"
+#include "export/bitmapexport.hpp"
+
+using namespace sigmora;
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString frage = QStringLiteral(
+    "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern ?\r\r"
+    "              [ Dateigröße ca. 3-5 MB ] \r\r");
+const QString warnung = QStringLiteral(
+    "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit 99 sind "
+    "bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r    Abhilfe: "
+    "Löschen Sie eine nicht mehr benötigte Datei.");
+
+QString erfolg(const char* name)
+{
+    return QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit SIGMORA\r\rals Datei  >>") +
+           name + QStringLiteral("<<  abgespeichert.");
+}
+
+struct Box {
+    Meldungsart art;
+    QString text;
+    Knoepfe knoepfe;
+    bool sanduhr; // an override cursor was set while the box was shown
+
+    bool operator==(const Box& b) const
+    {
+        return art == b.art && text == b.text && knoepfe == b.knoepfe && sanduhr == b.sanduhr;
+    }
+};
+
+void PrintTo(const Box& b, std::ostream* os)
+{
+    *os << int(b.art) << " '" << b.text.toStdString() << "' " << int(b.knoepfe) << (b.sanduhr ? " Sanduhr" : "");
+}
+
+// Answers the question with a set answer and every other box with OK; records all of them.
+struct FalscheDialoge : Dialoge {
+    Antwort auf_frage = Antwort::ja;
+    std::vector<Box> boxen;
+    std::vector<QString> fehlermeldungen;
+
+    Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override
+    {
+        boxen.push_back({art, text, knoepfe, QApplication::overrideCursor() != nullptr});
+        return knoepfe == Knoepfe::ja_nein ? auf_frage : Antwort::ok;
+    }
+    void fehler(const QString& text) override { fehlermeldungen.push_back(text); }
+};
+
+// A window with a known picture; remembers the cursor in force when it was last painted.
+struct Musterfenster : QWidget {
+    QImage muster;
+    std::optional<Qt::CursorShape> cursor_beim_malen;
+
+    Musterfenster() : muster(173, 91, QImage::Format_RGB32)
+    {
+        std::mt19937 zufall(7);
+        for (int y = 0; y < muster.height(); ++y)
+            for (int x = 0; x < muster.width(); ++x) muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
+        setFixedSize(muster.size());
+        move(37, 45);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        const QCursor* c = QApplication::overrideCursor();
+        cursor_beim_malen = c ? std::optional(c->shape()) : std::nullopt;
+        QPainter(this).drawImage(0, 0, muster);
+    }
+};
+
+// A fresh directory as the current one, for one test.
+struct ArbeitsVerzeichnis {
+    fs::path vorher = fs::current_path();
+    fs::path pfad;
+    ArbeitsVerzeichnis()
+    {
+        char muster[] = "/tmp/sigmora-bmp-XXXXXX";
+        if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp");
+        pfad = muster;
+        fs::current_path(pfad);
+    }
+    ~ArbeitsVerzeichnis()
+    {
+        fs::current_path(vorher);
+        fs::remove_all(pfad);
+    }
+    std::set<std::string> eintraege() const
+    {
+        std::set<std::string> namen;
+        for (const auto& e : fs::directory_iterator(pfad)) namen.insert(e.path().filename().string());
+        return namen;
+    }
+};
+
+struct Dateigrenze {
+    rlimit vorher{};
+    void (*signal_vorher)(int);
+    explicit Dateigrenze(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &vorher);
+        signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = vorher;
+        neu.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signal_vorher);
+    }
+};
+
+class BitmapSpeichern : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    }
+    Musterfenster fenster;
+};
+
+} // namespace
+
+TEST_F(BitmapSpeichern, FrageNummerUndMeldungen)
+{
+    const struct {
+        const char* fall;
+        std::vector<int> vorhanden;
+        Antwort antwort;
+        std::vector<Box> erwartet;
+        const char* neue_datei; // nullptr: nothing written
+    } faelle[] = {
+        {"Nein", {}, Antwort::nein, {{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false}}, nullptr},
+        {"Ja, leer",
+         {},
+         Antwort::ja,
+         {{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false},
+          {Meldungsart::bestaetigung, erfolg("SIGMORA_01.BMP"), Knoepfe::ok, false}},
+         "SIGMORA_01.BMP"},
+        {"Box anders geschlossen, 01 und 03",
+         {1, 3},
+         Antwort::abbruch,
+         {{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false},
+          {Meldungsart::bestaetigung, erfolg("SIGMORA_02.BMP"), Knoepfe::ok, false}},
+         "SIGMORA_02.BMP"},
+        {"alle belegt",
+         [] { std::vector<int> v; for (int n = 1; n <= 99; ++n) v.push_back(n); return v; }(),
+         Antwort::ja,
+         {{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false},
+          {Meldungsart::warnung, warnung, Knoepfe::ok, false}},
+         nullptr},
+    };
+    for (const auto& f : faelle) {
+        ArbeitsVerzeichnis verzeichnis;
+        for (int n : f.vorhanden) std::ofstream(bitmap_dateiname(n)) << "alt";
+        const auto vorher = verzeichnis.eintraege();
+        FalscheDialoge dialoge;
+        dialoge.auf_frage = f.antwort;
+
+        bitmap_speichern(fenster, dialoge);
+
+        EXPECT_EQ(dialoge.boxen, f.erwartet) << f.fall;
+        EXPECT_TRUE(dialoge.fehlermeldungen.empty()) << f.fall;
+        auto erwartet = vorher;
+        if (f.neue_datei) erwartet.insert(f.neue_datei);
+        EXPECT_EQ(verzeichnis.eintraege(), erwartet) << f.fall;
+        for (int n : f.vorhanden) {
+            std::ifstream alt(bitmap_dateiname(n));
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(alt), {}), "alt") << f.fall;
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << f.fall;
+    }
+}
+
+TEST_F(BitmapSpeichern, DateiZeigtDasFensterInSeinerAeusserenGroesse)
+{
+    ArbeitsVerzeichnis verzeichnis;
+    FalscheDialoge dialoge;
+    fenster.cursor_beim_malen.reset();
+
+    bitmap_speichern(fenster, dialoge);
+
+    EXPECT_EQ(fenster.cursor_beim_malen, Qt::WaitCursor);
+    const QImage bild("SIGMORA_01.BMP", "BMP");
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), fenster.frameGeometry().size());
+    EXPECT_TRUE(bild.convertToFormat(QImage::Format_RGB32) == fenster.muster);
+}
+
+TEST_F(BitmapSpeichern, SchreibfehlerZeigtFehlerUndDasProgrammGehtWeiter)
+{
+    ArbeitsVerzeichnis verzeichnis;
+    FalscheDialoge dialoge;
+    {
+        Dateigrenze grenze(4096);
+        bitmap_speichern(fenster, dialoge);
+    }
+    ASSERT_EQ(dialoge.fehlermeldungen.size(), 1u);
+    EXPECT_TRUE(dialoge.fehlermeldungen[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << dialoge.fehlermeldungen[0].toStdString();
+    EXPECT_EQ(dialoge.boxen, (std::vector<Box>{{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false}}));
+    EXPECT_TRUE(verzeichnis.eintraege().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    bitmap_speichern(fenster, dialoge);
+    EXPECT_EQ(dialoge.boxen.back(), (Box{Meldungsart::bestaetigung, erfolg("SIGMORA_01.BMP"), Knoepfe::ok, false}));
+    EXPECT_EQ(verzeichnis.eintraege(), std::set<std::string>{"SIGMORA_01.BMP"});
+}
+
+TEST(BmpDatei, QtLiestDieselbenPixel)
+{
+    std::mt19937 zufall(3);
+    for (int breite : {1, 2, 3, 4, 5}) {
+        QImage bild(breite, 3, QImage::Format_RGB32);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < breite; ++x) bild.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
+        const auto bytes = bmp_kodieren(breite, bild.height(), reinterpret_cast<const std::uint32_t*>(bild.constBits()),
+                                        static_cast<std::size_t>(bild.bytesPerLine()) / 4);
+        const QImage gelesen = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+        EXPECT_TRUE(gelesen.convertToFormat(QImage::Format_RGB32) == bild) << breite;
+    }
+}

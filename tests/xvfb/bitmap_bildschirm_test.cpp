@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+#include "app/bitmap_speichern.hpp"
+#include "app/dialoge.hpp"
+
+using namespace sigmora;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The question goes to the real box, answered with Return; the other boxes are only recorded.
+struct EchteFrage : Dialoge {
+    Meldungsfenster echt;
+    std::vector<QString> weitere;
+    std::vector<QString> fehlermeldungen;
+
+    explicit EchteFrage(QWidget* fenster) : echt(fenster) {}
+    Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override
+    {
+        if (knoepfe != Knoepfe::ja_nein) {
+            weitere.push_back(text);
+            return Antwort::ok;
+        }
+        QTimer antworten;
+        QObject::connect(&antworten, &QTimer::timeout, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && box->isVisible() && QTest::qWaitForWindowExposed(box)) {
+                QTest::qWait(100); // let the box reach the screen over the window
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        antworten.start(50);
+        return echt.zeigen(art, text, knoepfe);
+    }
+    void fehler(const QString& text) override { fehlermeldungen.push_back(text); }
+};
+
+struct Musterfenster : QWidget {
+    QImage muster;
+    explicit Musterfenster(QSize groesse) : muster(groesse, QImage::Format_RGB32)
+    {
+        std::mt19937 zufall(11);
+        for (int y = 0; y < muster.height(); ++y)
+            for (int x = 0; x < muster.width(); ++x) muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
+        setFixedSize(groesse);
+    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, muster); }
+};
+
+struct ArbeitsVerzeichnis {
+    fs::path vorher = fs::current_path();
+    fs::path pfad;
+    ArbeitsVerzeichnis()
+    {
+        char muster[] = "/tmp/sigmora-xvfb-XXXXXX";
+        if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp");
+        pfad = muster;
+        fs::current_path(pfad);
+    }
+    ~ArbeitsVerzeichnis()
+    {
+        fs::current_path(vorher);
+        fs::remove_all(pfad);
+    }
+};
+
+} // namespace
+
+// Windows at a known place, inside and partly outside the 1024×768 screen.
+TEST(BitmapAmBildschirm, DateiGleichtDemBildschirm)
+{
+    const struct {
+        QPoint ort;
+        QSize groesse;
+    } faelle[] = {{{37, 45}, {400, 300}}, {{850, 600}, {400, 300}}, {{-60, -30}, {250, 200}}};
+    for (const auto& f : faelle) {
+        ArbeitsVerzeichnis verzeichnis;
+        Musterfenster fenster(f.groesse);
+        fenster.move(f.ort);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        QTest::qWait(50);
+        const QRect rahmen = fenster.frameGeometry();
+        ASSERT_EQ(rahmen, QRect(f.ort, f.groesse)) << "no window manager expected";
+        EchteFrage dialoge(&fenster);
+
+        bitmap_speichern(fenster, dialoge);
+
+        ASSERT_EQ(dialoge.weitere.size(), 1u);
+        EXPECT_TRUE(dialoge.weitere[0].contains(">>SIGMORA_01.BMP<<"));
+        const QImage datei = QImage("SIGMORA_01.BMP", "BMP").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(datei.size(), f.groesse);
+
+        // On the screen: what the screen shows now, and that is the window's picture; off it: black.
+        QScreen* schirm = QGuiApplication::primaryScreen();
+        const QRect sichtbar = rahmen.intersected(schirm->geometry());
+        const QImage bildschirm = schirm->grabWindow(0, sichtbar.x(), sichtbar.y(), sichtbar.width(), sichtbar.height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+        const QRect teil = sichtbar.translated(-rahmen.topLeft());
+        EXPECT_TRUE(datei.copy(teil) == bildschirm) << f.ort.x() << "," << f.ort.y();
+        EXPECT_TRUE(datei.copy(teil) == fenster.muster.copy(teil)) << f.ort.x() << "," << f.ort.y();
+        int fremd = 0;
+        for (int y = 0; y < datei.height(); ++y)
+            for (int x = 0; x < datei.width(); ++x)
+                if (!teil.contains(x, y) && datei.pixel(x, y) != qRgb(0, 0, 0)) ++fremd;
+        EXPECT_EQ(fremd, 0) << f.ort.x() << "," << f.ort.y();
+    }
+}
