@@ -90,6 +90,7 @@ void TForm1::steuerelemente_anlegen()
     B_info_rechts = knopf(13);
     B_zurueck = knopf(13);
     M_links = new Infomemo(this);
+    M_links->auswahl_behalten(true);
     M_rechts_o = new Infomemo(this);
     M_rechts_u = new Infomemo(this);
     M_rechts_m = new Infomemo(this);

@@ -41,6 +41,10 @@ void Infomemo::farben_setzen(Farbe hintergrund, Farbe text)
         p.setColor(gruppe, QPalette::Base, QColor::fromRgb(als_qrgb(hintergrund)));
         p.setColor(gruppe, QPalette::Text, QColor::fromRgb(als_qrgb(text)));
     }
+    if (!auswahl_bleibt) {
+        p.setColor(QPalette::Inactive, QPalette::Highlight, QColor::fromRgb(als_qrgb(hintergrund)));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor::fromRgb(als_qrgb(text)));
+    }
     setPalette(p);
 }
 

@@ -22,10 +22,13 @@ public:
 
     const std::vector<std::string>& zeilen() const { return gesammelt; }
     void farben_setzen(Farbe hintergrund, Farbe text);
+    // Whether a selection stays highlighted when the memo loses the focus.
+    void auswahl_behalten(bool ja) { auswahl_bleibt = ja; }
 
 private:
     std::vector<std::string> gesammelt;
     QString angezeigt;
+    bool auswahl_bleibt = false;
 };
 
 } // namespace sigmora

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <clocale>
 #include <memory>
 
 #include "app/form1.hpp"
@@ -230,4 +231,20 @@ TEST(Umbruch, RegelnAmBeispiel)
     EXPECT_EQ(zeilen_umbrechen("  langeswort x", 50, breite), QStringList({"  langeswort", "x"}));
     EXPECT_EQ(zeilen_umbrechen("a b   ", 100, breite), QStringList({"a b"}));
     EXPECT_EQ(zeilen_umbrechen("", 100, breite), QStringList());
+}
+
+TEST(Start, DezimalpunktUnabhaengigVomGebietsschema)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Fenster w;
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+}
+
+TEST(Start, AuswahlBleibtNurImLinkenMemoSichtbar)
+{
+    Fenster w;
+    const QPalette links = w.f().M_links->palette(), rechts = w.f().M_rechts_o->palette();
+    EXPECT_NE(links.color(QPalette::Inactive, QPalette::Highlight), links.color(QPalette::Inactive, QPalette::Base));
+    EXPECT_EQ(rechts.color(QPalette::Inactive, QPalette::Highlight), rechts.color(QPalette::Inactive, QPalette::Base));
 }

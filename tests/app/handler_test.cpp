@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "app/form1.hpp"
 #include "signals/abtastwerte.hpp"
+#include "testumgebung.hpp"
 
 using namespace sigmora;
 
@@ -256,4 +258,27 @@ TEST(Fehler, BereichsfehlerImDurchgangWirdGemeldetUndDasProgrammLaeuftWeiter)
     w.klick(f.B_einzel);
     EXPECT_EQ(w.dialoge.fehler_texte.size(), 1u);
     EXPECT_EQ(f.zustand.zeitindex, 2);
+}
+
+TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
+{
+    Fenster w;
+    TForm1& f = w.f;
+    auto achse_rechts = [&] { return f.leinwand().bild().pixel(630, 300); };
+    EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
+    fehlerprotokoll().texte.clear();
+
+    // Step 57 runs past the last sample in the left view's first row.
+    QTimer::singleShot(0, &f, [&] { f.bild_zeichnen(1, 1, 57); });
+    ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().texte.empty(); }, 2000));
+    EXPECT_TRUE(fehlerprotokoll().texte[0].contains("Bereichsfehler"));
+    // The partly drawn picture stays: frame and left input drawn, right view not.
+    EXPECT_EQ(f.leinwand().bild().pixel(500, 108), qRgb(255, 255, 255));
+    EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(achse_rechts(), qRgb(0, 0, 0));
+
+    w.klick(f.B_einzel);
+    EXPECT_EQ(fehlerprotokoll().texte.size(), 1u);
+    EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
+    EXPECT_TRUE(f.isVisible());
 }

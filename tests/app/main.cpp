@@ -1,16 +1,23 @@
-// Runs the window tests headless: offscreen platform, no high-DPI scaling.
+// Runs the window tests headless: offscreen platform, no high-DPI scaling, the real
+// application object with its central error handler.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "app/anwendung.hpp"
+#include "testumgebung.hpp"
+
+Fehlerprotokoll& fehlerprotokoll()
+{
+    static Fehlerprotokoll protokoll;
+    return protokoll;
+}
 
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     sigmora::umgebung_vorbereiten();
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    sigmora::Anwendung app(argc, argv, fehlerprotokoll());
     return RUN_ALL_TESTS();
 }
