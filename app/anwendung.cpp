@@ -1,11 +1,11 @@
 #include "app/anwendung.hpp"
 
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <new>
-#include <stdexcept>
 
 namespace sigmora {
 

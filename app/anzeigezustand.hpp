@@ -17,10 +17,28 @@ struct Farbsatz {
     Farbe hintergrund, text, raster, eingang, antwort, summe, beitrag, zeitmarke, memo;
 };
 
-inline constexpr Farbsatz farbsatz_schwarz{0x000000, 0xFFFFFF, 0x505050, 0x00FFFF, 0xFFFF00,
-                                           0xFFFFFF, 0xFF00FF, 0xFF00FF, farbe_memo_dunkel};
-inline constexpr Farbsatz farbsatz_weiss{0xFFFFFF, 0x000000, 0xC0C0C0, 0x0000FF, 0x000000,
-                                         0x000000, 0xFF00FF, 0xFF00FF, farbe_memo_hell};
+inline constexpr Farbsatz farbsatz_schwarz{
+    .hintergrund = 0x000000,
+    .text = 0xFFFFFF,
+    .raster = 0x505050,
+    .eingang = 0x00FFFF,
+    .antwort = 0xFFFF00,
+    .summe = 0xFFFFFF,
+    .beitrag = 0xFF00FF,
+    .zeitmarke = 0xFF00FF,
+    .memo = farbe_memo_dunkel,
+};
+inline constexpr Farbsatz farbsatz_weiss{
+    .hintergrund = 0xFFFFFF,
+    .text = 0x000000,
+    .raster = 0xC0C0C0,
+    .eingang = 0x0000FF,
+    .antwort = 0x000000,
+    .summe = 0x000000,
+    .beitrag = 0xFF00FF,
+    .zeitmarke = 0xFF00FF,
+    .memo = farbe_memo_hell,
+};
 
 struct Anzeigezustand {
     std::uint8_t wahl_g = 1;    // 1..6

@@ -14,15 +14,15 @@ namespace sigmora {
 
 namespace {
 
-const QString frage = QStringLiteral(
-    "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern ?\r\r"
-    "              [ Dateigröße ca. 3-5 MB ] \r\r");
+const QString frage = QStringLiteral("Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich "
+                                     "als  BITMAP- DATEI  abspeichern ?\r\r"
+                                     "              [ Dateigröße ca. 3-5 MB ] \r\r");
 
-const QString keine_nummer = QStringLiteral(
-    "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r"
-    "      Alle Nummern von 01 mit 99 sind bereits belegt.\r\r"
-    " Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r"
-    "    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
+const QString keine_nummer =
+    QStringLiteral("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r"
+                   "      Alle Nummern von 01 mit 99 sind bereits belegt.\r\r"
+                   " Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r"
+                   "    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
 
 struct Sanduhr {
     Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -71,12 +71,14 @@ void bitmap_speichern(QWidget& fenster, Dialoge& dialoge)
             Sanduhr sanduhr;
             const QImage bild = fenster_abbild(fenster);
             const auto bytes =
-                bmp_kodieren(bild.width(), bild.height(), reinterpret_cast<const std::uint32_t*>(bild.constBits()),
+                bmp_kodieren(bild.width(), bild.height(),
+                             reinterpret_cast<const std::uint32_t*>(bild.constBits()),
                              static_cast<std::size_t>(bild.bytesPerLine()) / 4);
             neue_datei_schreiben(verzeichnis / name, bytes);
         }
         dialoge.zeigen(Meldungsart::bestaetigung,
-                       QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit SIGMORA\r\rals Datei  >>") +
+                       QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
+                                      "SIGMORA\r\rals Datei  >>") +
                            QString::fromStdString(name) + QStringLiteral("<<  abgespeichert."),
                        Knoepfe::ok);
     } catch (const Exportfehler& e) {

@@ -1,4 +1,4 @@
-// Saves the window as the screen shows it into the next free SIGMORA_nn.BMP of the current directory.
+// Saves the window as the screen shows it into the next free SIGMORA_nn.BMP here.
 #pragma once
 
 class QWidget;

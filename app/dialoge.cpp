@@ -46,7 +46,8 @@ void Meldungsfenster::fehler(const QString& text)
 {
     QString zeilen = text;
     zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), zeilen, QMessageBox::Ok, eltern);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), zeilen, QMessageBox::Ok,
+                    eltern);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();

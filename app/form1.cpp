@@ -51,8 +51,7 @@ constexpr int intervalle_ms[] = {100, 250, 500, 750, 1000};
 
 } // namespace
 
-TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm)
-    : dialoge(dialoge), schirm(schirm)
+TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm) : dialoge(dialoge), schirm(schirm)
 {
     steuerelemente_anlegen();
     formcreate();
@@ -69,7 +68,8 @@ template <class F> void TForm1::sicher(F f)
 
 void TForm1::verbinden(QPushButton* knopf, void (TForm1::*handler)())
 {
-    connect(knopf, &QPushButton::clicked, this, [this, handler] { sicher([&] { (this->*handler)(); }); });
+    connect(knopf, &QPushButton::clicked, this,
+            [this, handler] { sicher([&] { (this->*handler)(); }); });
 }
 
 void TForm1::steuerelemente_anlegen()
@@ -157,10 +157,10 @@ void TForm1::steuerelemente_anlegen()
 
 void TForm1::tabfolge_setzen()
 {
-    QWidget* folge[] = {B_uein,     B_eia,         B_beenden,    B_bmp,      b_bez,
-                        B_info_links, B_info_rechts, B_zurueck,  M_links,    M_rechts_o,
-                        M_rechts_u, M_rechts_m,    B_kontdisk,   CB_intervall, B_start,
-                        B_einzel,   B_invert};
+    QWidget* folge[] = {B_uein,       B_eia,         B_beenden,  B_bmp,        b_bez,
+                        B_info_links, B_info_rechts, B_zurueck,  M_links,      M_rechts_o,
+                        M_rechts_u,   M_rechts_m,    B_kontdisk, CB_intervall, B_start,
+                        B_einzel,     B_invert};
     for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
 }
 
@@ -194,7 +194,10 @@ void TForm1::formcreate()
     B_zurueck->setText(QStringLiteral("Infoanzeige     beenden"));
     B_zurueck->hide();
 
-    const struct { Infomemo* memo; QRect r; } memos[] = {
+    const struct {
+        Infomemo* memo;
+        QRect r;
+    } memos[] = {
         {M_rechts_o, {0, 110, 593, 255}},
         {M_rechts_m, {0, 365, 333, 80}},
         {M_rechts_u, {0, 435, 593, 285}},
@@ -216,9 +219,9 @@ void TForm1::formcreate()
 
 void TForm1::bildschirm_pruefen()
 {
-    const QString kopf = QStringLiteral(
-        "Für den optimalen Betrieb des Programms  SIGMORA\r"
-        "ist die folgende Einstellung für die Anzeige erforderlich:\r\r");
+    const QString kopf =
+        QStringLiteral("Für den optimalen Betrieb des Programms  SIGMORA\r"
+                       "ist die folgende Einstellung für die Anzeige erforderlich:\r\r");
     if (schirm.breite < 1024 || schirm.hoehe < 768)
         dialoge.zeigen(Meldungsart::information,
                        kopf + QStringLiteral("  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"),
@@ -258,7 +261,8 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
         TForm1& f;
         ~Anzeigen()
         {
-            for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u}) m->uebernehmen();
+            for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u})
+                m->uebernehmen();
             f.update();
         }
     } anzeigen{*this};

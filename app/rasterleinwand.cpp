@@ -167,7 +167,8 @@ void RasterLeinwand::text_out(int x, int y, const std::string& utf8)
             for (int zx = 0; zx < zellbreite; ++zx) {
                 const int pxx = x + zx;
                 if (static_cast<unsigned>(pxx) < static_cast<unsigned>(breite))
-                    bits[py * breite + pxx] = z.pixel[static_cast<std::size_t>(zy * zellbreite + zx)];
+                    bits[py * breite + pxx] =
+                        z.pixel[static_cast<std::size_t>(zy * zellbreite + zx)];
             }
         }
         x += zellbreite;

@@ -65,8 +65,8 @@ void Umbruchknopf::paintEvent(QPaintEvent*)
     const int hoehe = fm.height() * static_cast<int>(z.size());
     const bool gedrueckt = isDown();
     int y = (height() - hoehe) / 2 + (gedrueckt ? 1 : 0);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     for (const QString& zeile : z) {
         const QRect r(gedrueckt ? 1 : 0, y, width(), fm.height());
         p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, zeile);

@@ -14,8 +14,8 @@ namespace {
 
 [[noreturn]] void scheitern(const std::filesystem::path& ziel, const std::string& wie, int fehler)
 {
-    throw Exportfehler("Die Datei " + ziel.filename().string() + " konnte nicht gespeichert werden (" +
-                       wie + "): " + std::strerror(fehler));
+    throw Exportfehler("Die Datei " + ziel.filename().string() +
+                       " konnte nicht gespeichert werden (" + wie + "): " + std::strerror(fehler));
 }
 
 void lege_ab(std::vector<std::uint8_t>& b, std::size_t stelle, std::uint32_t wert, int bytes)
@@ -61,7 +61,8 @@ void anlegen(Zwischendatei& z, const std::filesystem::path& ziel)
 std::string bitmap_dateiname(int nummer)
 {
     if (nummer < 1 || nummer > hoechste_bitmap_nummer)
-        throw std::out_of_range("Bitmap-Nummer " + std::to_string(nummer) + " liegt außerhalb von 1..99.");
+        throw std::out_of_range("Bitmap-Nummer " + std::to_string(nummer) +
+                                " liegt außerhalb von 1..99.");
     char name[16];
     std::snprintf(name, sizeof name, "SIGMORA_%02d.BMP", nummer);
     return name;
@@ -75,8 +76,8 @@ std::optional<int> freie_bitmap_nummer(const std::filesystem::path& verzeichnis)
         if (::lstat(pfad.c_str(), &info) == 0) continue;
         if (errno == ENOENT) return n;
         // Not knowing whether a name is free must not make it look free or taken.
-        throw Exportfehler("Das Verzeichnis kann nicht durchsucht werden (" + pfad.filename().string() +
-                           "): " + std::strerror(errno));
+        throw Exportfehler("Das Verzeichnis kann nicht durchsucht werden (" +
+                           pfad.filename().string() + "): " + std::strerror(errno));
     }
     return std::nullopt;
 }
@@ -86,7 +87,8 @@ std::vector<std::uint8_t> bmp_kodieren(int breite, int hoehe, const std::uint32_
 {
     constexpr std::size_t kopf = 14 + 40;
     if (breite <= 0 || hoehe <= 0 || breite > 65535 || hoehe > 65535)
-        throw Exportfehler("Ungültige Bildgröße " + std::to_string(breite) + " × " + std::to_string(hoehe) + ".");
+        throw Exportfehler("Ungültige Bildgröße " + std::to_string(breite) + " × " +
+                           std::to_string(hoehe) + ".");
     const std::size_t zeile = (static_cast<std::size_t>(breite) * 3 + 3) / 4 * 4;
     const std::size_t daten = zeile * static_cast<std::size_t>(hoehe);
     if (kopf + daten > 0xFFFFFFFFu) throw Exportfehler("Das Bild ist zu groß für eine BMP-Datei.");

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakete=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
-        fonts-liberation2 xvfb xauth xdotool x11-apps imagemagick)
+        fonts-liberation2 xvfb xauth xdotool x11-apps imagemagick clang-format)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -25,17 +25,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString frage = QStringLiteral(
-    "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern ?\r\r"
-    "              [ Dateigröße ca. 3-5 MB ] \r\r");
-const QString warnung = QStringLiteral(
-    "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit 99 sind "
-    "bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r    Abhilfe: "
-    "Löschen Sie eine nicht mehr benötigte Datei.");
+const QString frage = QStringLiteral("Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich "
+                                     "als  BITMAP- DATEI  abspeichern ?\r\r"
+                                     "              [ Dateigröße ca. 3-5 MB ] \r\r");
+const QString warnung = QStringLiteral("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r  "
+                                       "    Alle Nummern von 01 mit 99 sind "
+                                       "bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H "
+                                       "T  gespeichert werden.\r\r    Abhilfe: "
+                                       "Löschen Sie eine nicht mehr benötigte Datei.");
 
 QString erfolg(const char* name)
 {
-    return QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit SIGMORA\r\rals Datei  >>") +
+    return QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
+                          "SIGMORA\r\rals Datei  >>") +
            name + QStringLiteral("<<  abgespeichert.");
 }
 
@@ -53,7 +55,8 @@ struct Box {
 
 void PrintTo(const Box& b, std::ostream* os)
 {
-    *os << int(b.art) << " '" << b.text.toStdString() << "' " << int(b.knoepfe) << (b.sanduhr ? " Sanduhr" : "");
+    *os << int(b.art) << " '" << b.text.toStdString() << "' " << int(b.knoepfe)
+        << (b.sanduhr ? " Sanduhr" : "");
 }
 
 // Answers the question with a set answer and every other box with OK; records all of them.
@@ -79,7 +82,8 @@ struct Musterfenster : QWidget {
     {
         std::mt19937 zufall(7);
         for (int y = 0; y < muster.height(); ++y)
-            for (int x = 0; x < muster.width(); ++x) muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
+            for (int x = 0; x < muster.width(); ++x)
+                muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
         setFixedSize(muster.size());
         move(37, 45);
     }
@@ -110,7 +114,8 @@ struct ArbeitsVerzeichnis {
     std::set<std::string> eintraege() const
     {
         std::set<std::string> namen;
-        for (const auto& e : fs::directory_iterator(pfad)) namen.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(pfad))
+            namen.insert(e.path().filename().string());
         return namen;
     }
 };
@@ -154,7 +159,11 @@ TEST_F(BitmapSpeichern, FrageNummerUndMeldungen)
         std::vector<Box> erwartet;
         const char* neue_datei; // nullptr: nothing written
     } faelle[] = {
-        {"Nein", {}, Antwort::nein, {{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false}}, nullptr},
+        {"Nein",
+         {},
+         Antwort::nein,
+         {{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false}},
+         nullptr},
         {"Ja, leer",
          {},
          Antwort::ja,
@@ -168,7 +177,11 @@ TEST_F(BitmapSpeichern, FrageNummerUndMeldungen)
           {Meldungsart::bestaetigung, erfolg("SIGMORA_02.BMP"), Knoepfe::ok, false}},
          "SIGMORA_02.BMP"},
         {"alle belegt",
-         [] { std::vector<int> v; for (int n = 1; n <= 99; ++n) v.push_back(n); return v; }(),
+         [] {
+             std::vector<int> v;
+             for (int n = 1; n <= 99; ++n) v.push_back(n);
+             return v;
+         }(),
          Antwort::ja,
          {{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false},
           {Meldungsart::warnung, warnung, Knoepfe::ok, false}},
@@ -222,12 +235,14 @@ TEST_F(BitmapSpeichern, SchreibfehlerZeigtFehlerUndDasProgrammGehtWeiter)
     ASSERT_EQ(dialoge.fehlermeldungen.size(), 1u);
     EXPECT_TRUE(dialoge.fehlermeldungen[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
         << dialoge.fehlermeldungen[0].toStdString();
-    EXPECT_EQ(dialoge.boxen, (std::vector<Box>{{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false}}));
+    EXPECT_EQ(dialoge.boxen,
+              (std::vector<Box>{{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false}}));
     EXPECT_TRUE(verzeichnis.eintraege().empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     bitmap_speichern(fenster, dialoge);
-    EXPECT_EQ(dialoge.boxen.back(), (Box{Meldungsart::bestaetigung, erfolg("SIGMORA_01.BMP"), Knoepfe::ok, false}));
+    EXPECT_EQ(dialoge.boxen.back(),
+              (Box{Meldungsart::bestaetigung, erfolg("SIGMORA_01.BMP"), Knoepfe::ok, false}));
     EXPECT_EQ(verzeichnis.eintraege(), std::set<std::string>{"SIGMORA_01.BMP"});
 }
 
@@ -237,10 +252,13 @@ TEST(BmpDatei, QtLiestDieselbenPixel)
     for (int breite : {1, 2, 3, 4, 5}) {
         QImage bild(breite, 3, QImage::Format_RGB32);
         for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < breite; ++x) bild.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
-        const auto bytes = bmp_kodieren(breite, bild.height(), reinterpret_cast<const std::uint32_t*>(bild.constBits()),
+            for (int x = 0; x < breite; ++x)
+                bild.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
+        const auto bytes = bmp_kodieren(breite, bild.height(),
+                                        reinterpret_cast<const std::uint32_t*>(bild.constBits()),
                                         static_cast<std::size_t>(bild.bytesPerLine()) / 4);
-        const QImage gelesen = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+        const QImage gelesen =
+            QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
         EXPECT_TRUE(gelesen.convertToFormat(QImage::Format_RGB32) == bild) << breite;
     }
 }

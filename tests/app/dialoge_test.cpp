@@ -59,8 +59,10 @@ TEST(Meldungen, TitelKnoepfeUndZeilenumbruch)
     EXPECT_TRUE(geprueft);
     EXPECT_EQ(a, Antwort::ok);
 
-    const struct { int taste; Antwort antwort; } faelle[] = {
-        {Qt::Key_Return, Antwort::ja}, {Qt::Key_Escape, Antwort::nein}};
+    const struct {
+        int taste;
+        Antwort antwort;
+    } faelle[] = {{Qt::Key_Return, Antwort::ja}, {Qt::Key_Escape, Antwort::nein}};
     for (auto fall : faelle) {
         geprueft = false;
         const Antwort b = beantworten(

@@ -70,7 +70,10 @@ TEST(Start, PositionUndPruefmeldungenJeBildschirm)
     };
     for (const auto& fall : faelle) {
         Fenster w(fall.schirm);
-        const QString name = QString("%1x%2@%3").arg(fall.schirm.breite).arg(fall.schirm.hoehe).arg(fall.schirm.dpi_x);
+        const QString name = QString("%1x%2@%3")
+                                 .arg(fall.schirm.breite)
+                                 .arg(fall.schirm.hoehe)
+                                 .arg(fall.schirm.dpi_x);
         EXPECT_EQ(w.f().pos(), fall.pos) << name.toStdString();
         EXPECT_EQ(w.f().ist_96_dpi(), fall.schirm.dpi_x == 96);
         ASSERT_EQ(w.dialoge.boxen.size(), fall.boxen.size()) << name.toStdString();
@@ -140,7 +143,10 @@ TEST(Start, SteuerelementeNachDemStart)
         EXPECT_EQ(b->font().pixelSize(), k.pixel);
         EXPECT_EQ(QFontInfo(b->font()).family(), QStringLiteral("Liberation Sans"));
     }
-    const struct { Infomemo* m; QRect r; } memos[] = {
+    const struct {
+        Infomemo* m;
+        QRect r;
+    } memos[] = {
         {f.M_links, {331, 110, 595, 605}},
         {f.M_rechts_o, {0, 110, 593, 255}},
         {f.M_rechts_u, {0, 435, 593, 285}},
@@ -194,7 +200,10 @@ TEST(Start, BeschriftungenBrechenWieIhreLeerzeichenEsWollen)
 {
     Fenster w;
     TForm1& f = w.f();
-    const struct { Umbruchknopf* k; QStringList zeilen; } faelle[] = {
+    const struct {
+        Umbruchknopf* k;
+        QStringList zeilen;
+    } faelle[] = {
         {f.B_uein, {" Wahl  e ( t )"}},
         {f.B_kontdisk, {"Zeitdiskrete", "Signale", "zeichnen"}},
         {f.B_einzel, {"Neue Zeit:", "t : = t + 1"}},
@@ -206,13 +215,20 @@ TEST(Start, BeschriftungenBrechenWieIhreLeerzeichenEsWollen)
         {f.B_zurueck, {"Infoanzeige", "beenden"}},
         {f.B_info_links, {"Info links"}},
     };
-    for (const auto& fall : faelle) EXPECT_EQ(fall.k->zeilen(), fall.zeilen) << fall.k->text().toStdString();
+    for (const auto& fall : faelle)
+        EXPECT_EQ(fall.k->zeilen(), fall.zeilen) << fall.k->text().toStdString();
 
     // The captions that handlers set later break as intended too.
-    const struct { Umbruchknopf* k; const char* text; QStringList zeilen; } spaeter[] = {
+    const struct {
+        Umbruchknopf* k;
+        const char* text;
+        QStringList zeilen;
+    } spaeter[] = {
         {f.B_start, "    Stop       Animation", {"    Stop", "Animation"}},
         {f.B_start, "    Start         Animation", {"    Start", "Animation"}},
-        {f.B_kontdisk, "Zeitkontin.      Signale        zeichnen", {"Zeitkontin.", "Signale", "zeichnen"}},
+        {f.B_kontdisk,
+         "Zeitkontin.      Signale        zeichnen",
+         {"Zeitkontin.", "Signale", "zeichnen"}},
         {f.B_kontdisk, "kont -> disk", {"kont ->", "disk"}},
         {f.B_invert, "Hintergrund      schwarz", {"Hintergrund", "schwarz"}},
         {f.B_eia, " Wahl  g [ k ]", {" Wahl  g [ k ]"}},
@@ -245,6 +261,8 @@ TEST(Start, AuswahlBleibtNurImLinkenMemoSichtbar)
 {
     Fenster w;
     const QPalette links = w.f().M_links->palette(), rechts = w.f().M_rechts_o->palette();
-    EXPECT_NE(links.color(QPalette::Inactive, QPalette::Highlight), links.color(QPalette::Inactive, QPalette::Base));
-    EXPECT_EQ(rechts.color(QPalette::Inactive, QPalette::Highlight), rechts.color(QPalette::Inactive, QPalette::Base));
+    EXPECT_NE(links.color(QPalette::Inactive, QPalette::Highlight),
+              links.color(QPalette::Inactive, QPalette::Base));
+    EXPECT_EQ(rechts.color(QPalette::Inactive, QPalette::Highlight),
+              rechts.color(QPalette::Inactive, QPalette::Base));
 }

@@ -60,13 +60,18 @@ TEST(Handler, ZustandsautomatVonZeitUndAnimation)
         {"kont/disk", true, 9, [](Fenster& w) { w.klick(w.f.B_kontdisk); }, true, 0, true, true},
         {"Namen", false, 9, [](Fenster& w) { w.klick(w.f.b_bez); }, false, 0, true, true},
         {"Hintergrund", true, 9, [](Fenster& w) { w.klick(w.f.B_invert); }, true, 0, true, true},
-        {"Intervall", true, 9, [](Fenster& w) { w.f.CB_intervall->setCurrentIndex(0); }, true, 9, false, false},
-        {"Info links", true, 9, [](Fenster& w) { w.klick(w.f.B_info_links); }, true, 9, false, false},
-        {"Info rechts", false, 9, [](Fenster& w) { w.klick(w.f.B_info_rechts); }, false, 9, false, false},
-        {"Zurück", true, 9, [](Fenster& w) {
+        {"Intervall", true, 9, [](Fenster& w) { w.f.CB_intervall->setCurrentIndex(0); }, true, 9,
+         false, false},
+        {"Info links", true, 9, [](Fenster& w) { w.klick(w.f.B_info_links); }, true, 9, false,
+         false},
+        {"Info rechts", false, 9, [](Fenster& w) { w.klick(w.f.B_info_rechts); }, false, 9, false,
+         false},
+        {"Zurück", true, 9,
+         [](Fenster& w) {
              w.klick(w.f.B_info_rechts);
              w.klick(w.f.B_zurueck);
-         }, true, 0, true, true},
+         },
+         true, 0, true, true},
     };
     for (const auto& fall : faelle) {
         Fenster w;
@@ -197,7 +202,8 @@ TEST(Handler, InfoanzeigeDecktAbUndSperrtUmschalter)
     TForm1& f = w.f;
     w.klick(f.B_start);
     w.klick(f.B_info_rechts);
-    EXPECT_TRUE(f.M_rechts_o->isVisible() && f.M_rechts_m->isVisible() && f.M_rechts_u->isVisible());
+    EXPECT_TRUE(f.M_rechts_o->isVisible() && f.M_rechts_m->isVisible() &&
+                f.M_rechts_u->isVisible());
     EXPECT_FALSE(f.M_links->isVisible());
     EXPECT_FALSE(f.B_info_links->isVisible() || f.B_info_rechts->isVisible());
     EXPECT_TRUE(f.B_zurueck->isVisible());
@@ -216,7 +222,8 @@ TEST(Handler, InfoanzeigeDecktAbUndSperrtUmschalter)
     EXPECT_TRUE(f.M_rechts_o->isVisible());
 
     w.klick(f.B_zurueck);
-    for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u}) EXPECT_FALSE(m->isVisible());
+    for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u})
+        EXPECT_FALSE(m->isVisible());
     EXPECT_TRUE(f.B_info_links->isVisible() && f.B_info_rechts->isVisible());
     EXPECT_FALSE(f.B_zurueck->isVisible());
     EXPECT_TRUE(f.B_kontdisk->isEnabled() && f.b_bez->isEnabled() && f.B_invert->isEnabled());

@@ -29,8 +29,11 @@ TEST(Rasterleinwand, LinieLaesstEndpunktAus)
     RasterLeinwand lw(40, 40);
     lw.loeschen(schwarz);
     lw.stift_setzen(weiss, 1);
-    const struct { int x1, y1, x2, y2; } linien[] = {
-        {2, 5, 10, 5}, {10, 8, 2, 8}, {5, 10, 5, 20}, {7, 20, 7, 10}, {20, 20, 26, 26}, {30, 30, 30, 30},
+    const struct {
+        int x1, y1, x2, y2;
+    } linien[] = {
+        {2, 5, 10, 5},  {10, 8, 2, 8},    {5, 10, 5, 20},
+        {7, 20, 7, 10}, {20, 20, 26, 26}, {30, 30, 30, 30},
     };
     for (auto l : linien) {
         lw.move_to(l.x1, l.y1);
@@ -83,8 +86,8 @@ TEST(Rasterleinwand, PunktiertDreiAnDreiAusInPinselfarbe)
     lw.stift_setzen(weiss, 1, Stiftstil::punktiert);
     lw.move_to(0, 10);
     lw.line_to(13, 10);
-    const Farbe erwartet[] = {weiss, weiss, weiss, schwarz, schwarz, schwarz, weiss,
-                              weiss, weiss, schwarz, schwarz, schwarz, weiss,  rot};
+    const Farbe erwartet[] = {weiss, weiss, weiss,   schwarz, schwarz, schwarz, weiss,
+                              weiss, weiss, schwarz, schwarz, schwarz, weiss,   rot};
     for (int x = 0; x < 14; ++x) EXPECT_TRUE(ist(lw, x, 10, erwartet[x])) << x;
 }
 
@@ -122,7 +125,8 @@ TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
     lw.text_out(10, 5, "  ");
     // Blank cells paint the brush colour over what was there.
     for (int x = 10; x < 26; ++x)
-        for (int y = 5; y < 5 + lw.zellhoehe(); ++y) ASSERT_TRUE(ist(lw, x, y, schwarz)) << x << "," << y;
+        for (int y = 5; y < 5 + lw.zellhoehe(); ++y)
+            ASSERT_TRUE(ist(lw, x, y, schwarz)) << x << "," << y;
     EXPECT_TRUE(ist(lw, 26, 5, rot));
     EXPECT_TRUE(ist(lw, 10, 5 + lw.zellhoehe(), rot));
 

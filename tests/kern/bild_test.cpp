@@ -34,7 +34,9 @@ struct Szene {
 
 TEST(Tabellen, SkalaUndNulllinieJePaar)
 {
-    const struct { int e, g, skala, null; } faelle[] = {
+    const struct {
+        int e, g, skala, null;
+    } faelle[] = {
         {1, 1, 34, 688}, {4, 5, 30, 600}, {3, 1, 43, 702}, {6, 6, 30, 630}, {2, 4, 37, 667},
     };
     for (auto f : faelle) {
@@ -61,7 +63,9 @@ TEST(Bilddurchgang, BeginntMitLoeschenUndZeichnetAuswahlRahmenUndKaesten)
 
     const auto linien = s.lw.linien();
     ASSERT_GE(linien.size(), 2u);
-    const struct { int x1, y1, x2, y2; } rahmen[] = {{0, 108, 928, 108}, {928, 768, 928, 0}};
+    const struct {
+        int x1, y1, x2, y2;
+    } rahmen[] = {{0, 108, 928, 108}, {928, 768, 928, 0}};
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(linien[i].x1, rahmen[i].x1);
         EXPECT_EQ(linien[i].y1, rahmen[i].y1);
@@ -90,15 +94,14 @@ TEST(Bilddurchgang, MittelkastenTexteGenau)
     s.zeichnen();
     const auto t = s.mitteltexte();
     ASSERT_EQ(t.size(), 23u);
-    const struct { int x, y; const char* text; } erwartet[] = {
-        {340, 195, "< < < < < < < < < < < < < < <"},
-        {340, 227, "< eine anschauliche Erklärung "},
-        {340, 339, "< < < < < < < < < < < < < < < "},
-        {350, 440, "> > > > > > > > > > > > > > >"},
-        {350, 488, "  wie sie mit dem Faltungs- >"},
-        {350, 504, "  Integral ausgeführt wird. >"},
-        {350, 600, "> > > > > > > > > > > > > > >"},
-        {350, 645, "Beide Betrachtungen führen   "},
+    const struct {
+        int x, y;
+        const char* text;
+    } erwartet[] = {
+        {340, 195, "< < < < < < < < < < < < < < <"},  {340, 227, "< eine anschauliche Erklärung "},
+        {340, 339, "< < < < < < < < < < < < < < < "}, {350, 440, "> > > > > > > > > > > > > > >"},
+        {350, 488, "  wie sie mit dem Faltungs- >"},  {350, 504, "  Integral ausgeführt wird. >"},
+        {350, 600, "> > > > > > > > > > > > > > >"},  {350, 645, "Beide Betrachtungen führen   "},
         {350, 661, "  zum gleichen Ergebnis!     "},
     };
     for (auto e : erwartet) {
@@ -155,21 +158,20 @@ TEST(Gemeinsames, AchsenPfeilStabUndSymbol)
     z.zeichen_var = u'e';
     lw.schrift.name = "Courier New";
     symbol_ausgeben(d, {{704, 86}, {783, 86}});
-    EXPECT_EQ(lw.journal(),
-              "linie 15,180 -> 326,180 stift=FFFFFF/1\n"
-              "linie 326,180 -> 320,186 stift=FFFFFF/1\n"
-              "linie 326,180 -> 320,174 stift=FFFFFF/1\n"
-              "linie 35,133 -> 35,760 stift=FFFFFF/1\n"
-              "linie 35,133 -> 29,139 stift=FFFFFF/1\n"
-              "linie 35,133 -> 41,139 stift=FFFFFF/1\n"
-              "linie 35,180 -> 35,146 stift=FFFFFF/1\n"
-              "linie 36,180 -> 36,146 stift=FFFFFF/1\n"
-              "linie 37,180 -> 37,146 stift=FFFFFF/1\n"
-              "linie 36,121 -> 36,141 stift=FFFFFF/1\n"
-              "linie 30,135 -> 36,141 stift=FFFFFF/1\n"
-              "linie 42,135 -> 36,141 stift=FFFFFF/1\n"
-              "text 704,86 \"e\" schrift=Symbol/FFFFFF\n"
-              "text 783,86 \"e\" schrift=Symbol/FFFFFF\n");
+    EXPECT_EQ(lw.journal(), "linie 15,180 -> 326,180 stift=FFFFFF/1\n"
+                            "linie 326,180 -> 320,186 stift=FFFFFF/1\n"
+                            "linie 326,180 -> 320,174 stift=FFFFFF/1\n"
+                            "linie 35,133 -> 35,760 stift=FFFFFF/1\n"
+                            "linie 35,133 -> 29,139 stift=FFFFFF/1\n"
+                            "linie 35,133 -> 41,139 stift=FFFFFF/1\n"
+                            "linie 35,180 -> 35,146 stift=FFFFFF/1\n"
+                            "linie 36,180 -> 36,146 stift=FFFFFF/1\n"
+                            "linie 37,180 -> 37,146 stift=FFFFFF/1\n"
+                            "linie 36,121 -> 36,141 stift=FFFFFF/1\n"
+                            "linie 30,135 -> 36,141 stift=FFFFFF/1\n"
+                            "linie 42,135 -> 36,141 stift=FFFFFF/1\n"
+                            "text 704,86 \"e\" schrift=Symbol/FFFFFF\n"
+                            "text 783,86 \"e\" schrift=Symbol/FFFFFF\n");
     EXPECT_EQ(lw.schrift.name, "Courier New");
 
     lw.vorgaenge.clear();

@@ -45,7 +45,8 @@ std::string name_von(int n)
 std::set<std::string> eintraege(const fs::path& verzeichnis)
 {
     std::set<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis)) namen.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(verzeichnis))
+        namen.insert(e.path().filename().string());
     return namen;
 }
 
@@ -98,8 +99,13 @@ struct Groessengrenze {
 
 TEST(BitmapDateiname, ZweistelligMitFuehrenderNull)
 {
-    const struct { int n; const char* name; } faelle[] = {
-        {1, "SIGMORA_01.BMP"}, {9, "SIGMORA_09.BMP"}, {10, "SIGMORA_10.BMP"}, {99, "SIGMORA_99.BMP"}};
+    const struct {
+        int n;
+        const char* name;
+    } faelle[] = {{1, "SIGMORA_01.BMP"},
+                  {9, "SIGMORA_09.BMP"},
+                  {10, "SIGMORA_10.BMP"},
+                  {99, "SIGMORA_99.BMP"}};
     for (auto [n, name] : faelle) EXPECT_EQ(bitmap_dateiname(n), name);
     EXPECT_THROW(bitmap_dateiname(0), std::out_of_range);
     EXPECT_THROW(bitmap_dateiname(100), std::out_of_range);
@@ -161,9 +167,9 @@ TEST(BmpKodieren, KopfUndZeilenNachFormat)
     EXPECT_EQ(feld(28, 2), 24u);
     EXPECT_EQ(feld(30, 4), 0u);
     const std::vector<std::uint8_t> daten(b.begin() + 54, b.end());
-    const std::vector<std::uint8_t> erwartet = {
-        0xC0, 0xB0, 0xA0, 0xF0, 0xE0, 0xD0, 0x03, 0x02, 0x01, 0, 0, 0,
-        0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0x90, 0x80, 0x70, 0, 0, 0};
+    const std::vector<std::uint8_t> erwartet = {0xC0, 0xB0, 0xA0, 0xF0, 0xE0, 0xD0, 0x03, 0x02,
+                                                0x01, 0,    0,    0,    0x30, 0x20, 0x10, 0x60,
+                                                0x50, 0x40, 0x90, 0x80, 0x70, 0,    0,    0};
     EXPECT_EQ(daten, erwartet);
 }
 
@@ -172,7 +178,8 @@ TEST(NeueDateiSchreiben, LegtGenauDenInhaltAnUndLaesstSonstNichts)
     TempVerzeichnis tmp;
     const mode_t maske_vorher = ::umask(022);
     std::vector<std::uint8_t> inhalt(300000);
-    for (std::size_t i = 0; i < inhalt.size(); ++i) inhalt[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    for (std::size_t i = 0; i < inhalt.size(); ++i)
+        inhalt[i] = static_cast<std::uint8_t>(i * 7 + 3);
 
     neue_datei_schreiben(tmp.pfad / "SIGMORA_01.BMP", inhalt);
     ::umask(maske_vorher);
@@ -181,7 +188,8 @@ TEST(NeueDateiSchreiben, LegtGenauDenInhaltAnUndLaesstSonstNichts)
     const std::string gelesen = lesen(tmp.pfad / "SIGMORA_01.BMP");
     EXPECT_TRUE(std::vector<std::uint8_t>(gelesen.begin(), gelesen.end()) == inhalt);
     EXPECT_EQ(fs::status(tmp.pfad / "SIGMORA_01.BMP").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
 }
 
 TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
@@ -193,12 +201,27 @@ TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
         std::function<fs::path(const fs::path&)> vorbereiten;
         int fehler;
     } faelle[] = {
-        {"Name belegt (Datei)", [](const fs::path& d) { belegen(d / "SIGMORA_01.BMP", Belegung::datei); return d / "SIGMORA_01.BMP"; }, EEXIST},
-        {"Name belegt (unlesbar)", [](const fs::path& d) { belegen(d / "SIGMORA_01.BMP", Belegung::unlesbar); return d / "SIGMORA_01.BMP"; }, EEXIST},
+        {"Name belegt (Datei)",
+         [](const fs::path& d) {
+             belegen(d / "SIGMORA_01.BMP", Belegung::datei);
+             return d / "SIGMORA_01.BMP";
+         },
+         EEXIST},
+        {"Name belegt (unlesbar)",
+         [](const fs::path& d) {
+             belegen(d / "SIGMORA_01.BMP", Belegung::unlesbar);
+             return d / "SIGMORA_01.BMP";
+         },
+         EEXIST},
         {"Name belegt (verwaiste Verknüpfung)",
-         [](const fs::path& d) { belegen(d / "SIGMORA_01.BMP", Belegung::verwaiste_verknuepfung); return d / "SIGMORA_01.BMP"; }, EEXIST},
+         [](const fs::path& d) {
+             belegen(d / "SIGMORA_01.BMP", Belegung::verwaiste_verknuepfung);
+             return d / "SIGMORA_01.BMP";
+         },
+         EEXIST},
         {"Datenträger voll", [](const fs::path& d) { return d / "SIGMORA_01.BMP"; }, EFBIG},
-        {"Verzeichnis fehlt", [](const fs::path& d) { return d / "weg" / "SIGMORA_01.BMP"; }, ENOENT},
+        {"Verzeichnis fehlt", [](const fs::path& d) { return d / "weg" / "SIGMORA_01.BMP"; },
+         ENOENT},
     };
     for (const auto& f : faelle) {
         TempVerzeichnis tmp;
@@ -212,7 +235,8 @@ TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
         } catch (const Exportfehler& e) {
             const std::string text = e.what();
             EXPECT_NE(text.find("SIGMORA_01.BMP"), std::string::npos) << f.fall << ": " << text;
-            EXPECT_NE(text.find(std::strerror(f.fehler)), std::string::npos) << f.fall << ": " << text;
+            EXPECT_NE(text.find(std::strerror(f.fehler)), std::string::npos)
+                << f.fall << ": " << text;
         }
         EXPECT_EQ(eintraege(tmp.pfad), vorher) << f.fall;
         if (fs::is_regular_file(fs::symlink_status(ziel))) {

@@ -74,8 +74,8 @@ TEST(Faltungsbild, EtikettUndAktuelleZeit)
         bool kont, ea;
         int zeit;
         const char* etikett;
-        int x, y;           // label
-        int sx, sy;         // Greek letter, continuous only
+        int x, y;   // label
+        int sx, sy; // Greek letter, continuous only
         const char* zeit_text;
     };
     // Pair 1/1: skala 34, so the label row is 410 − 34.
@@ -170,7 +170,10 @@ TEST(Faltungsbild, ProdukteAnDenPulszeiten)
         {3, {{0, 24}, {1, 24}, {2, 36}, {3, 36}}},
         {9, {{4, 12}, {5, 12}, {6, 24}}},
         {10, {{5, 12}, {6, 12}}},
-        {35, {}}, {36, {}}, {55, {}}, {56, {}},
+        {35, {}},
+        {36, {}},
+        {55, {}},
+        {56, {}},
     };
     for (const bool kont : {true, false})
         for (const auto& f : faelle) {
@@ -253,24 +256,18 @@ TEST(Eingangsbild, RahmenUndRechteckImpulsInBeidenDarstellungen)
           "linie 911,141 -> 911,760 stift=505050/1/punkt",
           "linie 610,180 -> 921,180 stift=FFFFFF/1",
           "text 596,148 \"e( )\" schrift=Courier New/FFFFFF",
-          "text 613,147 \"t\" schrift=Symbol/FFFFFF",
-          "text 908,185 \"t\" schrift=Symbol/FFFFFF",
+          "text 613,147 \"t\" schrift=Symbol/FFFFFF", "text 908,185 \"t\" schrift=Symbol/FFFFFF",
           "text 622,185 \"0\" schrift=Courier New/FFFFFF",
-          "linie 620,180 -> 630,180 stift=00FFFF/3",
-          "linie 662,180 -> 911,180 stift=00FFFF/3",
-          "linie 630,180 -> 630,146 stift=00FFFF/1",
-          "linie 630,146 -> 631,146 stift=00FFFF/1",
-          "linie 661,146 -> 662,146 stift=00FFFF/1",
-          "linie 662,180 -> 662,146 stift=00FFFF/1"}},
+          "linie 620,180 -> 630,180 stift=00FFFF/3", "linie 662,180 -> 911,180 stift=00FFFF/3",
+          "linie 630,180 -> 630,146 stift=00FFFF/1", "linie 630,146 -> 631,146 stift=00FFFF/1",
+          "linie 661,146 -> 662,146 stift=00FFFF/1", "linie 662,180 -> 662,146 stift=00FFFF/1"}},
         {false,
          {"linie 630,133 -> 630,760 stift=FFFFFF/1",
           "text 596,148 \"e[i]\" schrift=Courier New/FFFFFF",
           "linie 610,180 -> 921,180 stift=FFFFFF/1",
           "text 908,185 \"i\" schrift=Courier New/FFFFFF",
-          "linie 606,181 -> 606,178 stift=00FFFF/1",
-          "linie 911,181 -> 911,178 stift=00FFFF/1",
-          "linie 661,180 -> 661,146 stift=00FFFF/1",
-          "linie 666,180 -> 666,180 stift=00FFFF/1"}},
+          "linie 606,181 -> 606,178 stift=00FFFF/1", "linie 911,181 -> 911,178 stift=00FFFF/1",
+          "linie 661,180 -> 661,146 stift=00FFFF/1", "linie 666,180 -> 666,180 stift=00FFFF/1"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.kont ? "kont" : "diskret");

@@ -18,12 +18,24 @@ struct Probe {
 TEST(Impulsantworten, WerteNachNormierung)
 {
     const Probe proben[] = {
-        {1, 0, 1.0L, 0},           {1, 281, 0.000889L, 5e-7L}, {2, 0, 1.0L, 0},
-        {2, 281, 0.00000079L, 5e-9L}, {3, 0, 0.0L, 0},         {3, 20, 1.0L, 0},
-        {3, 5, 0.529250L, 5e-7L},  {4, 24, 1.0L, 0},           {4, 87, -0.284571L, 5e-7L},
-        {5, 14, 1.0L, 0},          {5, 45, -0.591712L, 5e-7L}, {5, 50, -0.534039L, 5e-7L},
-        {6, 9, 1.0L, 0},           {6, 10, 0.667L, 0},         {6, 19, 0.667L, 0},
-        {6, 20, 0.333L, 0},        {6, 28, 0.333L, 0},         {6, 29, 0.0L, 0},
+        {1, 0, 1.0L, 0},
+        {1, 281, 0.000889L, 5e-7L},
+        {2, 0, 1.0L, 0},
+        {2, 281, 0.00000079L, 5e-9L},
+        {3, 0, 0.0L, 0},
+        {3, 20, 1.0L, 0},
+        {3, 5, 0.529250L, 5e-7L},
+        {4, 24, 1.0L, 0},
+        {4, 87, -0.284571L, 5e-7L},
+        {5, 14, 1.0L, 0},
+        {5, 45, -0.591712L, 5e-7L},
+        {5, 50, -0.534039L, 5e-7L},
+        {6, 9, 1.0L, 0},
+        {6, 10, 0.667L, 0},
+        {6, 19, 0.667L, 0},
+        {6, 20, 0.333L, 0},
+        {6, 28, 0.333L, 0},
+        {6, 29, 0.0L, 0},
     };
     Abtastwerte g;
     for (const auto& p : proben) {
@@ -40,7 +52,10 @@ TEST(Impulsantworten, WerteNachNormierung)
 TEST(Impulsantworten, ExtremaLiegenWoAngegeben)
 {
     // The most negative sample of the oscillating responses: value and place.
-    const struct { int nummer; long stelle; } tiefst[] = {{4, 87}, {5, 45}};
+    const struct {
+        int nummer;
+        long stelle;
+    } tiefst[] = {{4, 87}, {5, 45}};
     Abtastwerte g;
     for (auto [nummer, stelle] : tiefst) {
         eia_berechnen(nummer, g);
@@ -54,10 +69,9 @@ TEST(Impulsantworten, ExtremaLiegenWoAngegeben)
 TEST(Eingangssignale, WerteUndSprungFlag)
 {
     const Probe proben[] = {
-        {2, 0, 1.0L, 0},  {2, 33, 0.0L, 0}, {3, 0, 0.0L, 0},  {3, 33, 1.0L, 0},
-        {4, 18, 1.0L, 0}, {4, 19, -1.0L, 0}, {4, 33, -1.0L, 0}, {6, 10, 0.5L, 0},
-        {6, 11, 1.0L, 0}, {6, 21, 1.0L, 0}, {6, 22, 0.5L, 0}, {6, 33, 0.5L, 0},
-        {1, 33, 1.0L, 0}, {5, 0, 0.0L, 0},
+        {2, 0, 1.0L, 0},   {2, 33, 0.0L, 0},  {3, 0, 0.0L, 0},  {3, 33, 1.0L, 0}, {4, 18, 1.0L, 0},
+        {4, 19, -1.0L, 0}, {4, 33, -1.0L, 0}, {6, 10, 0.5L, 0}, {6, 11, 1.0L, 0}, {6, 21, 1.0L, 0},
+        {6, 22, 0.5L, 0},  {6, 33, 0.5L, 0},  {1, 33, 1.0L, 0}, {5, 0, 0.0L, 0},
     };
     Abtastwerte e;
     for (const auto& p : proben) {
@@ -81,8 +95,8 @@ TEST(Abtastwerte, ZugriffAusserhalbWirftBereichsfehler)
 
 TEST(Abtastwerte, RundungHalbZurGeradenUndGepruefteUmwandlung)
 {
-    EXPECT_EQ(gerundet(2, 0.25L), 0);  // 0.5 → 0
-    EXPECT_EQ(gerundet(2, 0.75L), 2);  // 1.5 → 2
+    EXPECT_EQ(gerundet(2, 0.25L), 0); // 0.5 → 0
+    EXPECT_EQ(gerundet(2, 0.75L), 2); // 1.5 → 2
     EXPECT_EQ(gerundet(2, -0.75L), -2);
     EXPECT_EQ(pixel_y(180, 34, 1.0L), 146);
     EXPECT_THROW(gerundet(34, 1e12L), Bereichsfehler);

@@ -77,33 +77,38 @@ struct Textzeile {
 const Textzeile streifentexte[] = {
     {326, 42, {"t", "t", "[k]", "[k]"}},
     {135, 0, {"Eingangssignal", "Eingangssignal", "Eingangssignal", "Eingangssignal"}},
-    {135, 20,
+    {135,
+     20,
      {"e(t) : Einheits-Impuls", "x(t) : Einheits-Impuls", "e[k] : Einheits-Impuls",
       "x[k] : Einheits-Impuls"}},
     {1, 21, {"e(t)", "x(t)", "e[k]", "x[k]"}},
     {326, 90, {"t", "t", "[k]", "[k]"}},
     {135, 45, {"Ausgangssignal", "Ausgangssignal", "Ausgangssignal", "Ausgangssignal"}},
-    {135, 65,
-     {"a(t) = E I A = g(t)", "y(t) = E I A = g(t)", "a[k] = E I A = g[k]",
-      "y[k] = E I A = g[k]"}},
+    {135,
+     65,
+     {"a(t) = E I A = g(t)", "y(t) = E I A = g(t)", "a[k] = E I A = g[k]", "y[k] = E I A = g[k]"}},
     {1, 69, {"a(t)", "y(t)", "a[k]", "y[k]"}},
     {31, 91, {"0", "0", "0", "0"}},
     {380, 27, {"E(s)", "X(s)", "E(z)", "X(z)"}},
     {380, 59, {"e(t)", "x(t)", "e[k]", "x[k]"}},
-    {600, 27,
+    {600,
+     27,
      {"A(s)= E(s) · G(s)    [ Produkt ]", "Y(s)= X(s) · G(s)    [ Produkt ]",
       "A(z)= E(z) · G(z)    [ Produkt ]", "Y(z)= X(z) · G(z)    [ Produkt ]"}},
-    {600, 59,
+    {600,
+     59,
      {"a(t)= e(t) * g(t)    [ Faltung ]", "y(t)= x(t) * g(t)    [ Faltung ]",
       "a[k]= e[k] * g[k]    [ Faltung ]", "y[k]= x[k] * g[k]    [ Faltung ]"}},
-    {435, 4,
+    {435,
+     4,
      {"Lineares System :    E I A = Einheits-Impuls-Antwort ",
       "Lineares System :    E I A = Einheits-Impuls-Antwort ",
       "Lineares System :    E I A = Einheits-Impuls-Antwort ",
       "Lineares System :    E I A = Einheits-Impuls-Antwort "}},
     {450, 32, {"Ü.-Fkt.:  G(s)", "Ü.-Fkt.:  G(s)", "Ü.-Fkt.:  G(z)", "Ü.-Fkt.:  G(z)"}},
     {450, 54, {"E I A  :  g(t)", "E I A  :  g(t)", "E I A  :  g[k]", "E I A  :  g[k]"}},
-    {380, 87,
+    {380,
+     87,
      {"Faltungs-Integral:  a(t) = Integral { e(  ) · g(t-  ) } d  ",
       "Faltungs-Integral:  y(t) = Integral { x(  ) · g(t-  ) } d  ",
       "Faltungs-Summe:  a[k] = Summe { e[i] · g[k-i] }",
@@ -178,12 +183,12 @@ struct Strecke {
 
 // Lines that must be there, with their pen; wahl_g decides the response samples.
 constexpr Strecke strecken[] = {
-    {beide, 1, text, 1, 35, 6, 35, 52},      // vertical axes, no arrowhead
+    {beide, 1, text, 1, 35, 6, 35, 52}, // vertical axes, no arrowhead
     {beide, 1, text, 1, 35, 54, 35, 100},
-    {beide, 1, text, 1, 15, 42, 326, 42},    // time axes with head
+    {beide, 1, text, 1, 15, 42, 326, 42}, // time axes with head
     {beide, 1, text, 1, 326, 90, 320, 84},
-    {beide, 1, eingang, 3, 35, 42, 35, 16},  // unit impulse
-    {beide, 1, text, 1, 380, 52, 430, 52},   // arrows into and out of the block
+    {beide, 1, eingang, 3, 35, 42, 35, 16}, // unit impulse
+    {beide, 1, text, 1, 380, 52, 430, 52},  // arrows into and out of the block
     {beide, 1, text, 1, 425, 57, 430, 52},
     {beide, 1, text, 1, 580, 52, 631, 52},
     {beide, 1, text, 1, 625, 48, 630, 52},
@@ -193,7 +198,7 @@ constexpr Strecke strecken[] = {
     {nur_kont, 1, antwort, 3, 35, 64, 36, 65},   // first sample step
     {nur_kont, 1, antwort, 3, 315, 90, 316, 90}, // curve ends at x0 + 281
     {nur_kont, 6, antwort, 3, 44, 64, 45, 73},
-    {nur_kont, 4, antwort, 3, 121, 97, 122, 97}, // below the zero line, not clipped
+    {nur_kont, 4, antwort, 3, 121, 97, 122, 97},  // below the zero line, not clipped
     {nur_diskret, 1, eingang, 1, 10, 43, 10, 40}, // ticks from k = -5 to 56
     {nur_diskret, 1, eingang, 1, 317, 43, 317, 40},
     {nur_diskret, 1, antwort, 1, 10, 91, 10, 88},

@@ -52,7 +52,8 @@ struct Musterfenster : QWidget {
     {
         std::mt19937 zufall(11);
         for (int y = 0; y < muster.height(); ++y)
-            for (int x = 0; x < muster.width(); ++x) muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
+            for (int x = 0; x < muster.width(); ++x)
+                muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
         setFixedSize(groesse);
     }
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, muster); }
@@ -102,12 +103,14 @@ TEST(BitmapAmBildschirm, DateiGleichtDemBildschirm)
         const QImage datei = QImage("SIGMORA_01.BMP", "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(datei.size(), f.groesse);
 
-        // On the screen: what the screen shows now, and that is the window's picture; off it: black.
+        // On the screen: what the screen shows now, and that is the window's picture; off it:
+        // black.
         QScreen* schirm = QGuiApplication::primaryScreen();
         const QRect sichtbar = rahmen.intersected(schirm->geometry());
-        const QImage bildschirm = schirm->grabWindow(0, sichtbar.x(), sichtbar.y(), sichtbar.width(), sichtbar.height())
-                                      .toImage()
-                                      .convertToFormat(QImage::Format_RGB32);
+        const QImage bildschirm =
+            schirm->grabWindow(0, sichtbar.x(), sichtbar.y(), sichtbar.width(), sichtbar.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
         const QRect teil = sichtbar.translated(-rahmen.topLeft());
         EXPECT_TRUE(datei.copy(teil) == bildschirm) << f.ort.x() << "," << f.ort.y();
         EXPECT_TRUE(datei.copy(teil) == fenster.muster.copy(teil)) << f.ort.x() << "," << f.ort.y();
