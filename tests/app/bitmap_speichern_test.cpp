@@ -19,6 +19,7 @@
 #include "app/bitmap_speichern.hpp"
 #include "app/dialoge.hpp"
 #include "export/bitmapexport.hpp"
+#include "tests/arbeitsverzeichnis.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -92,31 +93,6 @@ struct Musterfenster : QWidget {
         const QCursor* c = QApplication::overrideCursor();
         cursor_beim_malen = c ? std::optional(c->shape()) : std::nullopt;
         QPainter(this).drawImage(0, 0, muster);
-    }
-};
-
-// A fresh directory as the current one, for one test.
-struct ArbeitsVerzeichnis {
-    fs::path vorher = fs::current_path();
-    fs::path pfad;
-    ArbeitsVerzeichnis()
-    {
-        char muster[] = "/tmp/sigmora-bmp-XXXXXX";
-        if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp");
-        pfad = muster;
-        fs::current_path(pfad);
-    }
-    ~ArbeitsVerzeichnis()
-    {
-        fs::current_path(vorher);
-        fs::remove_all(pfad);
-    }
-    std::set<std::string> eintraege() const
-    {
-        std::set<std::string> namen;
-        for (const auto& e : fs::directory_iterator(pfad))
-            namen.insert(e.path().filename().string());
-        return namen;
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "app/bitmap_speichern.hpp"
 #include "app/dialoge.hpp"
+#include "tests/arbeitsverzeichnis.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -57,23 +58,6 @@ struct Musterfenster : QWidget {
         setFixedSize(groesse);
     }
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, muster); }
-};
-
-struct ArbeitsVerzeichnis {
-    fs::path vorher = fs::current_path();
-    fs::path pfad;
-    ArbeitsVerzeichnis()
-    {
-        char muster[] = "/tmp/sigmora-xvfb-XXXXXX";
-        if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp");
-        pfad = muster;
-        fs::current_path(pfad);
-    }
-    ~ArbeitsVerzeichnis()
-    {
-        fs::current_path(vorher);
-        fs::remove_all(pfad);
-    }
 };
 
 } // namespace
