@@ -13,6 +13,7 @@
 
 #include "app/bitmap_speichern.hpp"
 #include "app/dialoge.hpp"
+#include "app/form1.hpp"
 #include "tests/arbeitsverzeichnis.hpp"
 
 using namespace sigmora;
@@ -104,4 +105,35 @@ TEST(BitmapAmBildschirm, DateiGleichtDemBildschirm)
                 if (!teil.contains(x, y) && datei.pixel(x, y) != qRgb(0, 0, 0)) ++fremd;
         EXPECT_EQ(fremd, 0) << f.ort.x() << "," << f.ort.y();
     }
+}
+
+TEST(BitmapBildschirm, ProgrammfensterMitSzeneUndNummernfolge)
+{
+    ArbeitsVerzeichnis verzeichnis;
+    EchteFrage dialoge(nullptr);
+    TForm1 form(dialoge, bildschirm_abfragen());
+    dialoge.weitere.clear(); // start-up checks are not the subject here
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (int i = 0; i < 7; ++i) QTest::mouseClick(form.B_einzel, Qt::LeftButton);
+    QTest::qWait(100);
+
+    QTest::mouseClick(form.B_bmp, Qt::LeftButton);
+    QTest::mouseClick(form.B_bmp, Qt::LeftButton);
+    ASSERT_TRUE(dialoge.fehlermeldungen.empty());
+    ASSERT_EQ(dialoge.weitere.size(), 2u);
+    EXPECT_TRUE(dialoge.weitere[0].endsWith(">>SIGMORA_01.BMP<<  abgespeichert."));
+    EXPECT_TRUE(dialoge.weitere[1].endsWith(">>SIGMORA_02.BMP<<  abgespeichert."));
+    EXPECT_EQ(form.zustand.zeitindex, 7); // the export changes no display state
+
+    const QImage datei(QStringLiteral("SIGMORA_01.BMP"));
+    ASSERT_FALSE(datei.isNull());
+    EXPECT_EQ(datei.size(), form.frameGeometry().size());
+    const QPoint innen = form.geometry().topLeft() - form.frameGeometry().topLeft();
+    // The scene as drawn: frame lines and the corners of the middle boxes.
+    const QImage& szene = form.leinwand().bild();
+    for (QPoint p : {QPoint(500, 108), QPoint(928, 400), QPoint(335, 190), QPoint(587, 364),
+                     QPoint(345, 435), QPoint(40, 300), QPoint(700, 600)})
+        EXPECT_EQ(datei.pixel(p + innen), szene.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(datei.pixel(QPoint(500, 108) + innen), qRgb(255, 255, 255));
 }
