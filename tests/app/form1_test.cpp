@@ -266,3 +266,20 @@ TEST(Start, AuswahlBleibtNurImLinkenMemoSichtbar)
     EXPECT_EQ(rechts.color(QPalette::Inactive, QPalette::Highlight),
               rechts.color(QPalette::Inactive, QPalette::Base));
 }
+
+TEST(Start, TabulatorfolgeDerSteuerelemente)
+{
+    Fenster w;
+    TForm1& f = w.f();
+    const QList<QWidget*> erwartet = {
+        f.B_uein,        f.B_eia,        f.B_beenden, f.B_bmp,      f.b_bez,      f.B_info_links,
+        f.B_info_rechts, f.B_zurueck,    f.M_links,   f.M_rechts_o, f.M_rechts_u, f.M_rechts_m,
+        f.B_kontdisk,    f.CB_intervall, f.B_start,   f.B_einzel,   f.B_invert};
+    QList<QWidget*> folge;
+    QWidget* k = f.B_uein;
+    do {
+        if (erwartet.contains(k) && !folge.contains(k)) folge << k;
+        k = k->nextInFocusChain();
+    } while (k != f.B_uein);
+    EXPECT_EQ(folge, erwartet);
+}
