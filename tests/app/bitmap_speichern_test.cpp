@@ -20,6 +20,7 @@
 #include "app/dialoge.hpp"
 #include "export/bitmapexport.hpp"
 #include "tests/arbeitsverzeichnis.hpp"
+#include "tests/dateigrenze.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -93,24 +94,6 @@ struct Musterfenster : QWidget {
         const QCursor* c = QApplication::overrideCursor();
         cursor_beim_malen = c ? std::optional(c->shape()) : std::nullopt;
         QPainter(this).drawImage(0, 0, muster);
-    }
-};
-
-struct Dateigrenze {
-    rlimit vorher{};
-    void (*signal_vorher)(int);
-    explicit Dateigrenze(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &vorher);
-        signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = vorher;
-        neu.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigrenze()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, signal_vorher);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "export/bitmapexport.hpp"
+#include "tests/dateigrenze.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -75,25 +76,6 @@ void belegen(const fs::path& pfad, Belegung art)
     case Belegung::verwaiste_verknuepfung: fs::create_symlink("gibt-es-nicht", pfad); break;
     }
 }
-
-// Lowers the file-size limit for this process: writes beyond it fail with EFBIG, even as root.
-struct Groessengrenze {
-    rlimit vorher{};
-    void (*signal_vorher)(int);
-    explicit Groessengrenze(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &vorher);
-        signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = vorher;
-        neu.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Groessengrenze()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, signal_vorher);
-    }
-};
 
 } // namespace
 
@@ -228,7 +210,7 @@ TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
         const fs::path ziel = f.vorbereiten(tmp.pfad);
         const auto vorher = eintraege(tmp.pfad);
         try {
-            std::optional<Groessengrenze> grenze;
+            std::optional<Dateigrenze> grenze;
             if (f.fehler == EFBIG) grenze.emplace(4096);
             neue_datei_schreiben(ziel, inhalt);
             ADD_FAILURE() << f.fall << ": no failure";
