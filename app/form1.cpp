@@ -152,6 +152,31 @@ void TForm1::steuerelemente_anlegen()
     connect(Timer1, &QTimer::timeout, this, [this] { sicher([this] { Zeitschritt(); }); });
     connect(CB_intervall, &QComboBox::currentIndexChanged, this,
             [this](int i) { sicher([this, i] { CB_intervallChange(i); }); });
+    // Tests and tools find the controls by the names the program gives them.
+    const std::pair<QObject*, const char*> namen[] = {
+        {B_eia, "B_eia"},
+        {B_uein, "B_uein"},
+        {B_beenden, "B_beenden"},
+        {B_bmp, "B_bmp"},
+        {b_bez, "b_bez"},
+        {B_info_links, "B_info_links"},
+        {B_info_rechts, "B_info_rechts"},
+        {B_zurueck, "B_zurueck"},
+        {M_links, "M_links"},
+        {M_rechts_o, "M_rechts_o"},
+        {M_rechts_u, "M_rechts_u"},
+        {M_rechts_m, "M_rechts_m"},
+        {B_kontdisk, "B_kontdisk"},
+        {P_intervall, "P_intervall"},
+        {L_intervall, "L_intervall"},
+        {Label1, "Label1"},
+        {CB_intervall, "CB_intervall"},
+        {B_start, "B_start"},
+        {B_einzel, "B_einzel"},
+        {B_invert, "B_invert"},
+        {Timer1, "Timer1"},
+    };
+    for (const auto& [objekt, name] : namen) objekt->setObjectName(QString::fromLatin1(name));
     tabfolge_setzen();
 }
 
