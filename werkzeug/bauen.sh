@@ -1,20 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, then builds everything into build/.
+# Installs the Debian packages that are missing, then builds into build/.
+#   bash werkzeug/bauen.sh                   the program only
+#   bash werkzeug/bauen.sh --tests           the program, tests and benchmarks
+#   bash werkzeug/bauen.sh [--tests] -- -DSIGMORA_WERROR=ON ...   extra CMake options
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pakete=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
-        fonts-liberation2 xvfb xauth xdotool x11-apps imagemagick clang-format)
+tests=0
+cmake_optionen=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tests) tests=1 ;;
+    --) shift; cmake_optionen+=("$@"); break ;;
+    *) echo "bauen.sh: unbekannte Option »$1«. Aufruf: bash werkzeug/bauen.sh [--tests] [-- CMake-Optionen]" >&2
+       exit 2 ;;
+  esac
+  shift
+done
+
+# What the program needs to build and run.
+pakete=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgif-dev fonts-liberation2)
+if [ $tests = 1 ]; then
+  # What the tests and benchmarks use besides.
+  pakete+=(libgtest-dev libbenchmark-dev xvfb xauth clang-format-14 desktop-file-utils
+           appstream dpkg-dev file librsvg2-bin poppler-utils)
+fi
+
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
 done
 if [ ${#fehlend[@]} -gt 0 ]; then
+  if [ "$(id -u)" != 0 ]; then
+    echo "Es fehlen Pakete: ${fehlend[*]}" >&2
+    echo "Zum Installieren braucht bauen.sh Root-Rechte. Bitte so aufrufen:" >&2
+    echo "  sudo bash werkzeug/bauen.sh $*" >&2
+    exit 1
+  fi
   echo "Installiere: ${fehlend[*]}"
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     -o DPkg::Lock::Timeout=120 "${fehlend[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
+schalter=OFF
+[ $tests = 1 ] && schalter=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DSIGMORA_TESTS=$schalter -DSIGMORA_BENCH=$schalter "${cmake_optionen[@]}"
+cmake --build build -j "$(nproc)"

@@ -19,8 +19,8 @@
 #include "app/bitmap_speichern.hpp"
 #include "app/dialoge.hpp"
 #include "export/bitmapexport.hpp"
-#include "tests/arbeitsverzeichnis.hpp"
-#include "tests/dateigrenze.hpp"
+#include "tests/support/arbeitsverzeichnis.hpp"
+#include "tests/support/dateigrenze.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "render/aufzeichnung.hpp"
 #include "render/bild.hpp"
+#include "tests/support/aufzeichnung.hpp"
 
 using namespace sigmora;
 

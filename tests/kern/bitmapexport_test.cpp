@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "export/bitmapexport.hpp"
-#include "tests/dateigrenze.hpp"
+#include "tests/support/dateigrenze.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "render/aufzeichnung.hpp"
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
+#include "tests/support/aufzeichnung.hpp"
 
 using namespace sigmora;
 

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "render/aufzeichnung.hpp"
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
+#include "tests/support/aufzeichnung.hpp"
 
 using namespace sigmora;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "render/aufzeichnung.hpp"
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
+#include "tests/support/aufzeichnung.hpp"
 
 using namespace sigmora;
 

@@ -14,7 +14,7 @@
 #include "app/bitmap_speichern.hpp"
 #include "app/dialoge.hpp"
 #include "app/form1.hpp"
-#include "tests/arbeitsverzeichnis.hpp"
+#include "tests/support/arbeitsverzeichnis.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "render/aufzeichnung.hpp"
+#include "tests/support/aufzeichnung.hpp"
 
 #include <cstdio>
 

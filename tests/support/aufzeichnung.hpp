@@ -1,4 +1,5 @@
-// A canvas that records every operation with its pen and font state, for tests.
+// A canvas that records every operation with its pen and font state: the test twin of the
+// raster canvas, whose journal tests compare line by line.
 #pragma once
 #include <string>
 #include <vector>
