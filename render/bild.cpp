@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 
 namespace sigmora {
@@ -14,23 +15,51 @@ int tabelle_lesen(const Tabelle& t, int wahl_e, int wahl_g)
     return t[static_cast<std::size_t>(wahl_e - 1)][static_cast<std::size_t>(wahl_g - 1)];
 }
 
+Notation notation(const Anzeigezustand& z)
+{
+    return z.kont_modus ? Notation{"(t)", "(s)", "t", "t", "(", ")"}
+                        : Notation{"[k]", "(z)", "k", "[k]", "[", "]"};
+}
+
+Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, int wahl_g, int wahl_e,
+                                int zeitindex)
+{
+    eia_berechnen(wahl_g, z.eia_werte);
+    const bool sprung = signal_berechnen(wahl_e, z.signal_werte);
+    const int skala = tabelle_lesen(skala_tabelle, wahl_e, wahl_g);
+    return Durchgang{
+        .z = z,
+        .lw = lw,
+        .wahl_g = wahl_g,
+        .wahl_e = wahl_e,
+        .zeitindex = zeitindex,
+        .skala_eingang = skala,
+        .skala_ausgang = skala,
+        .nulllinie_ausgang = tabelle_lesen(nulllinie_tabelle, wahl_e, wahl_g),
+        .sprung_flag = sprung,
+    };
+}
+
+void ausgang_berechnen(Anzeigezustand& z, int zeitindex)
+{
+    z.ausgang_werte[zeitindex] = faltungssumme(z.eia_werte, z.signal_werte, zeitindex);
+}
+
 namespace {
 
-void auswahl_und_rahmen(Durchgang& d)
+void auswahl_und_rahmen(const Durchgang& d)
 {
     d.lw.text_out(940, 35, "[ Nr=" + std::to_string(d.wahl_e) + " ]");
     d.lw.text_out(940, 90, "[ Nr=" + std::to_string(d.wahl_g) + " ]");
 
     d.lw.stift_setzen(d.z.farbe_text, 2);
-    d.lw.move_to(0, 108);
-    d.lw.line_to(928, 108);
-    d.lw.move_to(928, 768);
-    d.lw.line_to(928, 0);
+    d.lw.strecke(0, 108, 928, 108);
+    d.lw.strecke(928, 768, 928, 0);
 }
 
 } // namespace
 
-void mittelkasten(Durchgang& d)
+void mittelkasten(const Durchgang& d)
 {
     static constexpr const char* links[] = {
         "< < < < < < < < < < < < < < <",  "< Der linke Bildteil zeigt    ",
@@ -69,18 +98,13 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t w
     info_texte_fuellen(z, memos);
     lw.loeschen(z.farbe_hintergrund);
 
-    Durchgang d{z, lw, wahl_g, wahl_e, zeitindex};
-    eia_berechnen(wahl_g, z.eia_werte);
-    d.sprung_flag = signal_berechnen(wahl_e, z.signal_werte);
-
+    const Durchgang d = durchgang_vorbereiten(z, lw, wahl_g, wahl_e, zeitindex);
     auswahl_und_rahmen(d);
     mittelkasten(d);
-    d.skala_eingang = tabelle_lesen(skala_tabelle, wahl_e, wahl_g);
-    d.skala_ausgang = d.skala_eingang;
-    d.ueberstand = 10;
-    d.x_anfang = Anzeigezustand::x0_links - 20;
-
     systemstreifen_zeichnen(d);
+
+    // Both views show a[z]; it is computed once, before either draws.
+    ausgang_berechnen(z, zeitindex);
     eingangsbild_links_zeichnen(d);
     antworten_links_zeichnen(d);
     ausgangsbild_links_zeichnen(d);
@@ -88,59 +112,50 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t w
     faltungsbild_rechts_zeichnen(d);
 }
 
-void zeitachse_zeichnen(Durchgang& d, int x_anfang, int x0, int y)
+int wert_y(const Durchgang& d, int y0, long double v) { return pixel_y(y0, d.skala_eingang, v); }
+
+void zeitachse_zeichnen(const Durchgang& d, int x_anfang, int x0, int y)
 {
     const int spitze = x0 + 281 + d.ueberstand;
-    d.lw.move_to(x_anfang, y);
-    d.lw.line_to(spitze, y);
-    d.lw.move_to(spitze, y);
-    d.lw.line_to(spitze - 6, y + 6);
-    d.lw.move_to(spitze, y);
-    d.lw.line_to(spitze - 6, y - 6);
+    d.lw.strecke(x_anfang, y, spitze, y);
+    d.lw.strecke(spitze, y, spitze - 6, y + 6);
+    d.lw.strecke(spitze, y, spitze - 6, y - 6);
 }
 
-void hochachse_zeichnen(Durchgang& d, int x0, int y_oben, int y_unten)
+void hochachse_zeichnen(const Durchgang& d, int x0, int y_oben, int y_unten)
 {
-    d.lw.move_to(x0, y_oben);
-    d.lw.line_to(x0, y_unten);
-    d.lw.move_to(x0, y_oben);
-    d.lw.line_to(x0 - 6, y_oben + 6);
-    d.lw.move_to(x0, y_oben);
-    d.lw.line_to(x0 + 6, y_oben + 6);
+    d.lw.strecke(x0, y_oben, x0, y_unten);
+    d.lw.strecke(x0, y_oben, x0 - 6, y_oben + 6);
+    d.lw.strecke(x0, y_oben, x0 + 6, y_oben + 6);
 }
 
-void zeitraster_zeichnen(Durchgang& d, int x0, int y_oben)
+void zeitraster_zeichnen(const Durchgang& d, int x0, int y_oben)
 {
     d.lw.stift_setzen(d.z.farbe_raster, 1, Stiftstil::punktiert);
-    for (int k = 1; k <= 56; ++k) {
-        d.lw.move_to(x0 + 5 * k + 1, y_oben);
-        d.lw.line_to(x0 + 5 * k + 1, 760);
-    }
+    for (int k = 1; k <= 56; ++k) d.lw.strecke(x0 + 5 * k + 1, y_oben, x0 + 5 * k + 1, 760);
 }
 
-void symbol_ausgeben(Durchgang& d, std::initializer_list<std::pair<int, int>> stellen)
+void abtastmarken(const Durchgang& d, int x0, int y0, int k_von)
 {
-    d.lw.schrift.name = schrift_symbol;
+    for (int k = k_von; k <= 56; ++k) stab_zeichnen(d, x0 + 5 * k + 1, y0 + 1, y0 - 2);
+}
+
+void symbol_ausgeben(const Durchgang& d, std::initializer_list<std::pair<int, int>> stellen)
+{
+    const Schriftwahl symbol(d.lw, schrift_symbol);
     for (auto [x, y] : stellen) d.lw.text_out(x, y, als_text(d.z.zeichen_var));
-    d.lw.schrift.name = schrift_courier;
 }
 
-void stab_zeichnen(Durchgang& d, int x, int y_von, int y_bis)
+void stab_zeichnen(const Durchgang& d, int x, int y_von, int y_bis)
 {
-    for (int dx = -1; dx <= 1; ++dx) {
-        d.lw.move_to(x + dx, y_von);
-        d.lw.line_to(x + dx, y_bis);
-    }
+    for (int dx = -1; dx <= 1; ++dx) d.lw.strecke(x + dx, y_von, x + dx, y_bis);
 }
 
-void zeitpfeil_zeichnen(Durchgang& d, int x, int y_spitze)
+void zeitpfeil_zeichnen(const Durchgang& d, int x, int y_spitze)
 {
-    d.lw.move_to(x, y_spitze - 20);
-    d.lw.line_to(x, y_spitze);
-    d.lw.move_to(x - 6, y_spitze - 6);
-    d.lw.line_to(x, y_spitze);
-    d.lw.move_to(x + 6, y_spitze - 6);
-    d.lw.line_to(x, y_spitze);
+    d.lw.strecke(x, y_spitze - 20, x, y_spitze);
+    d.lw.strecke(x - 6, y_spitze - 6, x, y_spitze);
+    d.lw.strecke(x + 6, y_spitze - 6, x, y_spitze);
 }
 
 } // namespace sigmora

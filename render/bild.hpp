@@ -1,8 +1,11 @@
 // The render pass: one complete scene per call, region by region, top to bottom.
+// The pass first fixes its values (samples, scales, zero line, the output value of the
+// current step), then draws; drawing reads the state and never changes it.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "app/anzeigezustand.hpp"
@@ -10,22 +13,6 @@
 #include "texts/infotexte.hpp"
 
 namespace sigmora {
-
-// The values one pass shares between its regions; set anew in every pass.
-struct Durchgang {
-    Anzeigezustand& z;
-    Leinwand& lw;
-    int wahl_g;
-    int wahl_e;
-    int zeitindex; // 0..56 draws correctly
-    int ueberstand = 10;
-    int x_anfang = Anzeigezustand::x0_links - 20;
-    int mini_hoehe = 26;
-    int skala_eingang = 0;
-    int skala_ausgang = 0;
-    int nulllinie_ausgang = 0;
-    bool sprung_flag = false;
-};
 
 using Tabelle = std::array<std::array<int, 6>, 6>; // [wahl_e - 1][wahl_g - 1]
 
@@ -52,27 +39,82 @@ inline constexpr Tabelle nulllinie_tabelle{{
 // Range-checked look-up by signal and response number (1..6 each).
 int tabelle_lesen(const Tabelle& t, int wahl_e, int wahl_g);
 
+// The pieces of text that differ between the continuous and the discrete presentation.
+struct Notation {
+    const char* zeit;       // argument of a time signal: "(t)" / "[k]"
+    const char* bild;       // argument of a transform: "(s)" / "(z)"
+    const char* achse;      // time-axis letter of the view pictures: "t" / "k"
+    const char* mini_achse; // time-axis label of the system strip's mini plots: "t" / "[k]"
+    const char* auf;        // opening bracket of an argument: "(" / "["
+    const char* zu;         // closing bracket: ")" / "]"
+};
+Notation notation(const Anzeigezustand& z);
+
+// The values one pass shares between its regions; fixed before the first region draws.
+struct Durchgang {
+    const Anzeigezustand& z;
+    Leinwand& lw;
+    int wahl_g;
+    int wahl_e;
+    int zeitindex; // 0..56 draws correctly
+    int skala_eingang = 0;
+    int skala_ausgang = 0;
+    int nulllinie_ausgang = 0;
+    bool sprung_flag = false;
+
+    static constexpr int ueberstand = 10; // how far the time axes run past the last sample
+    static constexpr int mini_hoehe = 26; // height of amplitude 1 in the system strip
+
+    Notation n() const { return notation(z); }
+};
+
+// Where a picture both views draw stands, and the few ways the two copies differ.
+struct Ansicht {
+    int x0;             // time 0 of the view's plots
+    int y_name_eingang; // y of the input's name, plus the scale
+    int fuss_ausgang;   // the discrete output stems start this far below the zero line
+    int x_anfang() const { return x0 - 20; }
+};
+inline constexpr Ansicht ansicht_links{Anzeigezustand::x0_links, 185, 0};
+inline constexpr Ansicht ansicht_rechts{Anzeigezustand::x0_rechts, 182, 1};
+
+// Computes the samples of the pair into the state and fixes the pass's values.
+Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, int wahl_g, int wahl_e,
+                                int zeitindex);
+
+// Stores a[zeitindex], the convolution sum of the current step, in ausgang_werte.
+void ausgang_berechnen(Anzeigezustand& z, int zeitindex);
+
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t wahl_g,
                    std::uint8_t wahl_e, std::uint8_t zeitindex);
 
+// y of amplitude v over the zero line y0, at the views' scale.
+int wert_y(const Durchgang& d, int y0, long double v);
+
 // Shared drawing operations; all use the canvas's current pen unless stated.
-void zeitachse_zeichnen(Durchgang& d, int x_anfang, int x0, int y);
-void hochachse_zeichnen(Durchgang& d, int x0, int y_oben, int y_unten);
+void zeitachse_zeichnen(const Durchgang& d, int x_anfang, int x0, int y);
+void hochachse_zeichnen(const Durchgang& d, int x0, int y_oben, int y_unten);
 // Sets the pen to farbe_raster, dotted, width 1.
-void zeitraster_zeichnen(Durchgang& d, int x0, int y_oben);
+void zeitraster_zeichnen(const Durchgang& d, int x0, int y_oben);
+// The short ticks of the discrete presentation at every time step k_von..56, on zero line y0.
+void abtastmarken(const Durchgang& d, int x0, int y0, int k_von = -5);
 // Greek letter of zeichen_var; one switch to "Symbol" for all positions, one back.
-void symbol_ausgeben(Durchgang& d, std::initializer_list<std::pair<int, int>> stellen);
-inline void symbol_ausgeben(Durchgang& d, int x, int y) { symbol_ausgeben(d, {{x, y}}); }
-void stab_zeichnen(Durchgang& d, int x, int y_von, int y_bis);
-void zeitpfeil_zeichnen(Durchgang& d, int x, int y_spitze);
+void symbol_ausgeben(const Durchgang& d, std::initializer_list<std::pair<int, int>> stellen);
+inline void symbol_ausgeben(const Durchgang& d, int x, int y) { symbol_ausgeben(d, {{x, y}}); }
+void stab_zeichnen(const Durchgang& d, int x, int y_von, int y_bis);
+void zeitpfeil_zeichnen(const Durchgang& d, int x, int y_spitze);
+
+// The pictures both views draw alike: input over time with its frame, and the output.
+void eingangsbild_zeichnen(const Durchgang& d, const Ansicht& a);
+void ausgangsbild_zeichnen(const Durchgang& d, const Ansicht& a);
 
 // Regions of the scene, in drawing order.
-void mittelkasten(Durchgang& d);
-void systemstreifen_zeichnen(Durchgang& d);
-void eingangsbild_links_zeichnen(Durchgang& d);
-void antworten_links_zeichnen(Durchgang& d);
-void ausgangsbild_links_zeichnen(Durchgang& d);
-void eingangsbild_rechts_zeichnen(Durchgang& d);
-void faltungsbild_rechts_zeichnen(Durchgang& d);
+void mittelkasten(const Durchgang& d);
+void systemstreifen_zeichnen(const Durchgang& d);
+void eingangsbild_links_zeichnen(const Durchgang& d);
+void antworten_links_zeichnen(const Durchgang& d);
+void ausgangsbild_links_zeichnen(const Durchgang& d);
+void eingangsbild_rechts_zeichnen(const Durchgang& d);
+void faltungsbild_rechts_zeichnen(const Durchgang& d);
 
 } // namespace sigmora

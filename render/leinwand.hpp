@@ -44,6 +44,12 @@ public:
         linie(px, py, x, y);
         px = x, py = y;
     }
+    // One stroke from (x1,y1) to (x2,y2), end point unpainted.
+    void strecke(int x1, int y1, int x2, int y2)
+    {
+        move_to(x1, y1);
+        line_to(x2, y2);
+    }
 
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;
@@ -56,6 +62,22 @@ protected:
 
 private:
     int px = 0, py = 0;
+};
+
+// Puts a font in force for one scope and restores the one before, as the "Symbol" letters need.
+class Schriftwahl {
+public:
+    Schriftwahl(Leinwand& lw, const char* name) : lw(lw), vorher(lw.schrift.name)
+    {
+        lw.schrift.name = name;
+    }
+    ~Schriftwahl() { lw.schrift.name = vorher; }
+    Schriftwahl(const Schriftwahl&) = delete;
+    Schriftwahl& operator=(const Schriftwahl&) = delete;
+
+private:
+    Leinwand& lw;
+    std::string vorher;
 };
 
 } // namespace sigmora

@@ -12,55 +12,36 @@ constexpr int x0 = Anzeigezustand::x0_links;
 constexpr int y0_eingang = 42;
 constexpr int y0_antwort = 90;
 
-// The pieces that differ between the continuous and the discrete presentation.
-struct Notation {
-    const char* zeit;  // time argument
-    const char* bild;  // transform argument
-    const char* achse; // time-axis label of the mini plots
-};
-
-Notation notation(const Anzeigezustand& z)
-{
-    return z.kont_modus ? Notation{"(t)", "(s)", "t"} : Notation{"[k]", "(z)", "[k]"};
-}
-
 std::string zeichen(char16_t c) { return als_text(c); }
 std::string gross_zeichen(char16_t c) { return als_text(gross(c)); }
 
 // Vertical axis without arrowhead and the time axis with its label, around zero line y0.
-void mini_achsen(Durchgang& d, int y0, const Notation& n)
+void mini_achsen(const Durchgang& d, int y0, const Notation& n)
 {
     d.lw.stift_setzen(d.z.farbe_text, 1);
     d.lw.move_to(x0, y0 - d.mini_hoehe - d.ueberstand);
     d.lw.line_to(x0, y0 + d.ueberstand);
-    zeitachse_zeichnen(d, d.x_anfang, x0, y0);
-    d.lw.text_out(x0 + 291, y0, n.achse);
-}
-
-// Sample ticks of the discrete presentation, k = -5..56, on zero line y0.
-void abtastmarken(Durchgang& d, int y0)
-{
-    for (int k = -5; k <= 56; ++k) stab_zeichnen(d, x0 + 5 * k + 1, y0 + 1, y0 - 2);
+    zeitachse_zeichnen(d, ansicht_links.x_anfang(), x0, y0);
+    d.lw.text_out(x0 + 291, y0, n.mini_achse);
 }
 
 // Left label of a mini plot, one line below the top of its vertical axis.
-void mini_beschriftung(Durchgang& d, int y0, const std::string& text)
+void mini_beschriftung(const Durchgang& d, int y0, const std::string& text)
 {
     d.lw.text_out(x0 - 34, y0 - d.mini_hoehe - d.ueberstand + 15, text);
 }
 
-void eingang_plot(Durchgang& d, const Notation& n)
+void eingang_plot(const Durchgang& d, const Notation& n)
 {
     const int y0 = y0_eingang;
-    d.mini_hoehe = 26;
     mini_achsen(d, y0, n);
     if (d.z.kont_modus) {
         d.lw.stift_setzen(d.z.farbe_eingang, 3);
-        d.lw.move_to(d.x_anfang + d.ueberstand, y0);
+        d.lw.move_to(ansicht_links.x_anfang() + d.ueberstand, y0);
         d.lw.line_to(x0 + 281, y0);
     } else {
         d.lw.stift_setzen(d.z.farbe_eingang, 1);
-        abtastmarken(d, y0);
+        abtastmarken(d, x0, y0);
         d.lw.stift_setzen(d.z.farbe_eingang, 3);
     }
     d.lw.move_to(x0, y0);
@@ -72,7 +53,7 @@ void eingang_plot(Durchgang& d, const Notation& n)
 }
 
 // Continuous: a polyline from the zero line through all 282 samples.
-void antwort_kurve(Durchgang& d, int y0)
+void antwort_kurve(const Durchgang& d, int y0)
 {
     const Abtastwerte& g = d.z.eia_werte;
     d.lw.move_to(x0, y0);
@@ -81,21 +62,21 @@ void antwort_kurve(Durchgang& d, int y0)
 }
 
 // Discrete: ticks, then one stem per time unit at sample 5k + 1.
-void antwort_staebe(Durchgang& d, int y0)
+void antwort_staebe(const Durchgang& d, int y0)
 {
     d.lw.stift_setzen(d.z.farbe_antwort, 1);
-    abtastmarken(d, y0);
+    abtastmarken(d, x0, y0);
     for (int k = 0; k <= 56; ++k)
         stab_zeichnen(d, x0 + 5 * k + 1, y0, pixel_y(y0, d.mini_hoehe, d.z.eia_werte[5 * k + 1]));
 }
 
-void antwort_plot(Durchgang& d, const Notation& n)
+void antwort_plot(const Durchgang& d, const Notation& n)
 {
     const int y0 = y0_antwort;
     mini_achsen(d, y0, n);
     d.lw.stift_setzen(d.z.farbe_antwort, 3);
     if (d.z.kont_modus) {
-        d.lw.move_to(d.x_anfang + d.ueberstand, y0);
+        d.lw.move_to(ansicht_links.x_anfang() + d.ueberstand, y0);
         d.lw.line_to(x0, y0);
     }
 
@@ -112,7 +93,7 @@ void antwort_plot(Durchgang& d, const Notation& n)
 }
 
 // An arrow along y = 52 ending at x_spitze, head 4 pixels above and 5 below the shaft.
-void pfeilspitze(Durchgang& d, int x_spitze)
+void pfeilspitze(const Durchgang& d, int x_spitze)
 {
     d.lw.move_to(x_spitze - 5, 48);
     d.lw.line_to(x_spitze, 52);
@@ -120,7 +101,7 @@ void pfeilspitze(Durchgang& d, int x_spitze)
     d.lw.line_to(x_spitze, 52);
 }
 
-void systemblock(Durchgang& d, const Notation& n)
+void systemblock(const Durchgang& d, const Notation& n)
 {
     const Anzeigezustand& z = d.z;
     d.lw.stift_setzen(z.farbe_text, 1);
@@ -146,7 +127,7 @@ void systemblock(Durchgang& d, const Notation& n)
 }
 
 // The integral leaves two-blank gaps for the Greek integration variable.
-void formelzeile(Durchgang& d)
+void formelzeile(const Durchgang& d)
 {
     const Anzeigezustand& z = d.z;
     if (z.kont_modus) {
@@ -158,15 +139,16 @@ void formelzeile(Durchgang& d)
         d.lw.text_out(380, 87,
                       "Faltungs-Summe:  " + zeichen(z.zeichen_a) + "[k] = Summe { " +
                           zeichen(z.zeichen_e) + "[i] · " + zeichen(z.zeichen_g) + "[k-i] }");
-        d.lw.schrift.name = schrift_courier;
     }
 }
 
 } // namespace
 
-void systemstreifen_zeichnen(Durchgang& d)
+void systemstreifen_zeichnen(const Durchgang& d)
 {
-    const Notation n = notation(d.z);
+    // The strip's texts are Courier, whatever the canvas held before.
+    d.lw.schrift.name = schrift_courier;
+    const Notation n = d.n();
     eingang_plot(d, n);
     antwort_plot(d, n);
     systemblock(d, n);

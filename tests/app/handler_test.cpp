@@ -275,13 +275,13 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
     fehlerprotokoll().texte.clear();
 
-    // Step 57 runs past the last sample in the left view's first row.
+    // Step 57 runs past the last sample when a[57] is computed, before the views draw.
     QTimer::singleShot(0, &f, [&] { f.bild_zeichnen(1, 1, 57); });
     ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().texte.empty(); }, 2000));
     EXPECT_TRUE(fehlerprotokoll().texte[0].contains("Bereichsfehler"));
-    // The partly drawn picture stays: frame and left input drawn, right view not.
+    // The partly drawn picture stays: frame and system strip drawn, neither view.
     EXPECT_EQ(f.leinwand().bild().pixel(500, 108), qRgb(255, 255, 255));
-    EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(0, 0, 0));
     EXPECT_EQ(achse_rechts(), qRgb(0, 0, 0));
 
     w.klick(f.B_einzel);

@@ -25,11 +25,7 @@ struct RechteSicht {
     Durchgang vorbereiten(int e, int g, int zeit, bool kont)
     {
         z.kont_modus = kont;
-        eia_berechnen(g, z.eia_werte);
-        Durchgang d{z, lw, g, e, zeit};
-        d.sprung_flag = signal_berechnen(e, z.signal_werte);
-        d.skala_eingang = d.skala_ausgang = tabelle_lesen(skala_tabelle, e, g);
-        return d;
+        return durchgang_vorbereiten(z, lw, g, e, zeit);
     }
 
     void zeichnen(int e, int g, int zeit, bool kont)
@@ -274,7 +270,7 @@ TEST(Eingangsbild, RahmenUndRechteckImpulsInBeidenDarstellungen)
         RechteSicht s;
         Durchgang d = s.vorbereiten(1, 1, 0, f.kont);
         eingangsbild_rechts_zeichnen(d);
-        EXPECT_EQ(d.x_anfang, 610);
+        EXPECT_EQ(ansicht_rechts.x_anfang(), 610);
         const std::string j = s.lw.journal();
         for (const auto& zeile : f.zeilen) EXPECT_TRUE(enthaelt(j, zeile)) << zeile;
     }

@@ -142,7 +142,7 @@ TEST(Systemstreifen, GriechischeBuchstabenNurImIntegral)
     EXPECT_TRUE(Streifen(false, false, 1).texte(schrift_symbol).empty());
 }
 
-TEST(Systemstreifen, HinterlaesstSchriftUndStiftUndMiniHoehe)
+TEST(Systemstreifen, HinterlaesstSchriftUndStift)
 {
     for (bool kontinuierlich : {true, false}) {
         Anzeigezustand z;
@@ -153,10 +153,8 @@ TEST(Systemstreifen, HinterlaesstSchriftUndStiftUndMiniHoehe)
         lw.stift_setzen(0x123456, 3, Stiftstil::punktiert);
         lw.schrift.name = schrift_symbol;
         Durchgang d{z, lw, 1, 1, 0};
-        d.mini_hoehe = 0;
         systemstreifen_zeichnen(d);
 
-        EXPECT_EQ(d.mini_hoehe, 26);
         EXPECT_EQ(lw.schrift.name, schrift_courier);
         EXPECT_EQ(lw.stift.farbe, z.farbe_text);
         EXPECT_EQ(lw.stift.breite, 1);
