@@ -42,12 +42,42 @@ QFont knopfschrift(int pixel)
     return f;
 }
 
+constexpr int intervalle_ms[] = {100, 250, 500, 750, 1000};
+
+// Every caption the buttons show, in every mode. Runs of blanks decide where a caption
+// wraps inside its 80-pixel button; the odd spacing, and the different captions of the
+// same state (three "Start Animation", "kont -> disk" after renaming), are intended.
+namespace aufschrift {
+constexpr const char* kontdisk_anfang = "Zeitdiskrete    Signale        zeichnen";
+constexpr const char* kontdisk_diskret = "Zeitdiskrete     Signale        zeichnen";
+constexpr const char* kontdisk_kontinuierlich = "Zeitkontin.      Signale        zeichnen";
+constexpr const char* kontdisk_umbenannt_kont = "kont -> disk";
+constexpr const char* kontdisk_umbenannt_disk = "disk -> kont";
+constexpr const char* einzel = "Neue Zeit:       t : = t + 1";
+constexpr const char* start_anfang = "      Start       Animation";
+constexpr const char* start_nach_einzel = "    Start         Animation";
+constexpr const char* start = "    Start       Animation";
+constexpr const char* stop = "    Stop       Animation";
+constexpr const char* hintergrund_weiss = "Hintergrund        weiß";
+constexpr const char* hintergrund_schwarz = "Hintergrund      schwarz";
+constexpr const char* bitmap = "    Bild als          Bitmap        speichern   ";
+constexpr const char* bezeichnung = "e(t) <--> x(t)  a(t) <--> y(t)";
+constexpr const char* beenden = "Programm      beenden";
+constexpr const char* info_rechts = "Info rechts";
+constexpr const char* info_links = "Info links";
+constexpr const char* info_beenden = "Infoanzeige     beenden";
+constexpr const char* wahl = " Wahl  ";
+constexpr const char* zusatz_t = " ( t )";
+constexpr const char* zusatz_i = " [ i ]";
+constexpr const char* zusatz_k = " [ k ]";
+} // namespace aufschrift
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
 QString wahltext(char16_t zeichen, const char* zusatz)
 {
-    return QStringLiteral(" Wahl  ") + QChar(zeichen) + QString::fromLatin1(zusatz);
+    return text(aufschrift::wahl) + QChar(zeichen) + text(zusatz);
 }
-
-constexpr int intervalle_ms[] = {100, 250, 500, 750, 1000};
 
 } // namespace
 
@@ -104,18 +134,14 @@ void TForm1::steuerelemente_anlegen()
     QPalette pp = P_intervall->palette();
     pp.setColor(QPalette::Window, QColor::fromRgb(als_qrgb(0xC0DCC0)));
     P_intervall->setPalette(pp);
-    P_intervall->setGeometry(934, 320, 80, 135);
     L_intervall = new QLabel(QStringLiteral("Intervall"), P_intervall);
-    L_intervall->setGeometry(15, 77, 46, 16);
     Label1 = new QLabel(QStringLiteral("Timer-"), P_intervall);
-    Label1->setGeometry(20, 62, 39, 16);
     CB_intervall = new QComboBox(P_intervall);
     CB_intervall->setEditable(false);
     CB_intervall->addItems({QStringLiteral(" 100 ms"), QStringLiteral(" 250 ms"),
                             QStringLiteral(" 500 ms"), QStringLiteral(" 750 ms"),
                             QStringLiteral("1000 ms")});
     CB_intervall->setCurrentIndex(2);
-    CB_intervall->setGeometry(6, 98, 72, 24);
 
     B_start = knopf(15);
     B_einzel = knopf(13);
@@ -123,19 +149,19 @@ void TForm1::steuerelemente_anlegen()
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
 
-    B_zurueck->setGeometry(934, 120, 80, 49);
-    B_kontdisk->setGeometry(934, 180, 80, 60);
-    B_einzel->setGeometry(934, 258, 80, 45);
-    B_start->setGeometry(939, 330, 70, 45);
-    B_invert->setGeometry(934, 470, 80, 45);
-    b_bez->setGeometry(934, 530, 80, 45);
-    B_bmp->setGeometry(934, 590, 80, 60);
-    B_beenden->setGeometry(934, 665, 80, 45);
     for (Umbruchknopf* k : {B_uein, B_eia, B_info_links, B_info_rechts}) k->einzeilig_setzen(true);
-    B_info_links->setGeometry(385, 312, 160, 25);
-    B_info_rechts->setGeometry(385, 573, 160, 25);
-    B_uein->setGeometry(934, 10, 80, 25);
-    B_eia->setGeometry(934, 65, 80, 25);
+    // Where each control stands in the 1018×715 client area (children: in their panel).
+    const std::pair<QWidget*, QRect> lagen[] = {
+        {B_zurueck, {934, 120, 80, 49}},     {B_kontdisk, {934, 180, 80, 60}},
+        {B_einzel, {934, 258, 80, 45}},      {P_intervall, {934, 320, 80, 135}},
+        {L_intervall, {15, 77, 46, 16}},     {Label1, {20, 62, 39, 16}},
+        {CB_intervall, {6, 98, 72, 24}},     {B_start, {939, 330, 70, 45}},
+        {B_invert, {934, 470, 80, 45}},      {b_bez, {934, 530, 80, 45}},
+        {B_bmp, {934, 590, 80, 60}},         {B_beenden, {934, 665, 80, 45}},
+        {B_info_links, {385, 312, 160, 25}}, {B_info_rechts, {385, 573, 160, 25}},
+        {B_uein, {934, 10, 80, 25}},         {B_eia, {934, 65, 80, 25}},
+    };
+    for (const auto& [element, r] : lagen) element->setGeometry(r);
 
     verbinden(B_uein, &TForm1::B_ueinClick);
     verbinden(B_eia, &TForm1::B_eiaClick);
@@ -204,19 +230,19 @@ void TForm1::formcreate()
     setWindowTitle(programmkennung());
     zustand.farbe_memo = farbe_memo_dunkel;
 
-    B_uein->setText(wahltext(zustand.zeichen_e, " ( t )"));
-    B_eia->setText(wahltext(zustand.zeichen_g, " ( t )"));
-    B_kontdisk->setText(QStringLiteral("Zeitdiskrete    Signale        zeichnen"));
-    B_einzel->setText(QStringLiteral("Neue Zeit:       t : = t + 1"));
-    B_start->setText(QStringLiteral("      Start       Animation"));
-    B_invert->setText(QStringLiteral("Hintergrund        weiß"));
-    B_bmp->setText(QStringLiteral("    Bild als          Bitmap        speichern   "));
-    b_bez->setText(QStringLiteral("e(t) <--> x(t)  a(t) <--> y(t)"));
-    B_beenden->setText(QStringLiteral("Programm      beenden"));
-    B_info_rechts->setText(QStringLiteral("Info rechts"));
-    B_info_links->setText(QStringLiteral("Info links"));
+    B_uein->setText(wahltext(zustand.zeichen_e, aufschrift::zusatz_t));
+    B_eia->setText(wahltext(zustand.zeichen_g, aufschrift::zusatz_t));
+    B_kontdisk->setText(text(aufschrift::kontdisk_anfang));
+    B_einzel->setText(text(aufschrift::einzel));
+    B_start->setText(text(aufschrift::start_anfang));
+    B_invert->setText(text(aufschrift::hintergrund_weiss));
+    B_bmp->setText(text(aufschrift::bitmap));
+    b_bez->setText(text(aufschrift::bezeichnung));
+    B_beenden->setText(text(aufschrift::beenden));
+    B_info_rechts->setText(text(aufschrift::info_rechts));
+    B_info_links->setText(text(aufschrift::info_links));
     b_bez->show();
-    B_zurueck->setText(QStringLiteral("Infoanzeige     beenden"));
+    B_zurueck->setText(text(aufschrift::info_beenden));
     B_zurueck->hide();
 
     const struct {
@@ -319,7 +345,7 @@ void TForm1::B_eiaClick()
 void TForm1::B_einzelClick()
 {
     zustand.anim_laeuft = false;
-    B_start->setText(QStringLiteral("    Start         Animation"));
+    B_start->setText(text(aufschrift::start_nach_einzel));
     Timer1->stop();
     zustand.zeitindex = zustand.zeitindex + 1 > 55 ? 55 : zustand.zeitindex + 1;
     neu_zeichnen();
@@ -339,8 +365,7 @@ void TForm1::B_startClick()
         Timer1->start();
     else
         Timer1->stop();
-    B_start->setText(zustand.anim_laeuft ? QStringLiteral("    Stop       Animation")
-                                         : QStringLiteral("    Start       Animation"));
+    B_start->setText(text(zustand.anim_laeuft ? aufschrift::stop : aufschrift::start));
 }
 
 void TForm1::CB_intervallChange(int index)
@@ -360,11 +385,11 @@ void TForm1::B_kontdiskClick()
 {
     zustand.kont_modus = !zustand.kont_modus;
     if (zustand.kont_modus) {
-        B_kontdisk->setText(QStringLiteral("Zeitdiskrete     Signale        zeichnen"));
-        wahlknoepfe_beschriften(" ( t )");
+        B_kontdisk->setText(text(aufschrift::kontdisk_diskret));
+        wahlknoepfe_beschriften(aufschrift::zusatz_t);
     } else {
-        B_kontdisk->setText(QStringLiteral("Zeitkontin.      Signale        zeichnen"));
-        wahlknoepfe_beschriften(" [ i ]");
+        B_kontdisk->setText(text(aufschrift::kontdisk_kontinuierlich));
+        wahlknoepfe_beschriften(aufschrift::zusatz_i);
     }
     zeit_zuruecksetzen();
     neu_zeichnen();
@@ -375,11 +400,11 @@ void TForm1::b_bezClick()
     bezeichnung_setzen(zustand, !zustand.bez_ea);
     zeit_zuruecksetzen();
     if (zustand.kont_modus) {
-        B_kontdisk->setText(QStringLiteral("kont -> disk"));
-        wahlknoepfe_beschriften(" ( t )");
+        B_kontdisk->setText(text(aufschrift::kontdisk_umbenannt_kont));
+        wahlknoepfe_beschriften(aufschrift::zusatz_t);
     } else {
-        B_kontdisk->setText(QStringLiteral("disk -> kont"));
-        wahlknoepfe_beschriften(" [ k ]");
+        B_kontdisk->setText(text(aufschrift::kontdisk_umbenannt_disk));
+        wahlknoepfe_beschriften(aufschrift::zusatz_k);
     }
     neu_zeichnen();
 }
@@ -387,8 +412,8 @@ void TForm1::b_bezClick()
 void TForm1::B_invertClick()
 {
     farbsatz_setzen(zustand, !zustand.hg_schwarz);
-    B_invert->setText(zustand.hg_schwarz ? QStringLiteral("Hintergrund        weiß")
-                                         : QStringLiteral("Hintergrund      schwarz"));
+    B_invert->setText(
+        text(zustand.hg_schwarz ? aufschrift::hintergrund_weiss : aufschrift::hintergrund_schwarz));
     for (Infomemo* m : {M_links, M_rechts_o, M_rechts_m, M_rechts_u})
         m->farben_setzen(zustand.farbe_hintergrund, zustand.farbe_text);
     raster.stift.farbe = zustand.farbe_text;

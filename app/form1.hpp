@@ -37,6 +37,28 @@ class TForm1 : public QWidget {
 public:
     TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm);
 
+    bool ist_96_dpi() const { return schirm.dpi_x == 96; }
+    const RasterLeinwand& leinwand() const { return raster; }
+    // How many render passes have started; a redraw is one more.
+    long durchgaenge() const { return durchgang_zaehler; }
+
+    // One render pass into the image the window shows; a failure leaves the partial picture.
+    void bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex);
+
+    // The timer's tick; tests and the event exerciser deliver ticks directly.
+    void Zeitschritt();
+
+    // The state the scene shows; only the handlers change it.
+    const Anzeigezustand& anzeigezustand() const { return zustand; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    // Tests that must put the window into a state no control reaches.
+    friend struct Fensterzugang;
+
     Anzeigezustand zustand;
 
     // The controls, named as the program calls them.
@@ -62,18 +84,9 @@ public:
     Umbruchknopf* B_invert;
     QTimer* Timer1;
 
-    bool ist_96_dpi() const { return schirm.dpi_x == 96; }
-    const RasterLeinwand& leinwand() const { return raster; }
-    // How many render passes have started; a redraw is one more.
-    long durchgaenge() const { return durchgang_zaehler; }
-
-    // One render pass into the image the window shows; a failure leaves the partial picture.
-    void bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex);
-
     void B_ueinClick();
     void B_eiaClick();
     void B_einzelClick();
-    void Zeitschritt();
     void B_startClick();
     void CB_intervallChange(int index);
     void B_kontdiskClick();
@@ -85,11 +98,6 @@ public:
     void B_bmpClick();
     void B_beendenClick();
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void showEvent(QShowEvent*) override;
-
-private:
     Dialoge& dialoge;
     Bildschirmdaten schirm;
     RasterLeinwand raster;

@@ -95,18 +95,19 @@ int main(int argc, char** argv)
         for (int schwarz = 1; schwarz >= 0; --schwarz) {
             for (int ea = 1; ea >= 0; --ea) {
                 // Each toggle resets the time; the pair stays.
-                if (f.zustand.kont_modus != static_cast<bool>(kont)) w.klick("B_kontdisk");
-                if (f.zustand.hg_schwarz != static_cast<bool>(schwarz)) w.klick("B_invert");
-                if (f.zustand.bez_ea != static_cast<bool>(ea)) w.klick("b_bez");
+                if (f.anzeigezustand().kont_modus != static_cast<bool>(kont)) w.klick("B_kontdisk");
+                if (f.anzeigezustand().hg_schwarz != static_cast<bool>(schwarz))
+                    w.klick("B_invert");
+                if (f.anzeigezustand().bez_ea != static_cast<bool>(ea)) w.klick("b_bez");
                 const std::string art = std::string(kont ? "kont" : "disk") +
                                         (schwarz ? " schwarz" : " weiss") + (ea ? " ea" : " xy");
                 for (int e = 1; e <= 6; ++e) {
                     for (int g = 1; g <= 6; ++g) {
-                        while (f.zustand.wahl_e != e) w.klick("B_uein");
-                        while (f.zustand.wahl_g != g) w.klick("B_eia");
+                        while (f.anzeigezustand().wahl_e != e) w.klick("B_uein");
+                        while (f.anzeigezustand().wahl_g != g) w.klick("B_eia");
                         Hash paar;
                         for (int z = 0; z <= 55; ++z) {
-                            if (f.zustand.zeitindex != z) w.klick("B_einzel");
+                            if (f.anzeigezustand().zeitindex != z) w.klick("B_einzel");
                             const std::uint64_t h = bild_hash(f);
                             paar.mischen(h);
                             if (schritte)

@@ -7,6 +7,7 @@
 
 #include "app/form1.hpp"
 #include "signals/abtastwerte.hpp"
+#include "tests/support/fenster.hpp"
 
 using namespace sigmora;
 
@@ -121,18 +122,26 @@ TEST(Start, SteuerelementeNachDemStart)
         bool sichtbar;
         int pixel;
     } knoepfe[] = {
-        {f.B_uein, {934, 10, 80, 25}, " Wahl  e ( t )", true, 13},
-        {f.B_eia, {934, 65, 80, 25}, " Wahl  g ( t )", true, 13},
-        {f.B_zurueck, {934, 120, 80, 49}, "Infoanzeige     beenden", false, 13},
-        {f.B_kontdisk, {934, 180, 80, 60}, "Zeitdiskrete    Signale        zeichnen", true, 15},
-        {f.B_einzel, {934, 258, 80, 45}, "Neue Zeit:       t : = t + 1", true, 13},
-        {f.B_start, {939, 330, 70, 45}, "      Start       Animation", true, 15},
-        {f.B_invert, {934, 470, 80, 45}, "Hintergrund        weiß", true, 13},
-        {f.b_bez, {934, 530, 80, 45}, "e(t) <--> x(t)  a(t) <--> y(t)", true, 13},
-        {f.B_bmp, {934, 590, 80, 60}, "    Bild als          Bitmap        speichern   ", true, 13},
-        {f.B_beenden, {934, 665, 80, 45}, "Programm      beenden", true, 13},
-        {f.B_info_links, {385, 312, 160, 25}, "Info links", true, 13},
-        {f.B_info_rechts, {385, 573, 160, 25}, "Info rechts", true, 13},
+        {knopf(f, "B_uein"), {934, 10, 80, 25}, " Wahl  e ( t )", true, 13},
+        {knopf(f, "B_eia"), {934, 65, 80, 25}, " Wahl  g ( t )", true, 13},
+        {knopf(f, "B_zurueck"), {934, 120, 80, 49}, "Infoanzeige     beenden", false, 13},
+        {knopf(f, "B_kontdisk"),
+         {934, 180, 80, 60},
+         "Zeitdiskrete    Signale        zeichnen",
+         true,
+         15},
+        {knopf(f, "B_einzel"), {934, 258, 80, 45}, "Neue Zeit:       t : = t + 1", true, 13},
+        {knopf(f, "B_start"), {939, 330, 70, 45}, "      Start       Animation", true, 15},
+        {knopf(f, "B_invert"), {934, 470, 80, 45}, "Hintergrund        weiß", true, 13},
+        {knopf(f, "b_bez"), {934, 530, 80, 45}, "e(t) <--> x(t)  a(t) <--> y(t)", true, 13},
+        {knopf(f, "B_bmp"),
+         {934, 590, 80, 60},
+         "    Bild als          Bitmap        speichern   ",
+         true,
+         13},
+        {knopf(f, "B_beenden"), {934, 665, 80, 45}, "Programm      beenden", true, 13},
+        {knopf(f, "B_info_links"), {385, 312, 160, 25}, "Info links", true, 13},
+        {knopf(f, "B_info_rechts"), {385, 573, 160, 25}, "Info rechts", true, 13},
     };
     for (const auto& k : knoepfe) {
         const auto* b = static_cast<QPushButton*>(k.w);
@@ -147,10 +156,10 @@ TEST(Start, SteuerelementeNachDemStart)
         Infomemo* m;
         QRect r;
     } memos[] = {
-        {f.M_links, {331, 110, 595, 605}},
-        {f.M_rechts_o, {0, 110, 593, 255}},
-        {f.M_rechts_u, {0, 435, 593, 285}},
-        {f.M_rechts_m, {0, 365, 333, 80}},
+        {memo(f, "M_links"), {331, 110, 595, 605}},
+        {memo(f, "M_rechts_o"), {0, 110, 593, 255}},
+        {memo(f, "M_rechts_u"), {0, 435, 593, 285}},
+        {memo(f, "M_rechts_m"), {0, 365, 333, 80}},
     };
     for (const auto& m : memos) {
         EXPECT_EQ(m.m->geometry(), m.r);
@@ -158,28 +167,30 @@ TEST(Start, SteuerelementeNachDemStart)
         EXPECT_TRUE(m.m->isReadOnly());
         EXPECT_EQ(QFontInfo(m.m->font()).family(), QStringLiteral("Liberation Mono"));
     }
-    EXPECT_EQ(f.P_intervall->geometry(), QRect(934, 320, 80, 135));
-    EXPECT_EQ(f.P_intervall->palette().color(QPalette::Window), QColor(0xC0, 0xDC, 0xC0));
-    EXPECT_EQ(f.Label1->text(), "Timer-");
-    EXPECT_EQ(f.Label1->geometry(), QRect(20, 62, 39, 16));
-    EXPECT_EQ(f.L_intervall->text(), "Intervall");
-    EXPECT_EQ(f.L_intervall->geometry(), QRect(15, 77, 46, 16));
-    EXPECT_EQ(f.CB_intervall->geometry(), QRect(6, 98, 72, 24));
-    EXPECT_EQ(f.CB_intervall->count(), 5);
-    EXPECT_EQ(f.CB_intervall->itemText(0), " 100 ms");
-    EXPECT_EQ(f.CB_intervall->itemText(4), "1000 ms");
-    EXPECT_EQ(f.CB_intervall->currentIndex(), 2);
-    EXPECT_FALSE(f.CB_intervall->isEditable());
-    EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_EQ(f.Timer1->interval(), 500);
+    EXPECT_EQ(element<QFrame>(f, "P_intervall")->geometry(), QRect(934, 320, 80, 135));
+    EXPECT_EQ(element<QFrame>(f, "P_intervall")->palette().color(QPalette::Window),
+              QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(element<QLabel>(f, "Label1")->text(), "Timer-");
+    EXPECT_EQ(element<QLabel>(f, "Label1")->geometry(), QRect(20, 62, 39, 16));
+    EXPECT_EQ(element<QLabel>(f, "L_intervall")->text(), "Intervall");
+    EXPECT_EQ(element<QLabel>(f, "L_intervall")->geometry(), QRect(15, 77, 46, 16));
+    EXPECT_EQ(auswahl(f)->geometry(), QRect(6, 98, 72, 24));
+    EXPECT_EQ(auswahl(f)->count(), 5);
+    EXPECT_EQ(auswahl(f)->itemText(0), " 100 ms");
+    EXPECT_EQ(auswahl(f)->itemText(4), "1000 ms");
+    EXPECT_EQ(auswahl(f)->currentIndex(), 2);
+    EXPECT_FALSE(auswahl(f)->isEditable());
+    EXPECT_FALSE(zeitgeber(f)->isActive());
+    EXPECT_EQ(zeitgeber(f)->interval(), 500);
 
     // B_start lies over the panel, the memos in their creation order.
     const QObjectList kinder = f.children();
-    EXPECT_GT(kinder.indexOf(f.B_start), kinder.indexOf(f.P_intervall));
-    EXPECT_GT(kinder.indexOf(f.M_rechts_m), kinder.indexOf(f.M_rechts_u));
+    EXPECT_GT(kinder.indexOf(knopf(f, "B_start")),
+              kinder.indexOf(element<QFrame>(f, "P_intervall")));
+    EXPECT_GT(kinder.indexOf(memo(f, "M_rechts_m")), kinder.indexOf(memo(f, "M_rechts_u")));
 
     // Start state, first scene drawn once.
-    const Anzeigezustand& z = f.zustand;
+    const Anzeigezustand& z = f.anzeigezustand();
     EXPECT_EQ(f.durchgaenge(), 1);
     EXPECT_EQ(z.wahl_g, 1);
     EXPECT_EQ(z.wahl_e, 1);
@@ -188,7 +199,7 @@ TEST(Start, SteuerelementeNachDemStart)
     EXPECT_FALSE(z.anim_laeuft);
     EXPECT_EQ(z.farbe_memo, 0x303030u);
     EXPECT_EQ(z.farbe_raster, 0x505050u);
-    EXPECT_EQ(f.focusWidget(), f.B_uein);
+    EXPECT_EQ(f.focusWidget(), knopf(f, "B_uein"));
 
     // Returning from another application draws nothing anew.
     QEvent aktiv(QEvent::WindowActivate);
@@ -204,16 +215,16 @@ TEST(Start, BeschriftungenBrechenWieIhreLeerzeichenEsWollen)
         Umbruchknopf* k;
         QStringList zeilen;
     } faelle[] = {
-        {f.B_uein, {" Wahl  e ( t )"}},
-        {f.B_kontdisk, {"Zeitdiskrete", "Signale", "zeichnen"}},
-        {f.B_einzel, {"Neue Zeit:", "t : = t + 1"}},
-        {f.B_start, {"      Start", "Animation"}},
-        {f.B_invert, {"Hintergrund", "weiß"}},
-        {f.b_bez, {"e(t) <--> x(t)", "a(t) <--> y(t)"}},
-        {f.B_bmp, {"    Bild als", "Bitmap", "speichern"}},
-        {f.B_beenden, {"Programm", "beenden"}},
-        {f.B_zurueck, {"Infoanzeige", "beenden"}},
-        {f.B_info_links, {"Info links"}},
+        {knopf(f, "B_uein"), {" Wahl  e ( t )"}},
+        {knopf(f, "B_kontdisk"), {"Zeitdiskrete", "Signale", "zeichnen"}},
+        {knopf(f, "B_einzel"), {"Neue Zeit:", "t : = t + 1"}},
+        {knopf(f, "B_start"), {"      Start", "Animation"}},
+        {knopf(f, "B_invert"), {"Hintergrund", "weiß"}},
+        {knopf(f, "b_bez"), {"e(t) <--> x(t)", "a(t) <--> y(t)"}},
+        {knopf(f, "B_bmp"), {"    Bild als", "Bitmap", "speichern"}},
+        {knopf(f, "B_beenden"), {"Programm", "beenden"}},
+        {knopf(f, "B_zurueck"), {"Infoanzeige", "beenden"}},
+        {knopf(f, "B_info_links"), {"Info links"}},
     };
     for (const auto& fall : faelle)
         EXPECT_EQ(fall.k->zeilen(), fall.zeilen) << fall.k->text().toStdString();
@@ -224,14 +235,14 @@ TEST(Start, BeschriftungenBrechenWieIhreLeerzeichenEsWollen)
         const char* text;
         QStringList zeilen;
     } spaeter[] = {
-        {f.B_start, "    Stop       Animation", {"    Stop", "Animation"}},
-        {f.B_start, "    Start         Animation", {"    Start", "Animation"}},
-        {f.B_kontdisk,
+        {knopf(f, "B_start"), "    Stop       Animation", {"    Stop", "Animation"}},
+        {knopf(f, "B_start"), "    Start         Animation", {"    Start", "Animation"}},
+        {knopf(f, "B_kontdisk"),
          "Zeitkontin.      Signale        zeichnen",
          {"Zeitkontin.", "Signale", "zeichnen"}},
-        {f.B_kontdisk, "kont -> disk", {"kont ->", "disk"}},
-        {f.B_invert, "Hintergrund      schwarz", {"Hintergrund", "schwarz"}},
-        {f.B_eia, " Wahl  g [ k ]", {" Wahl  g [ k ]"}},
+        {knopf(f, "B_kontdisk"), "kont -> disk", {"kont ->", "disk"}},
+        {knopf(f, "B_invert"), "Hintergrund      schwarz", {"Hintergrund", "schwarz"}},
+        {knopf(f, "B_eia"), " Wahl  g [ k ]", {" Wahl  g [ k ]"}},
     };
     for (const auto& fall : spaeter) {
         fall.k->setText(QString::fromUtf8(fall.text));
@@ -260,7 +271,8 @@ TEST(Start, DezimalpunktUnabhaengigVomGebietsschema)
 TEST(Start, AuswahlBleibtNurImLinkenMemoSichtbar)
 {
     Fenster w;
-    const QPalette links = w.f().M_links->palette(), rechts = w.f().M_rechts_o->palette();
+    const QPalette links = memo(w.f(), "M_links")->palette(),
+                   rechts = memo(w.f(), "M_rechts_o")->palette();
     EXPECT_NE(links.color(QPalette::Inactive, QPalette::Highlight),
               links.color(QPalette::Inactive, QPalette::Base));
     EXPECT_EQ(rechts.color(QPalette::Inactive, QPalette::Highlight),
@@ -271,15 +283,20 @@ TEST(Start, TabulatorfolgeDerSteuerelemente)
 {
     Fenster w;
     TForm1& f = w.f();
-    const QList<QWidget*> erwartet = {
-        f.B_uein,        f.B_eia,        f.B_beenden, f.B_bmp,      f.b_bez,      f.B_info_links,
-        f.B_info_rechts, f.B_zurueck,    f.M_links,   f.M_rechts_o, f.M_rechts_u, f.M_rechts_m,
-        f.B_kontdisk,    f.CB_intervall, f.B_start,   f.B_einzel,   f.B_invert};
+    const QList<QWidget*> erwartet = {knopf(f, "B_uein"),        knopf(f, "B_eia"),
+                                      knopf(f, "B_beenden"),     knopf(f, "B_bmp"),
+                                      knopf(f, "b_bez"),         knopf(f, "B_info_links"),
+                                      knopf(f, "B_info_rechts"), knopf(f, "B_zurueck"),
+                                      memo(f, "M_links"),        memo(f, "M_rechts_o"),
+                                      memo(f, "M_rechts_u"),     memo(f, "M_rechts_m"),
+                                      knopf(f, "B_kontdisk"),    auswahl(f),
+                                      knopf(f, "B_start"),       knopf(f, "B_einzel"),
+                                      knopf(f, "B_invert")};
     QList<QWidget*> folge;
-    QWidget* k = f.B_uein;
+    QWidget* k = knopf(f, "B_uein");
     do {
         if (erwartet.contains(k) && !folge.contains(k)) folge << k;
         k = k->nextInFocusChain();
-    } while (k != f.B_uein);
+    } while (k != knopf(f, "B_uein"));
     EXPECT_EQ(folge, erwartet);
 }

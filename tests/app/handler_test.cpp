@@ -8,6 +8,7 @@
 
 #include "app/form1.hpp"
 #include "signals/abtastwerte.hpp"
+#include "tests/support/fenster.hpp"
 #include "testumgebung.hpp"
 
 using namespace sigmora;
@@ -29,7 +30,7 @@ struct Fenster {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
     }
     void klick(QPushButton* k) { QTest::mouseClick(k, Qt::LeftButton); }
-    bool animation() const { return f.Timer1->isActive(); }
+    bool animation() { return zeitgeber(f)->isActive(); }
 };
 
 constexpr int merkstelle = 50; // an output element no pass in these tests writes
@@ -49,41 +50,49 @@ TEST(Handler, ZustandsautomatVonZeitUndAnimation)
         bool neu_gezeichnet;
     };
     const Fall faelle[] = {
-        {"Start aus", false, 7, [](Fenster& w) { w.klick(w.f.B_start); }, true, 7, false, false},
-        {"Start an", true, 7, [](Fenster& w) { w.klick(w.f.B_start); }, false, 7, false, false},
+        {"Start aus", false, 7, [](Fenster& w) { w.klick(knopf(w.f, "B_start")); }, true, 7, false,
+         false},
+        {"Start an", true, 7, [](Fenster& w) { w.klick(knopf(w.f, "B_start")); }, false, 7, false,
+         false},
         {"Tick", true, 54, [](Fenster& w) { w.f.Zeitschritt(); }, true, 55, false, true},
         {"Tick 55", true, 55, [](Fenster& w) { w.f.Zeitschritt(); }, true, 0, true, true},
-        {"Einzel", true, 12, [](Fenster& w) { w.klick(w.f.B_einzel); }, false, 13, false, true},
-        {"Einzel 55", false, 55, [](Fenster& w) { w.klick(w.f.B_einzel); }, false, 55, false, true},
-        {"Eingang", true, 9, [](Fenster& w) { w.klick(w.f.B_uein); }, true, 0, true, true},
-        {"EIA", false, 9, [](Fenster& w) { w.klick(w.f.B_eia); }, false, 0, true, true},
-        {"kont/disk", true, 9, [](Fenster& w) { w.klick(w.f.B_kontdisk); }, true, 0, true, true},
-        {"Namen", false, 9, [](Fenster& w) { w.klick(w.f.b_bez); }, false, 0, true, true},
-        {"Hintergrund", true, 9, [](Fenster& w) { w.klick(w.f.B_invert); }, true, 0, true, true},
-        {"Intervall", true, 9, [](Fenster& w) { w.f.CB_intervall->setCurrentIndex(0); }, true, 9,
+        {"Einzel", true, 12, [](Fenster& w) { w.klick(knopf(w.f, "B_einzel")); }, false, 13, false,
+         true},
+        {"Einzel 55", false, 55, [](Fenster& w) { w.klick(knopf(w.f, "B_einzel")); }, false, 55,
+         false, true},
+        {"Eingang", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_uein")); }, true, 0, true,
+         true},
+        {"EIA", false, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_eia")); }, false, 0, true, true},
+        {"kont/disk", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_kontdisk")); }, true, 0, true,
+         true},
+        {"Namen", false, 9, [](Fenster& w) { w.klick(knopf(w.f, "b_bez")); }, false, 0, true, true},
+        {"Hintergrund", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_invert")); }, true, 0, true,
+         true},
+        {"Intervall", true, 9, [](Fenster& w) { auswahl(w.f)->setCurrentIndex(0); }, true, 9, false,
+         false},
+        {"Info links", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_info_links")); }, true, 9,
          false, false},
-        {"Info links", true, 9, [](Fenster& w) { w.klick(w.f.B_info_links); }, true, 9, false,
-         false},
-        {"Info rechts", false, 9, [](Fenster& w) { w.klick(w.f.B_info_rechts); }, false, 9, false,
-         false},
+        {"Info rechts", false, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_info_rechts")); }, false,
+         9, false, false},
         {"Zurück", true, 9,
          [](Fenster& w) {
-             w.klick(w.f.B_info_rechts);
-             w.klick(w.f.B_zurueck);
+             w.klick(knopf(w.f, "B_info_rechts"));
+             w.klick(knopf(w.f, "B_zurueck"));
          },
          true, 0, true, true},
     };
     for (const auto& fall : faelle) {
         Fenster w;
-        if (fall.anim_vorher) w.klick(w.f.B_start);
-        w.f.zustand.zeitindex = static_cast<std::uint8_t>(fall.z_vorher);
-        w.f.zustand.ausgang_werte[merkstelle] = 7.0L;
+        if (fall.anim_vorher) w.klick(knopf(w.f, "B_start"));
+        Fensterzugang::zustand(w.f).zeitindex = static_cast<std::uint8_t>(fall.z_vorher);
+        Fensterzugang::zustand(w.f).ausgang_werte[merkstelle] = 7.0L;
         const long vorher = w.f.durchgaenge();
         fall.ereignis(w);
-        EXPECT_EQ(w.f.zustand.anim_laeuft, fall.anim_nachher) << fall.name;
+        EXPECT_EQ(w.f.anzeigezustand().anim_laeuft, fall.anim_nachher) << fall.name;
         EXPECT_EQ(w.animation(), fall.anim_nachher) << fall.name;
-        EXPECT_EQ(w.f.zustand.zeitindex, fall.z_nachher) << fall.name;
-        EXPECT_EQ(w.f.zustand.ausgang_werte[merkstelle] == 0.0L, fall.geloescht) << fall.name;
+        EXPECT_EQ(w.f.anzeigezustand().zeitindex, fall.z_nachher) << fall.name;
+        EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[merkstelle] == 0.0L, fall.geloescht)
+            << fall.name;
         EXPECT_EQ(w.f.durchgaenge() > vorher, fall.neu_gezeichnet) << fall.name;
         EXPECT_TRUE(w.dialoge.fehler_texte.empty()) << fall.name;
     }
@@ -92,55 +101,55 @@ TEST(Handler, ZustandsautomatVonZeitUndAnimation)
 TEST(Handler, SechsKlicksBringenDieselbeWahlZurueck)
 {
     Fenster w;
-    for (int i = 0; i < 3; ++i) w.klick(w.f.B_eia);
-    EXPECT_EQ(w.f.zustand.wahl_g, 4);
-    for (int i = 0; i < 6; ++i) w.klick(w.f.B_eia);
-    EXPECT_EQ(w.f.zustand.wahl_g, 4);
-    for (int i = 0; i < 5; ++i) w.klick(w.f.B_uein);
-    EXPECT_EQ(w.f.zustand.wahl_e, 6);
-    w.klick(w.f.B_uein);
-    EXPECT_EQ(w.f.zustand.wahl_e, 1);
+    for (int i = 0; i < 3; ++i) w.klick(knopf(w.f, "B_eia"));
+    EXPECT_EQ(w.f.anzeigezustand().wahl_g, 4);
+    for (int i = 0; i < 6; ++i) w.klick(knopf(w.f, "B_eia"));
+    EXPECT_EQ(w.f.anzeigezustand().wahl_g, 4);
+    for (int i = 0; i < 5; ++i) w.klick(knopf(w.f, "B_uein"));
+    EXPECT_EQ(w.f.anzeigezustand().wahl_e, 6);
+    w.klick(knopf(w.f, "B_uein"));
+    EXPECT_EQ(w.f.anzeigezustand().wahl_e, 1);
 }
 
 TEST(Handler, EinzelschritteBisFuenfundfuenfzigOhneLoeschen)
 {
     Fenster w;
-    for (int i = 0; i < 55; ++i) w.klick(w.f.B_einzel);
-    EXPECT_EQ(w.f.zustand.zeitindex, 55);
-    const long double a54 = w.f.zustand.ausgang_werte[54];
-    const long double a55 = w.f.zustand.ausgang_werte[55];
+    for (int i = 0; i < 55; ++i) w.klick(knopf(w.f, "B_einzel"));
+    EXPECT_EQ(w.f.anzeigezustand().zeitindex, 55);
+    const long double a54 = w.f.anzeigezustand().ausgang_werte[54];
+    const long double a55 = w.f.anzeigezustand().ausgang_werte[55];
     EXPECT_NE(a54, 0.0L);
-    w.klick(w.f.B_einzel);
-    EXPECT_EQ(w.f.zustand.zeitindex, 55);
-    EXPECT_EQ(w.f.zustand.ausgang_werte[54], a54);
-    EXPECT_EQ(w.f.zustand.ausgang_werte[55], a55);
+    w.klick(knopf(w.f, "B_einzel"));
+    EXPECT_EQ(w.f.anzeigezustand().zeitindex, 55);
+    EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[54], a54);
+    EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[55], a55);
 }
 
 TEST(Handler, TimerLaeuftUmUndSetztZurueck)
 {
     Fenster w;
-    w.f.CB_intervall->setCurrentIndex(0);
-    EXPECT_EQ(w.f.Timer1->interval(), 100);
+    auswahl(w.f)->setCurrentIndex(0);
+    EXPECT_EQ(zeitgeber(w.f)->interval(), 100);
     EXPECT_FALSE(w.animation()); // changing the interval starts nothing
-    for (int i = 0; i < 54; ++i) w.klick(w.f.B_einzel);
-    w.f.zustand.ausgang_werte[3] = 5.0L;
-    w.klick(w.f.B_start);
-    EXPECT_EQ(w.f.B_start->text(), "    Stop       Animation");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.f.zustand.zeitindex == 0; }, 2000));
-    EXPECT_EQ(w.f.zustand.ausgang_werte[3], 0.0L);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.f.zustand.zeitindex == 2; }, 2000));
-    EXPECT_NE(w.f.zustand.ausgang_werte[1], 0.0L);
+    for (int i = 0; i < 54; ++i) w.klick(knopf(w.f, "B_einzel"));
+    Fensterzugang::zustand(w.f).ausgang_werte[3] = 5.0L;
+    w.klick(knopf(w.f, "B_start"));
+    EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Stop       Animation");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.f.anzeigezustand().zeitindex == 0; }, 2000));
+    EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[3], 0.0L);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.f.anzeigezustand().zeitindex == 2; }, 2000));
+    EXPECT_NE(w.f.anzeigezustand().ausgang_werte[1], 0.0L);
 
     // A step by hand stops the animation; Start resumes from that step.
-    w.klick(w.f.B_einzel);
-    const int z = w.f.zustand.zeitindex;
+    w.klick(knopf(w.f, "B_einzel"));
+    const int z = w.f.anzeigezustand().zeitindex;
     EXPECT_FALSE(w.animation());
-    EXPECT_EQ(w.f.B_start->text(), "    Start         Animation");
-    w.klick(w.f.B_start);
-    EXPECT_EQ(w.f.B_start->text(), "    Stop       Animation");
-    EXPECT_EQ(w.f.zustand.zeitindex, z);
-    w.klick(w.f.B_start);
-    EXPECT_EQ(w.f.B_start->text(), "    Start       Animation");
+    EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Start         Animation");
+    w.klick(knopf(w.f, "B_start"));
+    EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Stop       Animation");
+    EXPECT_EQ(w.f.anzeigezustand().zeitindex, z);
+    w.klick(knopf(w.f, "B_start"));
+    EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Start       Animation");
     EXPECT_FALSE(w.animation());
 }
 
@@ -148,10 +157,10 @@ TEST(Handler, IntervalleDerListe)
 {
     Fenster w;
     const int erwartet[] = {100, 250, 500, 750, 1000};
-    w.klick(w.f.B_start);
+    w.klick(knopf(w.f, "B_start"));
     for (int i = 0; i < 5; ++i) {
-        w.f.CB_intervall->setCurrentIndex(i);
-        EXPECT_EQ(w.f.Timer1->interval(), erwartet[i]);
+        auswahl(w.f)->setCurrentIndex(i);
+        EXPECT_EQ(zeitgeber(w.f)->interval(), erwartet[i]);
         EXPECT_TRUE(w.animation());
     }
 }
@@ -160,39 +169,39 @@ TEST(Handler, BeschriftungsfolgenDerUmschalter)
 {
     Fenster w;
     TForm1& f = w.f;
-    w.klick(f.b_bez); // continuous: the short caption
-    EXPECT_EQ(f.B_kontdisk->text(), "kont -> disk");
-    EXPECT_EQ(f.B_uein->text(), " Wahl  x ( t )");
-    EXPECT_EQ(f.B_eia->text(), " Wahl  g ( t )");
-    EXPECT_EQ(f.zustand.zeichen_var, u'e');
-    EXPECT_EQ(f.zustand.name_var, "epsilon");
-    w.klick(f.B_kontdisk);
-    EXPECT_EQ(f.B_kontdisk->text(), "Zeitkontin.      Signale        zeichnen");
-    EXPECT_EQ(f.B_uein->text(), " Wahl  x [ i ]");
-    w.klick(f.b_bez);
-    EXPECT_EQ(f.B_kontdisk->text(), "disk -> kont");
-    EXPECT_EQ(f.B_uein->text(), " Wahl  e [ k ]");
-    EXPECT_EQ(f.B_eia->text(), " Wahl  g [ k ]");
-    EXPECT_EQ(f.zustand.zeichen_a, u'a');
-    EXPECT_EQ(f.zustand.name_var, "tau");
-    w.klick(f.B_kontdisk);
-    EXPECT_EQ(f.B_kontdisk->text(), "Zeitdiskrete     Signale        zeichnen");
-    EXPECT_EQ(f.B_uein->text(), " Wahl  e ( t )");
-    EXPECT_TRUE(f.zustand.kont_modus);
-    EXPECT_EQ(f.b_bez->text(), "e(t) <--> x(t)  a(t) <--> y(t)");
+    w.klick(knopf(f, "b_bez")); // continuous: the short caption
+    EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "kont -> disk");
+    EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  x ( t )");
+    EXPECT_EQ(knopf(f, "B_eia")->text(), " Wahl  g ( t )");
+    EXPECT_EQ(f.anzeigezustand().zeichen_var, u'e');
+    EXPECT_EQ(f.anzeigezustand().name_var, "epsilon");
+    w.klick(knopf(f, "B_kontdisk"));
+    EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "Zeitkontin.      Signale        zeichnen");
+    EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  x [ i ]");
+    w.klick(knopf(f, "b_bez"));
+    EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "disk -> kont");
+    EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  e [ k ]");
+    EXPECT_EQ(knopf(f, "B_eia")->text(), " Wahl  g [ k ]");
+    EXPECT_EQ(f.anzeigezustand().zeichen_a, u'a');
+    EXPECT_EQ(f.anzeigezustand().name_var, "tau");
+    w.klick(knopf(f, "B_kontdisk"));
+    EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "Zeitdiskrete     Signale        zeichnen");
+    EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  e ( t )");
+    EXPECT_TRUE(f.anzeigezustand().kont_modus);
+    EXPECT_EQ(knopf(f, "b_bez")->text(), "e(t) <--> x(t)  a(t) <--> y(t)");
 
-    w.klick(f.B_invert);
-    EXPECT_EQ(f.B_invert->text(), "Hintergrund      schwarz");
-    EXPECT_EQ(f.zustand.farbe_hintergrund, 0xFFFFFFu);
-    EXPECT_EQ(f.zustand.farbe_eingang, 0x0000FFu);
-    EXPECT_EQ(f.zustand.farbe_memo, 0xF0F0F0u);
+    w.klick(knopf(f, "B_invert"));
+    EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund      schwarz");
+    EXPECT_EQ(f.anzeigezustand().farbe_hintergrund, 0xFFFFFFu);
+    EXPECT_EQ(f.anzeigezustand().farbe_eingang, 0x0000FFu);
+    EXPECT_EQ(f.anzeigezustand().farbe_memo, 0xF0F0F0u);
     EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(255, 255, 255));
-    w.klick(f.B_invert);
-    EXPECT_EQ(f.B_invert->text(), "Hintergrund        weiß");
-    EXPECT_EQ(f.zustand.farbe_memo, 0x303030u);
-    EXPECT_EQ(f.zustand.farbe_beitrag, 0xFF00FFu);
-    EXPECT_EQ(f.zustand.farbe_eingang, 0x00FFFFu);
-    EXPECT_EQ(f.zustand.zeitindex, 0);
+    w.klick(knopf(f, "B_invert"));
+    EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund        weiß");
+    EXPECT_EQ(f.anzeigezustand().farbe_memo, 0x303030u);
+    EXPECT_EQ(f.anzeigezustand().farbe_beitrag, 0xFF00FFu);
+    EXPECT_EQ(f.anzeigezustand().farbe_eingang, 0x00FFFFu);
+    EXPECT_EQ(f.anzeigezustand().zeitindex, 0);
     EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(0, 0, 0));
 }
 
@@ -200,40 +209,44 @@ TEST(Handler, InfoanzeigeDecktAbUndSperrtUmschalter)
 {
     Fenster w;
     TForm1& f = w.f;
-    w.klick(f.B_start);
-    w.klick(f.B_info_rechts);
-    EXPECT_TRUE(f.M_rechts_o->isVisible() && f.M_rechts_m->isVisible() &&
-                f.M_rechts_u->isVisible());
-    EXPECT_FALSE(f.M_links->isVisible());
-    EXPECT_FALSE(f.B_info_links->isVisible() || f.B_info_rechts->isVisible());
-    EXPECT_TRUE(f.B_zurueck->isVisible());
-    EXPECT_FALSE(f.B_kontdisk->isEnabled() || f.b_bez->isEnabled() || f.B_invert->isEnabled());
-    for (QWidget* k : {static_cast<QWidget*>(f.B_uein), static_cast<QWidget*>(f.B_eia),
-                       static_cast<QWidget*>(f.B_einzel), static_cast<QWidget*>(f.B_start),
-                       static_cast<QWidget*>(f.CB_intervall), static_cast<QWidget*>(f.B_bmp),
-                       static_cast<QWidget*>(f.B_beenden)})
+    w.klick(knopf(f, "B_start"));
+    w.klick(knopf(f, "B_info_rechts"));
+    EXPECT_TRUE(memo(f, "M_rechts_o")->isVisible() && memo(f, "M_rechts_m")->isVisible() &&
+                memo(f, "M_rechts_u")->isVisible());
+    EXPECT_FALSE(memo(f, "M_links")->isVisible());
+    EXPECT_FALSE(knopf(f, "B_info_links")->isVisible() || knopf(f, "B_info_rechts")->isVisible());
+    EXPECT_TRUE(knopf(f, "B_zurueck")->isVisible());
+    EXPECT_FALSE(knopf(f, "B_kontdisk")->isEnabled() || knopf(f, "b_bez")->isEnabled() ||
+                 knopf(f, "B_invert")->isEnabled());
+    for (QWidget* k :
+         {static_cast<QWidget*>(knopf(f, "B_uein")), static_cast<QWidget*>(knopf(f, "B_eia")),
+          static_cast<QWidget*>(knopf(f, "B_einzel")), static_cast<QWidget*>(knopf(f, "B_start")),
+          static_cast<QWidget*>(auswahl(f)), static_cast<QWidget*>(knopf(f, "B_bmp")),
+          static_cast<QWidget*>(knopf(f, "B_beenden"))})
         EXPECT_TRUE(k->isEnabled() && k->isVisible());
-    EXPECT_EQ(f.M_rechts_o->palette().color(QPalette::Base), QColor(0x30, 0x30, 0x30));
-    EXPECT_EQ(f.M_rechts_o->palette().color(QPalette::Text), QColor(255, 255, 255));
+    EXPECT_EQ(memo(f, "M_rechts_o")->palette().color(QPalette::Base), QColor(0x30, 0x30, 0x30));
+    EXPECT_EQ(memo(f, "M_rechts_o")->palette().color(QPalette::Text), QColor(255, 255, 255));
     EXPECT_TRUE(w.animation()); // the animation goes on behind the memos
     const long vorher = f.durchgaenge();
     f.Zeitschritt();
     EXPECT_GT(f.durchgaenge(), vorher);
-    EXPECT_TRUE(f.M_rechts_o->isVisible());
+    EXPECT_TRUE(memo(f, "M_rechts_o")->isVisible());
 
-    w.klick(f.B_zurueck);
-    for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u})
+    w.klick(knopf(f, "B_zurueck"));
+    for (Infomemo* m :
+         {memo(f, "M_links"), memo(f, "M_rechts_o"), memo(f, "M_rechts_m"), memo(f, "M_rechts_u")})
         EXPECT_FALSE(m->isVisible());
-    EXPECT_TRUE(f.B_info_links->isVisible() && f.B_info_rechts->isVisible());
-    EXPECT_FALSE(f.B_zurueck->isVisible());
-    EXPECT_TRUE(f.B_kontdisk->isEnabled() && f.b_bez->isEnabled() && f.B_invert->isEnabled());
+    EXPECT_TRUE(knopf(f, "B_info_links")->isVisible() && knopf(f, "B_info_rechts")->isVisible());
+    EXPECT_FALSE(knopf(f, "B_zurueck")->isVisible());
+    EXPECT_TRUE(knopf(f, "B_kontdisk")->isEnabled() && knopf(f, "b_bez")->isEnabled() &&
+                knopf(f, "B_invert")->isEnabled());
 
-    w.klick(f.B_invert);
-    w.klick(f.B_info_links);
-    EXPECT_TRUE(f.M_links->isVisible());
-    EXPECT_FALSE(f.M_rechts_o->isVisible());
-    EXPECT_EQ(f.M_links->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
-    EXPECT_EQ(f.M_links->palette().color(QPalette::Text), QColor(0, 0, 0));
+    w.klick(knopf(f, "B_invert"));
+    w.klick(knopf(f, "B_info_links"));
+    EXPECT_TRUE(memo(f, "M_links")->isVisible());
+    EXPECT_FALSE(memo(f, "M_rechts_o")->isVisible());
+    EXPECT_EQ(memo(f, "M_links")->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(memo(f, "M_links")->palette().color(QPalette::Text), QColor(0, 0, 0));
 }
 
 TEST(Handler, BeendenUndSchliessfeldSchliessenDasFenster)
@@ -241,7 +254,7 @@ TEST(Handler, BeendenUndSchliessfeldSchliessenDasFenster)
     for (int weg = 0; weg < 2; ++weg) {
         Fenster w;
         if (weg == 0)
-            w.klick(w.f.B_beenden);
+            w.klick(knopf(w.f, "B_beenden"));
         else
             w.f.close();
         EXPECT_FALSE(w.f.isVisible());
@@ -257,14 +270,14 @@ TEST(Fehler, BereichsfehlerImDurchgangWirdGemeldetUndDasProgrammLaeuftWeiter)
     EXPECT_THROW(f.bild_zeichnen(1, 1, 57), Bereichsfehler);
 
     // Through a handler the error reaches the error box and the next pass draws normally.
-    f.zustand.wahl_e = 7;
-    w.klick(f.B_einzel);
+    Fensterzugang::zustand(f).wahl_e = 7;
+    w.klick(knopf(f, "B_einzel"));
     ASSERT_EQ(w.dialoge.fehler_texte.size(), 1u);
     EXPECT_TRUE(w.dialoge.fehler_texte[0].contains("Bereichsfehler"));
-    f.zustand.wahl_e = 1;
-    w.klick(f.B_einzel);
+    Fensterzugang::zustand(f).wahl_e = 1;
+    w.klick(knopf(f, "B_einzel"));
     EXPECT_EQ(w.dialoge.fehler_texte.size(), 1u);
-    EXPECT_EQ(f.zustand.zeitindex, 2);
+    EXPECT_EQ(f.anzeigezustand().zeitindex, 2);
 }
 
 TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
@@ -284,7 +297,7 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(0, 0, 0));
     EXPECT_EQ(achse_rechts(), qRgb(0, 0, 0));
 
-    w.klick(f.B_einzel);
+    w.klick(knopf(f, "B_einzel"));
     EXPECT_EQ(fehlerprotokoll().texte.size(), 1u);
     EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
     EXPECT_TRUE(f.isVisible());

@@ -15,6 +15,7 @@
 #include "app/dialoge.hpp"
 #include "app/form1.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
+#include "tests/support/fenster.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -115,16 +116,16 @@ TEST(BitmapBildschirm, ProgrammfensterMitSzeneUndNummernfolge)
     dialoge.weitere.clear(); // start-up checks are not the subject here
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    for (int i = 0; i < 7; ++i) QTest::mouseClick(form.B_einzel, Qt::LeftButton);
+    for (int i = 0; i < 7; ++i) QTest::mouseClick(knopf(form, "B_einzel"), Qt::LeftButton);
     QTest::qWait(100);
 
-    QTest::mouseClick(form.B_bmp, Qt::LeftButton);
-    QTest::mouseClick(form.B_bmp, Qt::LeftButton);
+    QTest::mouseClick(knopf(form, "B_bmp"), Qt::LeftButton);
+    QTest::mouseClick(knopf(form, "B_bmp"), Qt::LeftButton);
     ASSERT_TRUE(dialoge.fehlermeldungen.empty());
     ASSERT_EQ(dialoge.weitere.size(), 2u);
     EXPECT_TRUE(dialoge.weitere[0].endsWith(">>SIGMORA_01.BMP<<  abgespeichert."));
     EXPECT_TRUE(dialoge.weitere[1].endsWith(">>SIGMORA_02.BMP<<  abgespeichert."));
-    EXPECT_EQ(form.zustand.zeitindex, 7); // the export changes no display state
+    EXPECT_EQ(form.anzeigezustand().zeitindex, 7); // the export changes no display state
 
     const QImage datei(QStringLiteral("SIGMORA_01.BMP"));
     ASSERT_FALSE(datei.isNull());
