@@ -1,4 +1,5 @@
 // Program entry: one window, the message loop, nothing read or kept.
+#include <QIcon>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     sigmora::umgebung_vorbereiten();
     sigmora::Meldungsfenster dialoge;
     sigmora::Anwendung app(argc, argv, dialoge);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     sigmora::TForm1 form1(dialoge, sigmora::bildschirm_abfragen());
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
