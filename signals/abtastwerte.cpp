@@ -14,7 +14,9 @@ namespace {
 
 int gerundet(int skala, long double v)
 {
-    const long double r = std::nearbyint(static_cast<long double>(skala) * v);
+    // rint rounds as nearbyint does in the default mode (halves to even) without saving
+    // the floating-point environment on every call; nothing here changes the mode.
+    const long double r = std::rint(static_cast<long double>(skala) * v);
     if (!(r >= static_cast<long double>(INT_MIN) && r <= static_cast<long double>(INT_MAX)))
         throw Bereichsfehler("Bereichsfehler: Amplitude liegt außerhalb des Pixelbereichs.");
     return static_cast<int>(r);
