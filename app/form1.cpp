@@ -1,10 +1,15 @@
 #include "app/form1.hpp"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <clocale>
+#include <optional>
 
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
@@ -204,6 +209,7 @@ void TForm1::steuerelemente_anlegen()
     };
     for (const auto& [objekt, name] : namen) objekt->setObjectName(QString::fromLatin1(name));
     tabfolge_setzen();
+    qApp->installEventFilter(this);
 }
 
 void TForm1::tabfolge_setzen()
@@ -342,13 +348,106 @@ void TForm1::B_eiaClick()
     neu_zeichnen();
 }
 
-void TForm1::B_einzelClick()
+void TForm1::manueller_schritt()
 {
     zustand.anim_laeuft = false;
     B_start->setText(text(aufschrift::start_nach_einzel));
     Timer1->stop();
+}
+
+void TForm1::B_einzelClick()
+{
+    manueller_schritt();
     zustand.zeitindex = zustand.zeitindex + 1 > 55 ? 55 : zustand.zeitindex + 1;
     neu_zeichnen();
+}
+
+bool TForm1::zeitwahl_moeglich() const { return B_einzel->isEnabled() && B_zurueck->isHidden(); }
+
+void TForm1::schritt_zurueck()
+{
+    if (zustand.zeitindex == 0) return;
+    manueller_schritt();
+    // As if stepping had stopped one step earlier: a[z] was not yet computed then.
+    zustand.ausgang_werte[zustand.zeitindex] = 0.0L;
+    zustand.zeitindex = zustand.zeitindex - 1;
+    neu_zeichnen();
+}
+
+void TForm1::zeit_setzen(int zeit)
+{
+    manueller_schritt();
+    verlauf_berechnen(zustand, zeit - 1);
+    zustand.zeitindex = static_cast<std::uint8_t>(zeit);
+    neu_zeichnen();
+}
+
+// The step under a point of either view's pictures, below the system strip.
+static std::optional<int> schritt_unter(QPoint p)
+{
+    if (p.y() <= 108 || p.y() >= bild_hoehe) return std::nullopt;
+    for (int x0 : {Anzeigezustand::x0_links, Anzeigezustand::x0_rechts}) {
+        if (p.x() < x0 - 20 || p.x() > x0 + 291) continue;
+        // Step k stands at x0 + 1 + 5k; the nearest one wins.
+        return std::clamp((p.x() - (x0 + 1) + 2) / 5, 0, 55);
+    }
+    return std::nullopt;
+}
+
+void TForm1::zeigen_auf(QPoint p)
+{
+    if (!zeitwahl_moeglich()) return;
+    const auto k = schritt_unter(p);
+    if (k && *k != zustand.zeitindex) zeit_setzen(*k);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e)
+{
+    if (e->buttons() & Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+}
+
+bool TForm1::taste(int t, Qt::KeyboardModifiers mod)
+{
+    if (mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (t) {
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+        if (zeitwahl_moeglich()) B_einzelClick();
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+        if (zeitwahl_moeglich()) schritt_zurueck();
+        return true;
+    case Qt::Key_Home:
+        if (zeitwahl_moeglich()) zeit_setzen(0);
+        return true;
+    case Qt::Key_End:
+        if (zeitwahl_moeglich()) zeit_setzen(55);
+        return true;
+    case Qt::Key_F5:
+        if (B_start->isEnabled()) B_startClick();
+        return true;
+    default: return false;
+    }
+}
+
+bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(ziel);
+    // Never while a combo list or a message box is open, nor for other windows.
+    if (!w || w->window() != this || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget())
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(ereignis);
+    bool genommen = false;
+    sicher([&] { genommen = taste(k->key(), k->modifiers() & ~Qt::KeypadModifier); });
+    return genommen;
 }
 
 void TForm1::Zeitschritt()

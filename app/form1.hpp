@@ -51,9 +51,14 @@ public:
     // The state the scene shows; only the handlers change it.
     const Anzeigezustand& anzeigezustand() const { return zustand; }
 
+    // Keys for lectures, whichever control has the focus; unused keys pass on.
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     // Tests that must put the window into a state no control reaches.
@@ -114,6 +119,14 @@ private:
     void wahlknoepfe_beschriften(const char* zusatz);
     void infoanzeige_zeigen(bool links);
     void verbinden(QPushButton* knopf, void (TForm1::*handler)());
+
+    // Time keys and the pointer on the pictures: off while the info display is shown.
+    bool zeitwahl_moeglich() const;
+    void manueller_schritt();
+    void schritt_zurueck();
+    void zeit_setzen(int zeit);
+    void zeigen_auf(QPoint p);
+    bool taste(int taste, Qt::KeyboardModifiers mod);
     template <class F> void sicher(F f);
 };
 

@@ -45,6 +45,14 @@ void ausgang_berechnen(Anzeigezustand& z, int zeitindex)
     z.ausgang_werte[zeitindex] = faltungssumme(z.eia_werte, z.signal_werte, zeitindex);
 }
 
+void verlauf_berechnen(Anzeigezustand& z, int zeit)
+{
+    eia_berechnen(z.wahl_g, z.eia_werte);
+    signal_berechnen(z.wahl_e, z.signal_werte);
+    ausgang_loeschen(z);
+    for (int k = 0; k <= zeit; ++k) ausgang_berechnen(z, k);
+}
+
 namespace {
 
 void auswahl_und_rahmen(const Durchgang& d)

@@ -85,6 +85,10 @@ Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, int wahl_g, int
 // Stores a[zeitindex], the convolution sum of the current step, in ausgang_werte.
 void ausgang_berechnen(Anzeigezustand& z, int zeitindex);
 
+// The output as stepping from 0 to zeit leaves it: a[0..zeit] computed, the rest zero,
+// for the pair in the state (whose samples it computes first).
+void verlauf_berechnen(Anzeigezustand& z, int zeit);
+
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t wahl_g,
                    std::uint8_t wahl_e, std::uint8_t zeitindex);
 
