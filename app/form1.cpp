@@ -6,7 +6,10 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionComplex>
 #include <algorithm>
 #include <clocale>
 #include <optional>
@@ -48,6 +51,25 @@ QFont knopfschrift(int pixel)
 }
 
 constexpr int intervalle_ms[] = {100, 250, 500, 750, 1000};
+
+// A narrower drop-down arrow, so that " 500 ms" fits the 72-pixel combo box whole.
+class Auswahlstil : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if (cc != CC_ComboBox) return r;
+        constexpr int pfeil = 13;
+        if (sc == SC_ComboBoxArrow) return {opt->rect.right() - pfeil, r.top(), pfeil, r.height()};
+        if (sc == SC_ComboBoxEditField) {
+            r.setLeft(opt->rect.left() + 2);
+            r.setRight(opt->rect.right() - pfeil - 1);
+        }
+        return r;
+    }
+};
 
 // Every caption the buttons show, in every mode. Runs of blanks decide where a caption
 // wraps inside its 80-pixel button; the odd spacing, and the different captions of the
@@ -143,6 +165,9 @@ void TForm1::steuerelemente_anlegen()
     Label1 = new QLabel(QStringLiteral("Timer-"), P_intervall);
     CB_intervall = new QComboBox(P_intervall);
     CB_intervall->setEditable(false);
+    auto* stil = new Auswahlstil(QStyleFactory::create(QStringLiteral("Fusion")));
+    stil->setParent(CB_intervall);
+    CB_intervall->setStyle(stil);
     CB_intervall->addItems({QStringLiteral(" 100 ms"), QStringLiteral(" 250 ms"),
                             QStringLiteral(" 500 ms"), QStringLiteral(" 750 ms"),
                             QStringLiteral("1000 ms")});

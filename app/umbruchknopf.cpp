@@ -69,7 +69,8 @@ void Umbruchknopf::paintEvent(QPaintEvent*)
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     for (const QString& zeile : z) {
         const QRect r(gedrueckt ? 1 : 0, y, width(), fm.height());
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, zeile);
+        // Leading blanks only steer the wrapping; each line is centred on its letters.
+        p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, zeile.trimmed());
         y += fm.height();
     }
 }
