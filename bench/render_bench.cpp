@@ -1,10 +1,14 @@
-// One full render pass into the raster canvas, as a timer tick costs it.
+// One full render pass into the raster canvas, as a timer tick costs it; the GIF of all steps.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "app/rasterleinwand.hpp"
+#include "export/gifkodierer.hpp"
+#include "export/kommandozeile.hpp"
 #include "render/bild.hpp"
 
 using namespace sigmora;
@@ -27,8 +31,63 @@ void durchgang(benchmark::State& state, bool kont, int zeit)
     }
 }
 
+// 56 window-sized frames in ten colours, changing as the steps do: a response moving right,
+// the time marker, the output growing, a grid and a control column that stay.
+const std::vector<std::vector<std::uint32_t>>& gif_bilder()
+{
+    static const auto bilder = [] {
+        constexpr int b = fenster_breite, h = bereich_hoehe;
+        const std::uint32_t farbe[] = {0xFF000000, 0xFFFFFFFF, 0xFF505050, 0xFF00FFFF, 0xFFFFFF00,
+                                       0xFFFF00FF, 0xFF303030, 0xFF0000FF, 0xFFC0C0C0, 0xFF00FF00};
+        std::vector<std::vector<std::uint32_t>> v;
+        for (int k = 0; k < 56; ++k) {
+            std::vector<std::uint32_t> p(static_cast<std::size_t>(b) * h, farbe[0]);
+            auto setzen = [&](int x, int y, int c) {
+                if (x >= 0 && x < b && y >= 0 && y < h)
+                    p[static_cast<std::size_t>(y) * b + x] = farbe[c];
+            };
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < b; ++x) {
+                    if (x >= szene_breite)
+                        setzen(x, y, (x / 7 + y / 11) % 13 == 0 ? 1 : 6);
+                    else if (x % 50 == 0 || y % 40 == 0)
+                        setzen(x, y, 2);
+                }
+            for (int x = 0; x < szene_breite; ++x) {
+                setzen(x, 150 - static_cast<int>(60 * std::sin(x / 45.0)), 3);
+                const int verschoben = x - 35 - 5 * k;
+                if (verschoben >= 0)
+                    setzen(x, 350 - static_cast<int>(120 * std::exp(-verschoben / 60.0)), 4);
+                if (x < 35 + 5 * k) setzen(x, 600 - static_cast<int>(80 * std::sin(x / 90.0)), 1);
+            }
+            for (int y = 100; y < 680; ++y) setzen(35 + 5 * k, y, 5), setzen(630 + 5 * k, y, 5);
+            for (int i = 0; i <= std::min(k, 6); ++i)
+                for (int y = 420; y < 420 + 10 * i; ++y) setzen(60 + 40 * i, y, 7 + i % 3);
+            v.push_back(std::move(p));
+        }
+        return v;
+    }();
+    return bilder;
+}
+
+void gif_56_bilder(benchmark::State& state)
+{
+    const auto& bilder = gif_bilder();
+    std::size_t groesse = 0;
+    for (auto _ : state) {
+        GifKodierer gif(200);
+        for (const auto& b : bilder)
+            gif.bild_hinzufuegen(fenster_breite, bereich_hoehe, b.data(), fenster_breite);
+        const auto datei = gif.abschliessen();
+        groesse = datei.size();
+        benchmark::DoNotOptimize(datei.data());
+    }
+    state.counters["Bytes"] = static_cast<double>(groesse);
+}
+
 } // namespace
 
+BENCHMARK(gif_56_bilder)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);

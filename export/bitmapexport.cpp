@@ -2,20 +2,25 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "export/systemfehler.hpp"
+
 namespace sigmora {
 
 namespace {
 
-[[noreturn]] void scheitern(const std::filesystem::path& ziel, const std::string& wie, int fehler)
+[[noreturn]] void scheitern(const std::filesystem::path& ziel, int fehler)
 {
-    throw Exportfehler("Die Datei " + ziel.filename().string() +
-                       " konnte nicht gespeichert werden (" + wie + "): " + std::strerror(fehler));
+    throw Exportfehler(systemfehler_text(Dateivorgang::speichern, ziel, fehler));
+}
+
+[[noreturn]] void verweigern(const std::filesystem::path& ziel, const std::string& grund)
+{
+    throw Exportfehler(dateifehler_text(Dateivorgang::speichern, ziel, grund));
 }
 
 void lege_ab(std::vector<std::uint8_t>& b, std::size_t stelle, std::uint32_t wert, int bytes)
@@ -51,9 +56,39 @@ void anlegen(Zwischendatei& z, const std::filesystem::path& ziel)
             z.fd = fd;
             return;
         }
-        if (errno != EEXIST) scheitern(ziel, "Zwischendatei anlegen", errno);
+        if (errno != EEXIST) scheitern(ziel, errno);
     }
-    scheitern(ziel, "Zwischendatei anlegen", EEXIST);
+    scheitern(ziel, EEXIST);
+}
+
+// Only a regular file may be replaced; rename() would put the picture in place of a link
+// instead of its target, and a directory is never a picture.
+void ersetzbar_pruefen(const std::filesystem::path& ziel)
+{
+    struct stat info;
+    if (::lstat(ziel.c_str(), &info) != 0) {
+        if (errno == ENOENT) return; // the directory itself is checked when the temporary is made
+        scheitern(ziel, errno);
+    }
+    if (S_ISDIR(info.st_mode)) scheitern(ziel, EISDIR);
+    if (S_ISLNK(info.st_mode))
+        verweigern(ziel, "»" + ziel.lexically_normal().string() +
+                             "« ist eine symbolische Verknüpfung und wird nicht ersetzt");
+    if (!S_ISREG(info.st_mode))
+        verweigern(ziel, "»" + ziel.lexically_normal().string() +
+                             "« ist keine gewöhnliche Datei und wird nicht ersetzt");
+}
+
+// The new name must survive a power cut as well as the content; a failure here changes
+// nothing the user could act on, so it is not reported.
+void verzeichnis_sichern(const std::filesystem::path& ziel)
+{
+    const std::filesystem::path verzeichnis =
+        ziel.has_parent_path() ? ziel.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -76,8 +111,8 @@ std::optional<int> freie_bitmap_nummer(const std::filesystem::path& verzeichnis)
         if (::lstat(pfad.c_str(), &info) == 0) continue;
         if (errno == ENOENT) return n;
         // Not knowing whether a name is free must not make it look free or taken.
-        throw Exportfehler("Das Verzeichnis kann nicht durchsucht werden (" +
-                           pfad.filename().string() + "): " + std::strerror(errno));
+        throw Exportfehler(
+            systemfehler_text(Dateivorgang::verzeichnis_durchsuchen, verzeichnis, errno));
     }
     return std::nullopt;
 }
@@ -119,8 +154,12 @@ std::vector<std::uint8_t> bmp_kodieren(int breite, int hoehe, const std::uint32_
     return b;
 }
 
-void neue_datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt)
+void datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt,
+                     Schreibart art)
 {
+    const bool ersetzen = art == Schreibart::ersetzen_erlaubt;
+    if (ersetzen) ersetzbar_pruefen(ziel);
+
     Zwischendatei z;
     anlegen(z, ziel);
 
@@ -129,25 +168,40 @@ void neue_datei_schreiben(const std::filesystem::path& ziel, std::span<const std
         const ssize_t n = ::write(z.fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
         if (n < 0) {
             if (errno == EINTR) continue;
-            scheitern(ziel, "schreiben", errno);
+            scheitern(ziel, errno);
         }
         geschrieben += static_cast<std::size_t>(n);
     }
-    if (::fsync(z.fd) != 0) scheitern(ziel, "schreiben", errno);
+    if (::fsync(z.fd) != 0) scheitern(ziel, errno);
     const int fd = z.fd;
     z.fd = -1;
-    if (::close(fd) != 0) scheitern(ziel, "schreiben", errno);
+    if (::close(fd) != 0) scheitern(ziel, errno);
 
-    if (::link(z.pfad.c_str(), ziel.c_str()) == 0) return;
-    if (errno == EEXIST) scheitern(ziel, "der Name ist inzwischen vergeben", EEXIST);
-    // File systems without hard links (FAT sticks) still offer an exclusive rename.
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) scheitern(ziel, "ablegen", errno);
-    if (::renameat2(AT_FDCWD, z.pfad.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
+    if (ersetzen) {
+        // rename() swaps the name in one step: readers see the old file or the new, never a part.
+        if (::rename(z.pfad.c_str(), ziel.c_str()) != 0) scheitern(ziel, errno);
         z.pfad.clear();
+        verzeichnis_sichern(ziel);
         return;
     }
-    if (errno == EEXIST) scheitern(ziel, "der Name ist inzwischen vergeben", EEXIST);
-    scheitern(ziel, "ablegen", errno);
+    if (::link(z.pfad.c_str(), ziel.c_str()) == 0) {
+        verzeichnis_sichern(ziel);
+        return;
+    }
+    if (errno == EEXIST) scheitern(ziel, EEXIST);
+    // File systems without hard links (FAT sticks) still offer an exclusive rename.
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) scheitern(ziel, errno);
+    if (::renameat2(AT_FDCWD, z.pfad.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
+        z.pfad.clear();
+        verzeichnis_sichern(ziel);
+        return;
+    }
+    scheitern(ziel, errno);
+}
+
+void neue_datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt)
+{
+    datei_schreiben(ziel, inhalt, Schreibart::nur_neu);
 }
 
 } // namespace sigmora

@@ -11,7 +11,7 @@
 
 namespace sigmora {
 
-// A failed export; the message is German and ends with the system's reason.
+// A failed export; the message is one German sentence naming the file and the cause.
 class Exportfehler : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -31,9 +31,20 @@ std::optional<int> freie_bitmap_nummer(const std::filesystem::path& verzeichnis)
 std::vector<std::uint8_t> bmp_kodieren(int breite, int hoehe, const std::uint32_t* pixel,
                                        std::size_t zeilenabstand);
 
-// Writes the bytes under ziel only if nothing exists there: a temporary file in the same
-// directory is written and flushed, then linked to ziel. Whatever fails, no existing file is
-// touched and neither ziel nor the temporary is left behind.
+enum class Schreibart {
+    nur_neu,         // an existing name is never touched
+    ersetzen_erlaubt // an existing regular file is replaced, as the user agreed to
+};
+
+// Writes the bytes under ziel through a temporary file in the same directory, written and
+// flushed before it takes the name: linked to ziel when nothing may be replaced, renamed over
+// ziel when an existing regular file may be. A directory, a symbolic link (dangling or not) or
+// any other non-regular entry under ziel is never replaced. Whatever fails, nothing existing
+// is touched, no partial ziel appears and the temporary is removed; Exportfehler tells why.
+void datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt,
+                     Schreibart art);
+
+// datei_schreiben with Schreibart::nur_neu.
 void neue_datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt);
 
 } // namespace sigmora

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -192,8 +191,9 @@ TEST_F(BitmapSpeichern, SchreibfehlerZeigtFehlerUndDasProgrammGehtWeiter)
         bitmap_speichern(fenster, dialoge);
     }
     ASSERT_EQ(dialoge.fehlermeldungen.size(), 1u);
-    EXPECT_TRUE(dialoge.fehlermeldungen[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
-        << dialoge.fehlermeldungen[0].toStdString();
+    EXPECT_EQ(dialoge.fehlermeldungen[0],
+              QStringLiteral("Die Datei »SIGMORA_01.BMP« konnte nicht gespeichert werden: die "
+                             "Datei ist zu groß."));
     EXPECT_EQ(dialoge.boxen,
               (std::vector<Box>{{Meldungsart::bestaetigung, frage, Knoepfe::ja_nein, false}}));
     EXPECT_TRUE(verzeichnis.eintraege().empty());

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,36 +175,53 @@ TEST(NeueDateiSchreiben, LegtGenauDenInhaltAnUndLaesstSonstNichts)
                   fs::perms::others_read);
 }
 
-TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
+TEST(DateiSchreiben, ErsetztNurWasErlaubtIstUndHinterlaesstNieEinenTeil)
 {
     const std::vector<std::uint8_t> inhalt(100000, 0x5A);
+    const std::string neu(inhalt.begin(), inhalt.end());
+    const auto neu_ = Schreibart::nur_neu;
+    const auto ers = Schreibart::ersetzen_erlaubt;
     // Each case prepares the directory and returns the target.
+    using Vorbereitung = std::function<fs::path(const fs::path&)>;
+    const auto belegt = [](Belegung art) -> Vorbereitung {
+        return [art](const fs::path& d) {
+            belegen(d / "SIGMORA_01.BMP", art);
+            return d / "SIGMORA_01.BMP";
+        };
+    };
+    const Vorbereitung frei = [](const fs::path& d) { return d / "SIGMORA_01.BMP"; };
+    const Vorbereitung verknuepfung_auf_datei = [](const fs::path& d) {
+        datei(d / "ziel", "alt");
+        fs::create_symlink("ziel", d / "SIGMORA_01.BMP");
+        return d / "SIGMORA_01.BMP";
+    };
     const struct {
         const char* fall;
-        std::function<fs::path(const fs::path&)> vorbereiten;
-        int fehler;
+        Schreibart art;
+        Vorbereitung vorbereiten;
+        bool dateigrenze;
+        const char* ursache; // nullptr: written
     } faelle[] = {
-        {"Name belegt (Datei)",
-         [](const fs::path& d) {
-             belegen(d / "SIGMORA_01.BMP", Belegung::datei);
-             return d / "SIGMORA_01.BMP";
-         },
-         EEXIST},
-        {"Name belegt (unlesbar)",
-         [](const fs::path& d) {
-             belegen(d / "SIGMORA_01.BMP", Belegung::unlesbar);
-             return d / "SIGMORA_01.BMP";
-         },
-         EEXIST},
-        {"Name belegt (verwaiste Verknüpfung)",
-         [](const fs::path& d) {
-             belegen(d / "SIGMORA_01.BMP", Belegung::verwaiste_verknuepfung);
-             return d / "SIGMORA_01.BMP";
-         },
-         EEXIST},
-        {"Datenträger voll", [](const fs::path& d) { return d / "SIGMORA_01.BMP"; }, EFBIG},
-        {"Verzeichnis fehlt", [](const fs::path& d) { return d / "weg" / "SIGMORA_01.BMP"; },
-         ENOENT},
+        {"neu, frei", neu_, frei, false, nullptr},
+        {"neu, Datei", neu_, belegt(Belegung::datei), false, "SIGMORA_01.BMP« existiert bereits"},
+        {"neu, unlesbar", neu_, belegt(Belegung::unlesbar), false, "existiert bereits"},
+        {"neu, verwaiste Verknüpfung", neu_, belegt(Belegung::verwaiste_verknuepfung), false,
+         "existiert bereits"},
+        {"neu, Datei zu groß", neu_, frei, true, "die Datei ist zu groß"},
+        {"neu, Verzeichnis fehlt", neu_, [](const fs::path& d) { return d / "weg" / "a.png"; },
+         false, "/weg« existiert nicht"},
+        {"ersetzen, frei", ers, frei, false, nullptr},
+        {"ersetzen, Datei", ers, belegt(Belegung::datei), false, nullptr},
+        {"ersetzen, unlesbar", ers, belegt(Belegung::unlesbar), false, nullptr},
+        {"ersetzen, Verzeichnis", ers, belegt(Belegung::verzeichnis), false,
+         "SIGMORA_01.BMP« ist ein Verzeichnis"},
+        {"ersetzen, verwaiste Verknüpfung", ers, belegt(Belegung::verwaiste_verknuepfung), false,
+         "ist eine symbolische Verknüpfung und wird nicht ersetzt"},
+        {"ersetzen, Verknüpfung auf Datei", ers, verknuepfung_auf_datei, false,
+         "ist eine symbolische Verknüpfung und wird nicht ersetzt"},
+        {"ersetzen, Datei zu groß", ers, belegt(Belegung::datei), true, "die Datei ist zu groß"},
+        {"ersetzen, Verzeichnis fehlt", ers, [](const fs::path& d) { return d / "weg" / "a.png"; },
+         false, "/weg« existiert nicht"},
     };
     for (const auto& f : faelle) {
         TempVerzeichnis tmp;
@@ -211,20 +229,113 @@ TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
         const auto vorher = eintraege(tmp.pfad);
         try {
             std::optional<Dateigrenze> grenze;
-            if (f.fehler == EFBIG) grenze.emplace(4096);
-            neue_datei_schreiben(ziel, inhalt);
-            ADD_FAILURE() << f.fall << ": no failure";
+            if (f.dateigrenze) grenze.emplace(4096);
+            datei_schreiben(ziel, inhalt, f.art);
+            EXPECT_EQ(f.ursache, nullptr) << f.fall << ": no failure";
         } catch (const Exportfehler& e) {
             const std::string text = e.what();
-            EXPECT_NE(text.find("SIGMORA_01.BMP"), std::string::npos) << f.fall << ": " << text;
-            EXPECT_NE(text.find(std::strerror(f.fehler)), std::string::npos)
+            ASSERT_NE(f.ursache, nullptr) << f.fall << ": " << text;
+            EXPECT_EQ(text.rfind(
+                          "Die Datei »" + ziel.string() + "« konnte nicht gespeichert werden: ", 0),
+                      0u)
                 << f.fall << ": " << text;
+            EXPECT_NE(text.find(f.ursache), std::string::npos) << f.fall << ": " << text;
         }
-        EXPECT_EQ(eintraege(tmp.pfad), vorher) << f.fall;
-        if (fs::is_regular_file(fs::symlink_status(ziel))) {
+        auto erwartet = vorher;
+        if (!f.ursache) erwartet.insert(ziel.filename().string());
+        EXPECT_EQ(eintraege(tmp.pfad), erwartet) << f.fall;
+        if (!f.ursache) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ziel))) << f.fall;
+            EXPECT_EQ(lesen(ziel), neu) << f.fall;
+        } else if (fs::is_regular_file(fs::symlink_status(ziel))) {
             fs::permissions(ziel, fs::perms::owner_read, fs::perm_options::add);
             EXPECT_EQ(lesen(ziel), "alt") << f.fall;
         }
         EXPECT_FALSE(fs::exists(tmp.pfad / "gibt-es-nicht")) << f.fall;
+        if (fs::exists(tmp.pfad / "ziel")) {
+            EXPECT_EQ(lesen(tmp.pfad / "ziel"), "alt") << f.fall;
+        }
+        if (fs::is_directory(fs::symlink_status(ziel))) {
+            EXPECT_TRUE(fs::is_empty(ziel)) << f.fall;
+        }
+    }
+}
+
+namespace {
+
+// A tmpfs of a few kilobytes, to make a full or read-only disk even for root; mounting
+// needs privileges, so ok says whether it exists.
+struct KleinesDateisystem {
+    TempVerzeichnis punkt;
+    bool ok = false;
+    explicit KleinesDateisystem(const char* groesse)
+    {
+        ok = ::mount("tmpfs", punkt.pfad.c_str(), "tmpfs", 0, groesse) == 0;
+    }
+    bool schreibschuetzen()
+    {
+        return ::mount(nullptr, punkt.pfad.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ~KleinesDateisystem()
+    {
+        if (ok) ::umount2(punkt.pfad.c_str(), MNT_DETACH);
+    }
+};
+
+// Writes a new and an existing name where nothing can be written; the old file must stay.
+void scheitert_und_laesst_alles(const fs::path& d, Schreibart art, const char* ursache,
+                                const std::string& fall)
+{
+    const std::vector<std::uint8_t> inhalt(100000, 0x5A);
+    const fs::path ziel = d / (art == Schreibart::nur_neu ? "neu.png" : "alt.png");
+    try {
+        datei_schreiben(ziel, inhalt, art);
+        ADD_FAILURE() << fall << ": no failure";
+    } catch (const Exportfehler& e) {
+        EXPECT_NE(std::string(e.what()).find(ursache), std::string::npos)
+            << fall << ": " << e.what();
+    }
+    EXPECT_EQ(eintraege(d), std::set<std::string>{"alt.png"}) << fall;
+    EXPECT_EQ(lesen(d / "alt.png"), "alt") << fall;
+}
+
+} // namespace
+
+TEST(DateiSchreiben, VollerUndSchreibgeschuetzterDatentraeger)
+{
+    const struct {
+        const char* fall;
+        Schreibart art;
+        bool schreibgeschuetzt;
+        const char* ursache;
+    } faelle[] = {
+        {"voll, neu", Schreibart::nur_neu, false, "der Datenträger ist voll"},
+        {"voll, ersetzen", Schreibart::ersetzen_erlaubt, false, "der Datenträger ist voll"},
+        {"schreibgeschützt, neu", Schreibart::nur_neu, true,
+         "der Datenträger ist schreibgeschützt"},
+        {"schreibgeschützt, ersetzen", Schreibart::ersetzen_erlaubt, true,
+         "der Datenträger ist schreibgeschützt"},
+    };
+    for (const auto& f : faelle) {
+        KleinesDateisystem klein("size=64k");
+        if (!klein.ok) GTEST_SKIP() << "mounting a tmpfs needs root: " << std::strerror(errno);
+        datei(klein.punkt.pfad / "alt.png", "alt");
+        if (f.schreibgeschuetzt) {
+            ASSERT_TRUE(klein.schreibschuetzen()) << std::strerror(errno);
+        }
+        scheitert_und_laesst_alles(klein.punkt.pfad, f.art, f.ursache, f.fall);
+    }
+}
+
+TEST(DateiSchreiben, VerzeichnisOhneSchreibrecht)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
+    for (Schreibart art : {Schreibart::nur_neu, Schreibart::ersetzen_erlaubt}) {
+        TempVerzeichnis tmp;
+        datei(tmp.pfad / "alt.png", "alt");
+        fs::permissions(tmp.pfad, fs::perms::owner_read | fs::perms::owner_exec,
+                        fs::perm_options::replace);
+        scheitert_und_laesst_alles(tmp.pfad, art, "keine Berechtigung, in das Verzeichnis",
+                                   art == Schreibart::nur_neu ? "neu" : "ersetzen");
     }
 }

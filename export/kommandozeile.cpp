@@ -1,0 +1,380 @@
+#include "export/kommandozeile.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <map>
+
+namespace sigmora {
+
+namespace {
+
+enum class Geltung { fenster, exportieren };
+
+struct Option {
+    std::string_view name;
+    bool mit_wert;
+    Geltung geltung;
+};
+
+constexpr Option optionen[] = {
+    {"--vollbild", false, Geltung::fenster},     {"--export", true, Geltung::exportieren},
+    {"--e", true, Geltung::exportieren},         {"--g", true, Geltung::exportieren},
+    {"--zeit", true, Geltung::exportieren},      {"--diskret", false, Geltung::exportieren},
+    {"--weiss", false, Geltung::exportieren},    {"--xy", false, Geltung::exportieren},
+    {"--info", true, Geltung::exportieren},      {"--breite", true, Geltung::exportieren},
+    {"--skala", true, Geltung::exportieren},     {"--fenster", false, Geltung::exportieren},
+    {"--ersetzen", false, Geltung::exportieren}, {"--bildzeit", true, Geltung::exportieren},
+};
+
+[[noreturn]] void fehler(const std::string& satz) { throw Aufruffehler(satz); }
+
+// Long arguments are shortened in messages, at a character boundary.
+std::string zitat(std::string_view s)
+{
+    constexpr std::size_t hoechstens = 60;
+    if (s.size() <= hoechstens) return "»" + std::string(s) + "«";
+    std::size_t ende = hoechstens;
+    while (ende > 0 && (static_cast<unsigned char>(s[ende]) & 0xC0) == 0x80) --ende;
+    return "»" + std::string(s.substr(0, ende)) + "…«";
+}
+
+// Why an argument cannot be shown or used as text, or nullptr: invalid UTF-8 (overlong forms
+// and surrogates included) and control characters, also those of Latin-1 (U+0080..U+009F).
+const char* ungueltiger_text(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x20 || b == 0x7F) return "ein Steuerzeichen";
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge;
+        char32_t c;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+            c = b & 0x07;
+        } else {
+            return "Bytes, die kein gültiges UTF-8 sind";
+        }
+        if (i + folge >= s.size()) return "Bytes, die kein gültiges UTF-8 sind";
+        for (int k = 1; k <= folge; ++k) {
+            const auto f = static_cast<unsigned char>(s[i + k]);
+            if ((f & 0xC0) != 0x80) return "Bytes, die kein gültiges UTF-8 sind";
+            c = (c << 6) | (f & 0x3F);
+        }
+        const char32_t kleinster[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kleinster[folge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return "Bytes, die kein gültiges UTF-8 sind";
+        if (c >= 0x80 && c <= 0x9F) return "ein Steuerzeichen";
+        i += folge + 1;
+    }
+    return nullptr;
+}
+
+std::optional<long> ganzzahl(std::string_view s)
+{
+    long wert = 0;
+    const auto [ende, ergebnis] = std::from_chars(s.data(), s.data() + s.size(), wert);
+    if (s.empty() || ergebnis == std::errc::invalid_argument || ende != s.data() + s.size())
+        return std::nullopt;
+    // Too many digits for a long is simply out of range.
+    if (ergebnis == std::errc::result_out_of_range) return s[0] == '-' ? LONG_MIN : LONG_MAX;
+    return wert;
+}
+
+int ganzzahl_im_bereich(std::string_view option, std::string_view wert, int von, int bis,
+                        const std::string& zusatz = "")
+{
+    const std::optional<long> n = ganzzahl(wert);
+    if (!n || *n < von || *n > bis)
+        fehler("»" + std::string(option) + "« erwartet eine ganze Zahl von " + std::to_string(von) +
+               " bis " + std::to_string(bis) + zusatz + ", nicht " + zitat(wert) + ".");
+    return static_cast<int>(*n);
+}
+
+double skala_lesen(std::string_view wert)
+{
+    // A German decimal comma is as welcome as the point.
+    std::string text(wert);
+    std::replace(text.begin(), text.end(), ',', '.');
+    double s = 0.0;
+    const auto [ende, ergebnis] =
+        std::from_chars(text.data(), text.data() + text.size(), s, std::chars_format::fixed);
+    const bool zahl = !text.empty() && ergebnis == std::errc() && ende == text.data() + text.size();
+    if (!zahl || !(s >= kleinste_skala && s <= groesste_skala))
+        fehler("»--skala« erwartet eine Zahl von 0.25 bis 8, nicht " + zitat(wert) + ".");
+    return s;
+}
+
+std::string klein(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+void datei_pruefen(Exportauftrag& a, const std::string& wert)
+{
+    if (wert.empty()) fehler("Bei »--export« fehlt der Dateiname.");
+    if (wert.size() >= PATH_MAX)
+        fehler("Der Pfad bei »--export« ist zu lang: " + std::to_string(wert.size()) +
+               " Bytes, höchstens " + std::to_string(PATH_MAX - 1) + ".");
+    const std::filesystem::path pfad(wert);
+    for (const auto& teil : pfad)
+        if (teil.native().size() > NAME_MAX)
+            fehler("Ein Name im Pfad bei »--export« ist zu lang: " +
+                   std::to_string(teil.native().size()) + " Bytes, höchstens " +
+                   std::to_string(NAME_MAX) + ".");
+    const std::string name = pfad.filename().string();
+    if (name.empty() || name == "." || name == "..")
+        fehler("Bei »--export« fehlt der Dateiname: " + zitat(wert) + " nennt ein Verzeichnis.");
+    const std::string endung = klein(pfad.extension().string());
+    const std::map<std::string, Exportformat> formate = {{".png", Exportformat::png},
+                                                         {".svg", Exportformat::svg},
+                                                         {".pdf", Exportformat::pdf},
+                                                         {".gif", Exportformat::gif},
+                                                         {".csv", Exportformat::csv}};
+    const std::string moeglich = "; möglich sind .png, .svg, .pdf, .gif und .csv.";
+    if (endung.empty()) fehler(zitat(name) + " hat keine Dateiendung" + moeglich);
+    const auto f = formate.find(endung);
+    if (f == formate.end())
+        fehler("Die Dateiendung " + zitat(pfad.extension().string()) + " kennt SIGMORA nicht" +
+               moeglich);
+    a.datei = pfad;
+    a.format = f->second;
+}
+
+const char* formatname(Exportformat f)
+{
+    switch (f) {
+    case Exportformat::png: return "PNG";
+    case Exportformat::svg: return "SVG";
+    case Exportformat::pdf: return "PDF";
+    case Exportformat::gif: return "GIF";
+    case Exportformat::csv: return "CSV";
+    }
+    return "";
+}
+
+Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte)
+{
+    Exportauftrag a;
+    datei_pruefen(a, werte.at("--export"));
+    const auto gegeben = [&](std::string_view name) { return werte.count(name) > 0; };
+    const auto wert = [&](std::string_view name) -> const std::string& { return werte.at(name); };
+
+    if (gegeben("--e")) a.wahl_e = ganzzahl_im_bereich("--e", wert("--e"), 1, 6);
+    if (gegeben("--g")) a.wahl_g = ganzzahl_im_bereich("--g", wert("--g"), 1, 6);
+    if (gegeben("--zeit")) {
+        if (wert("--zeit") == "alle")
+            a.alle_zeiten = true;
+        else
+            a.zeit = ganzzahl_im_bereich("--zeit", wert("--zeit"), 0, 55, " oder »alle«");
+    }
+    a.kont_modus = !gegeben("--diskret");
+    a.hg_schwarz = !gegeben("--weiss");
+    a.bez_ea = !gegeben("--xy");
+    if (gegeben("--info")) {
+        if (wert("--info") == "links")
+            a.info = Infoseite::links;
+        else if (wert("--info") == "rechts")
+            a.info = Infoseite::rechts;
+        else
+            fehler("»--info« erwartet »links« oder »rechts«, nicht " + zitat(wert("--info")) + ".");
+    }
+    if (gegeben("--fenster")) a.bereich = Bildbereich::fenster;
+    if (gegeben("--breite") && gegeben("--skala"))
+        fehler("»--breite« und »--skala« schließen sich aus.");
+    if (gegeben("--breite")) {
+        a.breite = ganzzahl_im_bereich("--breite", wert("--breite"), kleinste_breite,
+                                       groesste_breite, " (Pixel)");
+        a.skala = static_cast<double>(*a.breite) / a.bereich_breite();
+    }
+    if (gegeben("--skala")) a.skala = skala_lesen(wert("--skala"));
+    a.ersetzen = gegeben("--ersetzen");
+    if (gegeben("--bildzeit"))
+        a.bildzeit_ms = ganzzahl_im_bereich("--bildzeit", wert("--bildzeit"), kuerzeste_bildzeit,
+                                            laengste_bildzeit, " (Millisekunden)");
+
+    // What the format can show.
+    const std::string format = formatname(a.format);
+    if (a.format == Exportformat::csv) {
+        for (std::string_view bild_option :
+             {"--weiss", "--info", "--fenster", "--breite", "--skala"})
+            if (gegeben(bild_option))
+                fehler("»" + std::string(bild_option) +
+                       "« gilt nur für Bilder; eine CSV-Datei enthält nur Zahlen.");
+    }
+    if (a.format != Exportformat::gif && gegeben("--bildzeit"))
+        fehler("»--bildzeit« gilt nur für GIF-Dateien.");
+    if (a.format == Exportformat::gif) {
+        if (gegeben("--zeit") && !a.alle_zeiten)
+            fehler("Ein GIF zeigt immer alle Zeitschritte; »--zeit " + wert("--zeit") +
+                   "« geht damit nicht.");
+        a.alle_zeiten = true;
+    }
+    if (a.alle_zeiten && a.format != Exportformat::gif && a.format != Exportformat::pdf)
+        fehler("»--zeit alle« geht nur mit GIF- und PDF-Dateien; eine " + format +
+               "-Datei zeigt einen Zeitschritt.");
+    return a;
+}
+
+} // namespace
+
+std::vector<int> Exportauftrag::zeitschritte() const
+{
+    if (!alle_zeiten) return {zeit};
+    std::vector<int> alle(56);
+    for (int z = 0; z < 56; ++z) alle[z] = z;
+    return alle;
+}
+
+int Exportauftrag::bereich_breite() const
+{
+    return bereich == Bildbereich::fenster ? fenster_breite : szene_breite;
+}
+
+int Exportauftrag::bild_breite() const
+{
+    return breite ? *breite : static_cast<int>(std::lround(skala * bereich_breite()));
+}
+
+int Exportauftrag::bild_hoehe() const
+{
+    return static_cast<int>(std::lround(skala * bereich_hoehe));
+}
+
+Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
+{
+    for (std::size_t i = 0; i < argumente.size(); ++i)
+        if (const char* grund = ungueltiger_text(argumente[i]))
+            fehler("Das " + std::to_string(i + 1) + ". Argument enthält " + grund +
+                   "; bitte nur lesbaren Text verwenden.");
+
+    Aufruf aufruf;
+    const auto kommt_vor = [&](std::string_view kurz, std::string_view lang) {
+        return std::any_of(argumente.begin(), argumente.end(),
+                           [&](const std::string& s) { return s == kurz || s == lang; });
+    };
+    if (kommt_vor("-h", "--help")) {
+        aufruf.art = Startart::hilfe;
+        return aufruf;
+    }
+    if (kommt_vor("-V", "--version")) {
+        aufruf.art = Startart::version;
+        return aufruf;
+    }
+
+    std::map<std::string_view, std::string> werte;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& arg = argumente[i];
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+            if (arg.size() > 1 && arg[0] == '-') fehler("Unbekannte Option " + zitat(arg) + ".");
+            fehler("Unerwartetes Argument " + zitat(arg) + "; Optionen beginnen mit »--«.");
+        }
+        const std::size_t gleich = arg.find('=');
+        const std::string_view name = std::string_view(arg).substr(0, gleich);
+        if (name == "--help" || name == "--version") fehler(zitat(name) + " nimmt keinen Wert an.");
+        const auto option = std::find_if(std::begin(optionen), std::end(optionen),
+                                         [&](const Option& o) { return o.name == name; });
+        if (option == std::end(optionen)) fehler("Unbekannte Option " + zitat(name) + ".");
+        if (werte.count(option->name)) fehler(zitat(name) + " ist doppelt angegeben.");
+        std::string wert;
+        if (gleich != std::string::npos) {
+            if (!option->mit_wert) fehler(zitat(name) + " nimmt keinen Wert an.");
+            wert = arg.substr(gleich + 1);
+        } else if (option->mit_wert) {
+            // A following option is no value: "--export --e 3" lacks the file name.
+            if (i + 1 == argumente.size() || argumente[i + 1].compare(0, 2, "--") == 0)
+                fehler("Bei " + zitat(name) + " fehlt der Wert.");
+            wert = argumente[++i];
+        }
+        werte[option->name] = wert;
+    }
+
+    const bool exportieren = werte.count("--export") > 0;
+    if (exportieren && werte.count("--vollbild"))
+        fehler("»--vollbild« und »--export« schließen sich aus.");
+    if (!exportieren) {
+        for (const auto& [name, wert] : werte)
+            for (const Option& o : optionen)
+                if (o.name == name && o.geltung == Geltung::exportieren)
+                    fehler(zitat(name) + " gilt nur zusammen mit »--export DATEI«.");
+        aufruf.vollbild = werte.count("--vollbild") > 0;
+        return aufruf;
+    }
+    aufruf.art = Startart::exportieren;
+    aufruf.auftrag = auftrag_lesen(werte);
+    return aufruf;
+}
+
+Aufruf kommandozeile_lesen(int argc, const char* const* argv)
+{
+    std::vector<std::string> argumente;
+    for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i]);
+    return kommandozeile_lesen(argumente);
+}
+
+std::string hilfe_text()
+{
+    std::string s =
+        "SIGMORA – Lehrprogramm zur Faltung\n"
+        "\n"
+        "Aufruf:\n"
+        "  sigmora [--vollbild]               das Fenster öffnen\n"
+        "  sigmora --export DATEI [OPTIONEN]  ein Bild, eine Animation oder den Rechenweg\n"
+        "                                     speichern, ohne Fenster\n"
+        "  sigmora --help, -h                 diese Hilfe\n"
+        "  sigmora --version, -V              die Versionsnummer\n"
+        "\n"
+        "Fenster:\n"
+        "  --vollbild           im Vollbild starten, etwa für eine Vorführung\n"
+        "\n"
+        "Export (das Format folgt aus der Dateiendung):\n"
+        "  --export DATEI       .png Rasterbild, .svg Vektorbild,\n"
+        "                       .pdf Dokument (mit --zeit alle eine Seite je Zeitschritt),\n"
+        "                       .gif Animation über alle 56 Zeitschritte,\n"
+        "                       .csv Rechenweg eines Zeitschritts als Tabelle\n"
+        "  --e N                Eingangssignal 1 bis 6 (sonst 1)\n"
+        "  --g N                Impulsantwort 1 bis 6 (sonst 1)\n"
+        "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
+        "  --zeit alle          alle Zeitschritte; nur für .gif und .pdf\n"
+        "  --diskret            zeitdiskret statt zeitkontinuierlich\n"
+        "  --weiss              weißer statt schwarzer Hintergrund\n"
+        "  --xy                 Namen x/y statt e/a\n"
+        "  --info links         den Infotext über dem linken Bild zeigen\n"
+        "  --info rechts        den Infotext über dem rechten Bild zeigen\n"
+        "  --fenster            das ganze Fenster (1018 × 715 Pixel) statt der Szene\n"
+        "                       (928 × 715 Pixel)\n"
+        "  --skala S            Vergrößerung 0.25 bis 8 (sonst 1)\n"
+        "  --breite PIXEL       Bildbreite 100 bis 8000 Pixel, statt --skala\n"
+        "  --bildzeit MS        Anzeigedauer je Bild im GIF, 20 bis 10000 Millisekunden\n"
+        "                       (sonst 200)\n"
+        "  --ersetzen           eine vorhandene Datei ersetzen; sonst bleibt sie, wie sie ist,\n"
+        "                       und der Export bricht ab\n"
+        "  Ein Wert kann auch mit = folgen: --e=3.\n"
+        "\n"
+        "Beispiele:\n"
+        "  sigmora --export faltung.gif --e 3 --g 2 --weiss\n"
+        "  sigmora --export schritt12.csv --e 2 --g 5 --zeit 12 --diskret\n"
+        "\n"
+        "Rückgabewert: 0 erledigt, 1 Export gescheitert, 2 fehlerhafter Aufruf.\n"
+        "\n"
+        "Tasten im Fenster:\n";
+    for (std::string_view zeile : tastenbelegung) (s += "  ") += std::string(zeile) + "\n";
+    return s;
+}
+
+std::string version_text() { return std::string("SIGMORA ") + SIGMORA_VERSION + "\n"; }
+
+} // namespace sigmora

@@ -1,0 +1,29 @@
+// German sentences for failed file operations: which file or directory, and why.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace sigmora {
+
+// What was being done with the path when the system refused.
+enum class Dateivorgang {
+    speichern,              // writing a file under this name
+    verzeichnis_durchsuchen // looking at a name inside this directory
+};
+
+// The cause as a German clause without final stop, e.g. "keine Berechtigung"; errors without
+// a sentence of their own give the system's text in parentheses. pfad names the file or
+// directory where the cause lies in it (missing directory, a directory in the way).
+std::string systemfehler_ursache(Dateivorgang vorgang, const std::filesystem::path& pfad,
+                                 int fehler);
+
+// One sentence from a cause of the program's own: "Die Datei »a.png« konnte nicht gespeichert
+// werden: " + ursache + ".".
+std::string dateifehler_text(Dateivorgang vorgang, const std::filesystem::path& pfad,
+                             const std::string& ursache);
+
+// One sentence: "Die Datei »bilder/a.png« konnte nicht gespeichert werden: der Datenträger
+// ist voll."
+std::string systemfehler_text(Dateivorgang vorgang, const std::filesystem::path& pfad, int fehler);
+
+} // namespace sigmora

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+
+#include "export/kommandozeile.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+using Argumente = std::vector<std::string>;
+
+// One line per result, so a table can name everything that was read.
+std::string beschreibung(const Aufruf& a)
+{
+    switch (a.art) {
+    case Startart::hilfe: return "hilfe";
+    case Startart::version: return "version";
+    case Startart::fenster: return a.vollbild ? "fenster vollbild" : "fenster";
+    case Startart::exportieren: break;
+    }
+    const Exportauftrag& x = a.auftrag;
+    const char* formate[] = {"png", "svg", "pdf", "gif", "csv"};
+    const char* infos[] = {"-", "links", "rechts"};
+    std::ostringstream s;
+    s << "export " << x.datei.string() << " " << formate[static_cast<int>(x.format)] << " e"
+      << x.wahl_e << " g" << x.wahl_g << " zeit "
+      << (x.alle_zeiten ? std::string("alle") : std::to_string(x.zeit)) << " "
+      << (x.kont_modus ? "kont" : "diskret") << " " << (x.hg_schwarz ? "schwarz" : "weiss") << " "
+      << (x.bez_ea ? "ea" : "xy") << " info " << infos[static_cast<int>(x.info)] << " "
+      << (x.bereich == Bildbereich::szene ? "szene" : "fenster") << " " << x.bild_breite() << "x"
+      << x.bild_hoehe() << (x.ersetzen ? " ersetzen" : "") << " " << x.bildzeit_ms << "ms";
+    return s.str();
+}
+
+} // namespace
+
+TEST(Kommandozeile, GueltigeAufrufe)
+{
+    const struct {
+        Argumente argumente;
+        const char* erwartet;
+    } faelle[] = {
+        {{}, "fenster"},
+        {{"--vollbild"}, "fenster vollbild"},
+        {{"--help"}, "hilfe"},
+        {{"-h"}, "hilfe"},
+        {{"--export", "a.bmp", "--e", "9", "-h"}, "hilfe"},
+        {{"-V"}, "version"},
+        {{"--version", "--vollbild"}, "version"},
+        {{"--export", "bild.png"},
+         "export bild.png png e1 g1 zeit 0 kont schwarz ea info - szene 928x715 200ms"},
+        {{"--export", "a/b.PNG", "--e", "3", "--g=6", "--zeit", "55", "--diskret", "--weiss",
+          "--xy", "--info", "rechts", "--fenster", "--skala", "1,5", "--ersetzen"},
+         "export a/b.PNG png e3 g6 zeit 55 diskret weiss xy info rechts fenster 1527x1073 "
+         "ersetzen 200ms"},
+        {{"--export=-x.svg", "--breite", "1856", "--info=links"},
+         "export -x.svg svg e1 g1 zeit 0 kont schwarz ea info links szene 1856x1430 200ms"},
+        {{"--export", "f.gif", "--bildzeit", "123", "--skala=0.25"},
+         "export f.gif gif e1 g1 zeit alle kont schwarz ea info - szene 232x179 123ms"},
+        {{"--export", "f.gif", "--zeit=alle"},
+         "export f.gif gif e1 g1 zeit alle kont schwarz ea info - szene 928x715 200ms"},
+        {{"--export", "f.pdf", "--zeit", "alle", "--fenster", "--skala", "8"},
+         "export f.pdf pdf e1 g1 zeit alle kont schwarz ea info - fenster 8144x5720 200ms"},
+        {{"--export", "Übung 1 – €.csv", "--zeit", "07", "--diskret", "--xy"},
+         "export Übung 1 – €.csv csv e1 g1 zeit 7 diskret schwarz xy info - szene 928x715 "
+         "200ms"},
+    };
+    for (const auto& f : faelle) {
+        std::string aufruf;
+        for (const auto& a : f.argumente) aufruf += a + " ";
+        try {
+            EXPECT_EQ(beschreibung(kommandozeile_lesen(f.argumente)), f.erwartet) << aufruf;
+        } catch (const Aufruffehler& e) {
+            ADD_FAILURE() << aufruf << ": " << e.what();
+        }
+    }
+}
+
+TEST(Kommandozeile, ZeitschritteUndArgv)
+{
+    const char* argv[] = {"sigmora", "--export", "f.pdf", "--zeit", "alle"};
+    const Aufruf a = kommandozeile_lesen(5, argv);
+    std::vector<int> alle;
+    for (int z = 0; z <= 55; ++z) alle.push_back(z);
+    EXPECT_EQ(a.auftrag.zeitschritte(), alle);
+    EXPECT_EQ(kommandozeile_lesen({"--export", "f.png", "--zeit", "12"}).auftrag.zeitschritte(),
+              std::vector<int>{12});
+}
+
+TEST(Kommandozeile, FehlerMitDeutscherMeldung)
+{
+    const std::string langer_pfad = "a/" + std::string(PATH_MAX, 'b') + ".png";
+    const std::string langer_name = std::string(NAME_MAX + 1 - 4, 'n') + ".png";
+    const struct {
+        Argumente argumente;
+        const char* meldung;
+    } faelle[] = {
+        // malformed
+        {{"--foo"}, "Unbekannte Option »--foo«."},
+        {{"-x"}, "Unbekannte Option »-x«."},
+        {{"--"}, "Unbekannte Option »--«."},
+        {{"bild.png"}, "Unerwartetes Argument »bild.png«; Optionen beginnen mit »--«."},
+        {{"--export"}, "Bei »--export« fehlt der Wert."},
+        {{"--export", "--e", "3"}, "Bei »--export« fehlt der Wert."},
+        {{"--export", "a.png", "--e"}, "Bei »--e« fehlt der Wert."},
+        {{"--export", "a.png", "--weiss=ja"}, "»--weiss« nimmt keinen Wert an."},
+        {{"--help=1"}, "»--help« nimmt keinen Wert an."},
+        {{"--" + std::string(5000, 'x')}, "Unbekannte Option »--xxxxxxxxxx"},
+        // duplicated
+        {{"--export", "a.png", "--e", "1", "--e=2"}, "»--e« ist doppelt angegeben."},
+        {{"--vollbild", "--vollbild"}, "»--vollbild« ist doppelt angegeben."},
+        {{"--export", "a.png", "--export", "b.png"}, "»--export« ist doppelt angegeben."},
+        // conflicting
+        {{"--export", "a.png", "--breite", "1000", "--skala", "2"},
+         "»--breite« und »--skala« schließen sich aus."},
+        {{"--export", "a.png", "--vollbild"}, "»--vollbild« und »--export« schließen sich aus."},
+        {{"--e", "3"}, "»--e« gilt nur zusammen mit »--export DATEI«."},
+        {{"--vollbild", "--ersetzen"}, "»--ersetzen« gilt nur zusammen mit »--export DATEI«."},
+        {{"--export", "a.csv", "--info", "links"}, "»--info« gilt nur für Bilder"},
+        {{"--export", "a.csv", "--weiss"}, "»--weiss« gilt nur für Bilder"},
+        {{"--export", "a.csv", "--breite", "500"}, "»--breite« gilt nur für Bilder"},
+        {{"--export", "a.csv", "--zeit", "alle"},
+         "»--zeit alle« geht nur mit GIF- und PDF-Dateien; eine CSV-Datei zeigt einen "
+         "Zeitschritt."},
+        {{"--export", "a.png", "--zeit", "alle"}, "eine PNG-Datei zeigt einen Zeitschritt."},
+        {{"--export", "a.svg", "--bildzeit", "100"}, "»--bildzeit« gilt nur für GIF-Dateien."},
+        {{"--export", "a.gif", "--zeit", "5"},
+         "Ein GIF zeigt immer alle Zeitschritte; »--zeit 5« geht damit nicht."},
+        // out of range or not a number
+        {{"--export", "a.png", "--e", "0"},
+         "»--e« erwartet eine ganze Zahl von 1 bis 6, nicht »0«."},
+        {{"--export", "a.png", "--e", "7"}, "»--e« erwartet eine ganze Zahl von 1 bis 6"},
+        {{"--export", "a.png", "--g", "x"}, "»--g« erwartet eine ganze Zahl von 1 bis 6"},
+        {{"--export", "a.png", "--g", "+3"}, "»--g« erwartet eine ganze Zahl von 1 bis 6"},
+        {{"--export", "a.png", "--g", "3 "}, "»--g« erwartet eine ganze Zahl von 1 bis 6"},
+        {{"--export", "a.png", "--g", ""}, "»--g« erwartet eine ganze Zahl von 1 bis 6, nicht »«."},
+        {{"--export", "a.png", "--g", "99999999999999999999999"}, "»--g« erwartet eine ganze Zahl"},
+        {{"--export", "a.png", "--zeit", "56"},
+         "»--zeit« erwartet eine ganze Zahl von 0 bis 55 oder »alle«, nicht »56«."},
+        {{"--export", "a.png", "--zeit", "-1"}, "»--zeit« erwartet eine ganze Zahl von 0 bis 55"},
+        {{"--export", "a.png", "--zeit", "3.5"}, "»--zeit« erwartet eine ganze Zahl von 0 bis 55"},
+        {{"--export", "a.png", "--zeit", "Alle"}, "»--zeit« erwartet eine ganze Zahl von 0 bis 55"},
+        {{"--export", "a.png", "--skala", "0.2"},
+         "»--skala« erwartet eine Zahl von 0.25 bis 8, nicht »0.2«."},
+        {{"--export", "a.png", "--skala", "8.01"}, "»--skala« erwartet eine Zahl von 0.25 bis 8"},
+        {{"--export", "a.png", "--skala", "nan"}, "»--skala« erwartet eine Zahl von 0.25 bis 8"},
+        {{"--export", "a.png", "--skala", "inf"}, "»--skala« erwartet eine Zahl von 0.25 bis 8"},
+        {{"--export", "a.png", "--skala", "1e0"}, "»--skala« erwartet eine Zahl von 0.25 bis 8"},
+        {{"--export", "a.png", "--skala", "1,5,"}, "»--skala« erwartet eine Zahl von 0.25 bis 8"},
+        {{"--export", "a.png", "--breite", "99"},
+         "»--breite« erwartet eine ganze Zahl von 100 bis 8000 (Pixel), nicht »99«."},
+        {{"--export", "a.png", "--breite", "8001"}, "von 100 bis 8000 (Pixel)"},
+        {{"--export", "a.png", "--breite", "1000px"}, "von 100 bis 8000 (Pixel)"},
+        {{"--export", "a.gif", "--bildzeit", "19"},
+         "»--bildzeit« erwartet eine ganze Zahl von 20 bis 10000 (Millisekunden), nicht »19«."},
+        {{"--export", "a.png", "--info", "oben"},
+         "»--info« erwartet »links« oder »rechts«, nicht »oben«."},
+        // file names
+        {{"--export", ""}, "Bei »--export« fehlt der Dateiname."},
+        {{"--export="}, "Bei »--export« fehlt der Dateiname."},
+        {{"--export", "bilder/"},
+         "Bei »--export« fehlt der Dateiname: »bilder/« nennt ein Verzeichnis."},
+        {{"--export", "bild"},
+         "»bild« hat keine Dateiendung; möglich sind .png, .svg, .pdf, .gif und .csv."},
+        {{"--export", "a/.png"}, "».png« hat keine Dateiendung"},
+        {{"--export", "a.bmp"}, "Die Dateiendung ».bmp« kennt SIGMORA nicht; möglich sind"},
+        {{"--export", "a.png.txt"}, "Die Dateiendung ».txt« kennt SIGMORA nicht"},
+        {{"--export", langer_pfad},
+         "Der Pfad bei »--export« ist zu lang: 4102 Bytes, höchstens 4095."},
+        {{"--export", langer_name},
+         "Ein Name im Pfad bei »--export« ist zu lang: 256 Bytes, höchstens 255."},
+        // odd bytes
+        {{"--export", "a\xff.png"}, "Das 2. Argument enthält Bytes, die kein gültiges UTF-8 sind"},
+        {{"--export", "a.png", "--e", "\xc0\xb1"},
+         "Das 4. Argument enthält Bytes, die kein gültiges UTF-8 sind"},
+        {{"--export", "\xed\xa0\x80.png"},
+         "Das 2. Argument enthält Bytes, die kein gültiges UTF-8"},
+        {{"--export", "a\xe2\x82"}, "Das 2. Argument enthält Bytes, die kein gültiges UTF-8"},
+        {{"--export", "\xf4\x90\x80\x80.png"}, "Das 2. Argument enthält Bytes, die kein gültiges"},
+        {{"--export", "a\x1b[31m.png"}, "Das 2. Argument enthält ein Steuerzeichen"},
+        {{"--export", "a\tb.png"}, "Das 2. Argument enthält ein Steuerzeichen"},
+        {{"--export", "a\xc2\x85.png"}, "Das 2. Argument enthält ein Steuerzeichen"},
+        {{"--fo\x7fo"}, "Das 1. Argument enthält ein Steuerzeichen"},
+        {{"--export", std::string("a\0b.png", 7)}, "Das 2. Argument enthält ein Steuerzeichen"},
+        {{"--export", "a\xff.png", "--help"}, "kein gültiges UTF-8"},
+    };
+    for (const auto& f : faelle) {
+        std::string aufruf;
+        for (const auto& a : f.argumente) aufruf += a.substr(0, 40) + " ";
+        try {
+            const Aufruf a = kommandozeile_lesen(f.argumente);
+            ADD_FAILURE() << aufruf << ": no error, " << beschreibung(a);
+        } catch (const Aufruffehler& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(f.meldung), std::string::npos) << aufruf << ": " << text;
+            EXPECT_LT(text.size(), 300u) << aufruf;
+            for (unsigned char c : text) EXPECT_GE(c, 0x20) << aufruf << ": " << text;
+            EXPECT_EQ(text.find('\xff'), std::string::npos) << aufruf;
+        }
+    }
+}
+
+TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
+{
+    const std::string hilfe = hilfe_text();
+    const struct {
+        const char* option;
+        const char* wert; // nullptr: a switch
+    } optionen[] = {
+        {"--vollbild", nullptr},
+        {"--export", "a.gif"},
+        {"--e", "2"},
+        {"--g", "2"},
+        {"--zeit", "alle"},
+        {"--diskret", nullptr},
+        {"--weiss", nullptr},
+        {"--xy", nullptr},
+        {"--info", "links"},
+        {"--breite", "500"},
+        {"--skala", "2"},
+        {"--fenster", nullptr},
+        {"--ersetzen", nullptr},
+        {"--bildzeit", "100"},
+        {"--help", nullptr},
+        {"-h", nullptr},
+        {"--version", nullptr},
+        {"-V", nullptr},
+    };
+    for (const auto& o : optionen) {
+        EXPECT_TRUE(hilfe.find(std::string(o.option) + " ") != std::string::npos ||
+                    hilfe.find(std::string(o.option) + ",") != std::string::npos)
+            << o.option;
+        // Everything the help names is understood.
+        Argumente a = {o.option};
+        if (o.wert) a.push_back(o.wert);
+        if (std::string(o.option) != "--export") a.insert(a.begin(), {"--export", "a.gif"});
+        if (std::string(o.option) == "--vollbild") a = {"--vollbild"};
+        EXPECT_NO_THROW(kommandozeile_lesen(a)) << o.option;
+    }
+    const char* tasten[] = {"Bild ↓ / Pfeil rechts: ein Zeitschritt vor",
+                            "Bild ↑ / Pfeil links: ein Zeitschritt zurück",
+                            "Pos1: Zeit 0",
+                            "Ende: Zeit 55",
+                            "F5: Animation starten/anhalten",
+                            "F11: Vollbild ein/aus",
+                            "Esc: Vollbild verlassen",
+                            "F1: Über SIGMORA",
+                            "Strg+S: Bild exportieren"};
+    for (const char* t : tasten) {
+        EXPECT_NE(std::find(tastenbelegung.begin(), tastenbelegung.end(), t), tastenbelegung.end())
+            << t;
+    }
+    for (std::string_view zeile : tastenbelegung)
+        EXPECT_NE(hilfe.find("  " + std::string(zeile) + "\n"), std::string::npos) << zeile;
+    EXPECT_NE(hilfe.find("Mausklick"), std::string::npos);
+}
+
+TEST(Kommandozeile, VersionAusDemProjekt)
+{
+    EXPECT_EQ(version_text(), std::string("SIGMORA ") + SIGMORA_VERSION + "\n");
+}
