@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "export/bitmapexport.hpp"
+#include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/dateigrenze.hpp"
 
 using namespace sigmora;
@@ -20,35 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempVerzeichnis {
-    fs::path pfad;
-    TempVerzeichnis()
-    {
-        char muster[] = "/tmp/sigmora-bmp-XXXXXX";
-        if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp");
-        pfad = muster;
-    }
-    ~TempVerzeichnis()
-    {
-        std::error_code ec;
-        fs::permissions(pfad, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(pfad, ec);
-    }
-};
-
 std::string name_von(int n)
 {
     char s[16];
     std::snprintf(s, sizeof s, "SIGMORA_%02d.BMP", n);
     return s;
-}
-
-std::set<std::string> eintraege(const fs::path& verzeichnis)
-{
-    std::set<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis))
-        namen.insert(e.path().filename().string());
-    return namen;
 }
 
 void datei(const fs::path& pfad, const std::string& inhalt)
@@ -166,7 +141,7 @@ TEST(NeueDateiSchreiben, LegtGenauDenInhaltAnUndLaesstSonstNichts)
     neue_datei_schreiben(tmp.pfad / "SIGMORA_01.BMP", inhalt);
     ::umask(maske_vorher);
 
-    EXPECT_EQ(eintraege(tmp.pfad), std::set<std::string>{"SIGMORA_01.BMP"});
+    EXPECT_EQ(tmp.eintraege(), std::set<std::string>{"SIGMORA_01.BMP"});
     const std::string gelesen = lesen(tmp.pfad / "SIGMORA_01.BMP");
     EXPECT_TRUE(std::vector<std::uint8_t>(gelesen.begin(), gelesen.end()) == inhalt);
     EXPECT_EQ(fs::status(tmp.pfad / "SIGMORA_01.BMP").permissions(),
@@ -208,7 +183,7 @@ TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
     for (const auto& f : faelle) {
         TempVerzeichnis tmp;
         const fs::path ziel = f.vorbereiten(tmp.pfad);
-        const auto vorher = eintraege(tmp.pfad);
+        const auto vorher = tmp.eintraege();
         try {
             std::optional<Dateigrenze> grenze;
             if (f.fehler == EFBIG) grenze.emplace(4096);
@@ -220,7 +195,7 @@ TEST(NeueDateiSchreiben, FehlschlagErsetztNichtsUndHinterlaesstNichts)
             EXPECT_NE(text.find(std::strerror(f.fehler)), std::string::npos)
                 << f.fall << ": " << text;
         }
-        EXPECT_EQ(eintraege(tmp.pfad), vorher) << f.fall;
+        EXPECT_EQ(tmp.eintraege(), vorher) << f.fall;
         if (fs::is_regular_file(fs::symlink_status(ziel))) {
             fs::permissions(ziel, fs::perms::owner_read, fs::perm_options::add);
             EXPECT_EQ(lesen(ziel), "alt") << f.fall;
