@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <csignal>
@@ -12,17 +10,15 @@
 #include <fstream>
 #include <random>
 #include <set>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "app/bitmap_speichern.hpp"
-#include "app/dialoge.hpp"
 #include "export/bitmapexport.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/dateigrenze.hpp"
+#include "tests/support/musterfenster.hpp"
+#include "tests/support/testdialoge.hpp"
 
 using namespace sigmora;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,64 +38,11 @@ QString erfolg(const char* name)
            name + QStringLiteral("<<  abgespeichert.");
 }
 
-struct Box {
-    Meldungsart art;
-    QString text;
-    Knoepfe knoepfe;
-    bool sanduhr; // an override cursor was set while the box was shown
-
-    bool operator==(const Box& b) const
-    {
-        return art == b.art && text == b.text && knoepfe == b.knoepfe && sanduhr == b.sanduhr;
-    }
-};
-
-void PrintTo(const Box& b, std::ostream* os)
-{
-    *os << int(b.art) << " '" << b.text.toStdString() << "' " << int(b.knoepfe)
-        << (b.sanduhr ? " Sanduhr" : "");
-}
-
-// Answers the question with a set answer and every other box with OK; records all of them.
-struct FalscheDialoge : Dialoge {
-    Antwort auf_frage = Antwort::ja;
-    std::vector<Box> boxen;
-    std::vector<QString> fehlermeldungen;
-
-    Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override
-    {
-        boxen.push_back({art, text, knoepfe, QApplication::overrideCursor() != nullptr});
-        return knoepfe == Knoepfe::ja_nein ? auf_frage : Antwort::ok;
-    }
-    void fehler(const QString& text) override { fehlermeldungen.push_back(text); }
-};
-
-// A window with a known picture; remembers the cursor in force when it was last painted.
-struct Musterfenster : QWidget {
-    QImage muster;
-    std::optional<Qt::CursorShape> cursor_beim_malen;
-
-    Musterfenster() : muster(173, 91, QImage::Format_RGB32)
-    {
-        std::mt19937 zufall(7);
-        for (int y = 0; y < muster.height(); ++y)
-            for (int x = 0; x < muster.width(); ++x)
-                muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
-        setFixedSize(muster.size());
-        move(37, 45);
-    }
-    void paintEvent(QPaintEvent*) override
-    {
-        const QCursor* c = QApplication::overrideCursor();
-        cursor_beim_malen = c ? std::optional(c->shape()) : std::nullopt;
-        QPainter(this).drawImage(0, 0, muster);
-    }
-};
-
 class BitmapSpeichern : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        fenster.move(37, 45);
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     }
@@ -149,13 +92,13 @@ TEST_F(BitmapSpeichern, FrageNummerUndMeldungen)
         ArbeitsVerzeichnis verzeichnis;
         for (int n : f.vorhanden) std::ofstream(bitmap_dateiname(n)) << "alt";
         const auto vorher = verzeichnis.eintraege();
-        FalscheDialoge dialoge;
-        dialoge.auf_frage = f.antwort;
+        Testdialoge dialoge;
+        dialoge.antworten = {f.antwort};
 
         bitmap_speichern(fenster, dialoge);
 
         EXPECT_EQ(dialoge.boxen, f.erwartet) << f.fall;
-        EXPECT_TRUE(dialoge.fehlermeldungen.empty()) << f.fall;
+        EXPECT_TRUE(dialoge.fehler_texte.empty()) << f.fall;
         auto erwartet = vorher;
         if (f.neue_datei) erwartet.insert(f.neue_datei);
         EXPECT_EQ(verzeichnis.eintraege(), erwartet) << f.fall;
@@ -170,7 +113,7 @@ TEST_F(BitmapSpeichern, FrageNummerUndMeldungen)
 TEST_F(BitmapSpeichern, DateiZeigtDasFensterInSeinerAeusserenGroesse)
 {
     ArbeitsVerzeichnis verzeichnis;
-    FalscheDialoge dialoge;
+    Testdialoge dialoge;
     fenster.cursor_beim_malen.reset();
 
     bitmap_speichern(fenster, dialoge);
@@ -185,13 +128,13 @@ TEST_F(BitmapSpeichern, DateiZeigtDasFensterInSeinerAeusserenGroesse)
 TEST_F(BitmapSpeichern, SchreibfehlerZeigtFehlerUndDasProgrammGehtWeiter)
 {
     ArbeitsVerzeichnis verzeichnis;
-    FalscheDialoge dialoge;
+    Testdialoge dialoge;
     {
         Dateigrenze grenze(4096);
         bitmap_speichern(fenster, dialoge);
     }
-    ASSERT_EQ(dialoge.fehlermeldungen.size(), 1u);
-    EXPECT_EQ(dialoge.fehlermeldungen[0],
+    ASSERT_EQ(dialoge.fehler_texte.size(), 1u);
+    EXPECT_EQ(dialoge.fehler_texte[0],
               QStringLiteral("Die Datei »SIGMORA_01.BMP« konnte nicht gespeichert werden: die "
                              "Datei ist zu groß."));
     EXPECT_EQ(dialoge.boxen,

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTest>
 #include <clocale>
-#include <memory>
 
 #include "app/form1.hpp"
 #include "signals/abtastwerte.hpp"
@@ -13,45 +12,12 @@ using namespace sigmora;
 
 namespace {
 
-struct Testdialoge : Dialoge {
-    struct Box {
-        Meldungsart art;
-        QString text;
-        Knoepfe knoepfe;
-    };
-    std::vector<Box> boxen;
-    std::vector<QString> fehler_texte;
-    Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override
-    {
-        boxen.push_back({art, text, knoepfe});
-        return Antwort::ok;
-    }
-    void fehler(const QString& text) override { fehler_texte.push_back(text); }
-};
-
 const QString aufloesungstext = QStringLiteral(
     "Für den optimalen Betrieb des Programms  SIGMORA\rist die folgende Einstellung für die "
     "Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r\r");
 const QString dpitext = QStringLiteral(
     "Für den optimalen Betrieb des Programms  SIGMORA\rist die folgende Einstellung für die "
     "Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r\r");
-
-struct Fenster {
-    Testdialoge dialoge;
-    std::unique_ptr<TForm1> form;
-
-    explicit Fenster(Bildschirmdaten schirm = {1024, 768, 96})
-        : form(std::make_unique<TForm1>(dialoge, schirm))
-    {
-    }
-    TForm1& f() { return *form; }
-    void zeigen()
-    {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void klick(QPushButton* k) { QTest::mouseClick(k, Qt::LeftButton); }
-};
 
 } // namespace
 
@@ -70,22 +36,21 @@ TEST(Start, PositionUndPruefmeldungenJeBildschirm)
         {{800, 600, 120}, {-112, -84}, {aufloesungstext, dpitext}},
     };
     for (const auto& fall : faelle) {
-        Fenster w(fall.schirm);
+        Testfenster w(fall.schirm);
         const QString name = QString("%1x%2@%3")
                                  .arg(fall.schirm.breite)
                                  .arg(fall.schirm.hoehe)
                                  .arg(fall.schirm.dpi_x);
-        EXPECT_EQ(w.f().pos(), fall.pos) << name.toStdString();
-        EXPECT_EQ(w.f().ist_96_dpi(), fall.schirm.dpi_x == 96);
-        ASSERT_EQ(w.dialoge.boxen.size(), fall.boxen.size()) << name.toStdString();
-        for (std::size_t i = 0; i < fall.boxen.size(); ++i) {
-            EXPECT_EQ(w.dialoge.boxen[i].text, fall.boxen[i]);
-            EXPECT_EQ(w.dialoge.boxen[i].art, Meldungsart::information);
-            EXPECT_EQ(w.dialoge.boxen[i].knoepfe, Knoepfe::ok);
-        }
+        EXPECT_EQ(w.f.pos(), fall.pos) << name.toStdString();
+        EXPECT_EQ(w.f.ist_96_dpi(), fall.schirm.dpi_x == 96);
+        std::vector<Box> erwartet;
+        for (const QString& text : fall.boxen)
+            erwartet.push_back({Meldungsart::information, text, Knoepfe::ok});
+        EXPECT_EQ(w.dialoge.boxen, erwartet) << name.toStdString();
+        EXPECT_TRUE(w.dialoge.fehler_texte.empty()) << name.toStdString();
         // The boxes come before the window is shown.
-        EXPECT_FALSE(w.f().isVisible());
-        EXPECT_EQ(w.f().durchgaenge(), 0);
+        EXPECT_FALSE(w.f.isVisible());
+        EXPECT_EQ(w.f.durchgaenge(), 0);
     }
 }
 
@@ -99,17 +64,17 @@ TEST(Start, PlattformLiefertBildschirmUndDpi)
     EXPECT_EQ(ist.breite, soll.breite);
     EXPECT_EQ(ist.hoehe, soll.hoehe);
     EXPECT_EQ(ist.dpi_x, soll.dpi_x);
-    Fenster w(ist);
-    w.zeigen();
-    EXPECT_EQ(w.f().size(), QSize(1018, 715));
-    EXPECT_EQ(w.f().pos(), fenster_position(soll.breite, soll.hoehe));
+    Testfenster w(ist);
+    ASSERT_TRUE(w.zeigen());
+    EXPECT_EQ(w.f.size(), QSize(1018, 715));
+    EXPECT_EQ(w.f.pos(), fenster_position(soll.breite, soll.hoehe));
 }
 
 TEST(Start, SteuerelementeNachDemStart)
 {
-    Fenster w;
-    w.zeigen();
-    TForm1& f = w.f();
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    TForm1& f = w.f;
     EXPECT_TRUE(f.windowTitle().contains("SIGMORA"));
     EXPECT_TRUE(f.windowTitle().contains(SIGMORA_VERSION));
     EXPECT_EQ(f.size(), QSize(1018, 715));
@@ -209,8 +174,8 @@ TEST(Start, SteuerelementeNachDemStart)
 
 TEST(Start, BeschriftungenBrechenWieIhreLeerzeichenEsWollen)
 {
-    Fenster w;
-    TForm1& f = w.f();
+    Testfenster w;
+    TForm1& f = w.f;
     const struct {
         Umbruchknopf* k;
         QStringList zeilen;
@@ -263,16 +228,16 @@ TEST(Umbruch, RegelnAmBeispiel)
 TEST(Start, DezimalpunktUnabhaengigVomGebietsschema)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Fenster w;
+    Testfenster w;
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
 }
 
 TEST(Start, AuswahlBleibtNurImLinkenMemoSichtbar)
 {
-    Fenster w;
-    const QPalette links = memo(w.f(), "M_links")->palette(),
-                   rechts = memo(w.f(), "M_rechts_o")->palette();
+    Testfenster w;
+    const QPalette links = memo(w.f, "M_links")->palette(),
+                   rechts = memo(w.f, "M_rechts_o")->palette();
     EXPECT_NE(links.color(QPalette::Inactive, QPalette::Highlight),
               links.color(QPalette::Inactive, QPalette::Base));
     EXPECT_EQ(rechts.color(QPalette::Inactive, QPalette::Highlight),
@@ -281,8 +246,8 @@ TEST(Start, AuswahlBleibtNurImLinkenMemoSichtbar)
 
 TEST(Start, TabulatorfolgeDerSteuerelemente)
 {
-    Fenster w;
-    TForm1& f = w.f();
+    Testfenster w;
+    TForm1& f = w.f;
     const QList<QWidget*> erwartet = {knopf(f, "B_uein"),        knopf(f, "B_eia"),
                                       knopf(f, "B_beenden"),     knopf(f, "B_bmp"),
                                       knopf(f, "b_bez"),         knopf(f, "B_info_links"),

@@ -4,7 +4,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 #include "app/form1.hpp"
 #include "signals/abtastwerte.hpp"
@@ -15,22 +14,9 @@ using namespace sigmora;
 
 namespace {
 
-struct Stilledialoge : Dialoge {
-    std::vector<QString> fehler_texte;
-    Antwort zeigen(Meldungsart, const QString&, Knoepfe) override { return Antwort::ok; }
-    void fehler(const QString& text) override { fehler_texte.push_back(text); }
-};
-
-struct Fenster {
-    Stilledialoge dialoge;
-    TForm1 f{dialoge, {1024, 768, 96}};
-    Fenster()
-    {
-        f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-    }
-    void klick(QPushButton* k) { QTest::mouseClick(k, Qt::LeftButton); }
-    bool animation() { return zeitgeber(f)->isActive(); }
+// Every handler test starts from the shown window.
+struct Fenster : Testfenster {
+    Fenster() { EXPECT_TRUE(zeigen()); }
 };
 
 constexpr int merkstelle = 50; // an output element no pass in these tests writes
@@ -50,40 +36,32 @@ TEST(Handler, ZustandsautomatVonZeitUndAnimation)
         bool neu_gezeichnet;
     };
     const Fall faelle[] = {
-        {"Start aus", false, 7, [](Fenster& w) { w.klick(knopf(w.f, "B_start")); }, true, 7, false,
-         false},
-        {"Start an", true, 7, [](Fenster& w) { w.klick(knopf(w.f, "B_start")); }, false, 7, false,
-         false},
+        {"Start aus", false, 7, [](Fenster& w) { w.klick("B_start"); }, true, 7, false, false},
+        {"Start an", true, 7, [](Fenster& w) { w.klick("B_start"); }, false, 7, false, false},
         {"Tick", true, 54, [](Fenster& w) { w.f.Zeitschritt(); }, true, 55, false, true},
         {"Tick 55", true, 55, [](Fenster& w) { w.f.Zeitschritt(); }, true, 0, true, true},
-        {"Einzel", true, 12, [](Fenster& w) { w.klick(knopf(w.f, "B_einzel")); }, false, 13, false,
-         true},
-        {"Einzel 55", false, 55, [](Fenster& w) { w.klick(knopf(w.f, "B_einzel")); }, false, 55,
-         false, true},
-        {"Eingang", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_uein")); }, true, 0, true,
-         true},
-        {"EIA", false, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_eia")); }, false, 0, true, true},
-        {"kont/disk", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_kontdisk")); }, true, 0, true,
-         true},
-        {"Namen", false, 9, [](Fenster& w) { w.klick(knopf(w.f, "b_bez")); }, false, 0, true, true},
-        {"Hintergrund", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_invert")); }, true, 0, true,
-         true},
+        {"Einzel", true, 12, [](Fenster& w) { w.klick("B_einzel"); }, false, 13, false, true},
+        {"Einzel 55", false, 55, [](Fenster& w) { w.klick("B_einzel"); }, false, 55, false, true},
+        {"Eingang", true, 9, [](Fenster& w) { w.klick("B_uein"); }, true, 0, true, true},
+        {"EIA", false, 9, [](Fenster& w) { w.klick("B_eia"); }, false, 0, true, true},
+        {"kont/disk", true, 9, [](Fenster& w) { w.klick("B_kontdisk"); }, true, 0, true, true},
+        {"Namen", false, 9, [](Fenster& w) { w.klick("b_bez"); }, false, 0, true, true},
+        {"Hintergrund", true, 9, [](Fenster& w) { w.klick("B_invert"); }, true, 0, true, true},
         {"Intervall", true, 9, [](Fenster& w) { auswahl(w.f)->setCurrentIndex(0); }, true, 9, false,
          false},
-        {"Info links", true, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_info_links")); }, true, 9,
-         false, false},
-        {"Info rechts", false, 9, [](Fenster& w) { w.klick(knopf(w.f, "B_info_rechts")); }, false,
-         9, false, false},
+        {"Info links", true, 9, [](Fenster& w) { w.klick("B_info_links"); }, true, 9, false, false},
+        {"Info rechts", false, 9, [](Fenster& w) { w.klick("B_info_rechts"); }, false, 9, false,
+         false},
         {"Zurück", true, 9,
          [](Fenster& w) {
-             w.klick(knopf(w.f, "B_info_rechts"));
-             w.klick(knopf(w.f, "B_zurueck"));
+             w.klick("B_info_rechts");
+             w.klick("B_zurueck");
          },
          true, 0, true, true},
     };
     for (const auto& fall : faelle) {
         Fenster w;
-        if (fall.anim_vorher) w.klick(knopf(w.f, "B_start"));
+        if (fall.anim_vorher) w.klick("B_start");
         Fensterzugang::zustand(w.f).zeitindex = static_cast<std::uint8_t>(fall.z_vorher);
         Fensterzugang::zustand(w.f).ausgang_werte[merkstelle] = 7.0L;
         const long vorher = w.f.durchgaenge();
@@ -101,25 +79,25 @@ TEST(Handler, ZustandsautomatVonZeitUndAnimation)
 TEST(Handler, SechsKlicksBringenDieselbeWahlZurueck)
 {
     Fenster w;
-    for (int i = 0; i < 3; ++i) w.klick(knopf(w.f, "B_eia"));
+    for (int i = 0; i < 3; ++i) w.klick("B_eia");
     EXPECT_EQ(w.f.anzeigezustand().wahl_g, 4);
-    for (int i = 0; i < 6; ++i) w.klick(knopf(w.f, "B_eia"));
+    for (int i = 0; i < 6; ++i) w.klick("B_eia");
     EXPECT_EQ(w.f.anzeigezustand().wahl_g, 4);
-    for (int i = 0; i < 5; ++i) w.klick(knopf(w.f, "B_uein"));
+    for (int i = 0; i < 5; ++i) w.klick("B_uein");
     EXPECT_EQ(w.f.anzeigezustand().wahl_e, 6);
-    w.klick(knopf(w.f, "B_uein"));
+    w.klick("B_uein");
     EXPECT_EQ(w.f.anzeigezustand().wahl_e, 1);
 }
 
 TEST(Handler, EinzelschritteBisFuenfundfuenfzigOhneLoeschen)
 {
     Fenster w;
-    for (int i = 0; i < 55; ++i) w.klick(knopf(w.f, "B_einzel"));
+    for (int i = 0; i < 55; ++i) w.klick("B_einzel");
     EXPECT_EQ(w.f.anzeigezustand().zeitindex, 55);
     const long double a54 = w.f.anzeigezustand().ausgang_werte[54];
     const long double a55 = w.f.anzeigezustand().ausgang_werte[55];
     EXPECT_NE(a54, 0.0L);
-    w.klick(knopf(w.f, "B_einzel"));
+    w.klick("B_einzel");
     EXPECT_EQ(w.f.anzeigezustand().zeitindex, 55);
     EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[54], a54);
     EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[55], a55);
@@ -131,9 +109,9 @@ TEST(Handler, TimerLaeuftUmUndSetztZurueck)
     auswahl(w.f)->setCurrentIndex(0);
     EXPECT_EQ(zeitgeber(w.f)->interval(), 100);
     EXPECT_FALSE(w.animation()); // changing the interval starts nothing
-    for (int i = 0; i < 54; ++i) w.klick(knopf(w.f, "B_einzel"));
+    for (int i = 0; i < 54; ++i) w.klick("B_einzel");
     Fensterzugang::zustand(w.f).ausgang_werte[3] = 5.0L;
-    w.klick(knopf(w.f, "B_start"));
+    w.klick("B_start");
     EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Stop       Animation");
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.f.anzeigezustand().zeitindex == 0; }, 2000));
     EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[3], 0.0L);
@@ -141,14 +119,14 @@ TEST(Handler, TimerLaeuftUmUndSetztZurueck)
     EXPECT_NE(w.f.anzeigezustand().ausgang_werte[1], 0.0L);
 
     // A step by hand stops the animation; Start resumes from that step.
-    w.klick(knopf(w.f, "B_einzel"));
+    w.klick("B_einzel");
     const int z = w.f.anzeigezustand().zeitindex;
     EXPECT_FALSE(w.animation());
     EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Start         Animation");
-    w.klick(knopf(w.f, "B_start"));
+    w.klick("B_start");
     EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Stop       Animation");
     EXPECT_EQ(w.f.anzeigezustand().zeitindex, z);
-    w.klick(knopf(w.f, "B_start"));
+    w.klick("B_start");
     EXPECT_EQ(knopf(w.f, "B_start")->text(), "    Start       Animation");
     EXPECT_FALSE(w.animation());
 }
@@ -157,7 +135,7 @@ TEST(Handler, IntervalleDerListe)
 {
     Fenster w;
     const int erwartet[] = {100, 250, 500, 750, 1000};
-    w.klick(knopf(w.f, "B_start"));
+    w.klick("B_start");
     for (int i = 0; i < 5; ++i) {
         auswahl(w.f)->setCurrentIndex(i);
         EXPECT_EQ(zeitgeber(w.f)->interval(), erwartet[i]);
@@ -169,34 +147,34 @@ TEST(Handler, BeschriftungsfolgenDerUmschalter)
 {
     Fenster w;
     TForm1& f = w.f;
-    w.klick(knopf(f, "b_bez")); // continuous: the short caption
+    w.klick("b_bez"); // continuous: the short caption
     EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "kont -> disk");
     EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  x ( t )");
     EXPECT_EQ(knopf(f, "B_eia")->text(), " Wahl  g ( t )");
     EXPECT_EQ(f.anzeigezustand().zeichen_var, u'e');
     EXPECT_EQ(f.anzeigezustand().name_var, "epsilon");
-    w.klick(knopf(f, "B_kontdisk"));
+    w.klick("B_kontdisk");
     EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "Zeitkontin.      Signale        zeichnen");
     EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  x [ i ]");
-    w.klick(knopf(f, "b_bez"));
+    w.klick("b_bez");
     EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "disk -> kont");
     EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  e [ k ]");
     EXPECT_EQ(knopf(f, "B_eia")->text(), " Wahl  g [ k ]");
     EXPECT_EQ(f.anzeigezustand().zeichen_a, u'a');
     EXPECT_EQ(f.anzeigezustand().name_var, "tau");
-    w.klick(knopf(f, "B_kontdisk"));
+    w.klick("B_kontdisk");
     EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "Zeitdiskrete     Signale        zeichnen");
     EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  e ( t )");
     EXPECT_TRUE(f.anzeigezustand().kont_modus);
     EXPECT_EQ(knopf(f, "b_bez")->text(), "e(t) <--> x(t)  a(t) <--> y(t)");
 
-    w.klick(knopf(f, "B_invert"));
+    w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund      schwarz");
     EXPECT_EQ(f.anzeigezustand().farbe_hintergrund, 0xFFFFFFu);
     EXPECT_EQ(f.anzeigezustand().farbe_eingang, 0x0000FFu);
     EXPECT_EQ(f.anzeigezustand().farbe_memo, 0xF0F0F0u);
     EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(255, 255, 255));
-    w.klick(knopf(f, "B_invert"));
+    w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund        weiß");
     EXPECT_EQ(f.anzeigezustand().farbe_memo, 0x303030u);
     EXPECT_EQ(f.anzeigezustand().farbe_beitrag, 0xFF00FFu);
@@ -209,8 +187,8 @@ TEST(Handler, InfoanzeigeDecktAbUndSperrtUmschalter)
 {
     Fenster w;
     TForm1& f = w.f;
-    w.klick(knopf(f, "B_start"));
-    w.klick(knopf(f, "B_info_rechts"));
+    w.klick("B_start");
+    w.klick("B_info_rechts");
     EXPECT_TRUE(memo(f, "M_rechts_o")->isVisible() && memo(f, "M_rechts_m")->isVisible() &&
                 memo(f, "M_rechts_u")->isVisible());
     EXPECT_FALSE(memo(f, "M_links")->isVisible());
@@ -232,7 +210,7 @@ TEST(Handler, InfoanzeigeDecktAbUndSperrtUmschalter)
     EXPECT_GT(f.durchgaenge(), vorher);
     EXPECT_TRUE(memo(f, "M_rechts_o")->isVisible());
 
-    w.klick(knopf(f, "B_zurueck"));
+    w.klick("B_zurueck");
     for (Infomemo* m :
          {memo(f, "M_links"), memo(f, "M_rechts_o"), memo(f, "M_rechts_m"), memo(f, "M_rechts_u")})
         EXPECT_FALSE(m->isVisible());
@@ -241,8 +219,8 @@ TEST(Handler, InfoanzeigeDecktAbUndSperrtUmschalter)
     EXPECT_TRUE(knopf(f, "B_kontdisk")->isEnabled() && knopf(f, "b_bez")->isEnabled() &&
                 knopf(f, "B_invert")->isEnabled());
 
-    w.klick(knopf(f, "B_invert"));
-    w.klick(knopf(f, "B_info_links"));
+    w.klick("B_invert");
+    w.klick("B_info_links");
     EXPECT_TRUE(memo(f, "M_links")->isVisible());
     EXPECT_FALSE(memo(f, "M_rechts_o")->isVisible());
     EXPECT_EQ(memo(f, "M_links")->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
@@ -254,7 +232,7 @@ TEST(Handler, BeendenUndSchliessfeldSchliessenDasFenster)
     for (int weg = 0; weg < 2; ++weg) {
         Fenster w;
         if (weg == 0)
-            w.klick(knopf(w.f, "B_beenden"));
+            w.klick("B_beenden");
         else
             w.f.close();
         EXPECT_FALSE(w.f.isVisible());
@@ -270,12 +248,12 @@ TEST(Fehler, BereichsfehlerImDurchgangWirdGemeldetUndDasProgrammLaeuftWeiter)
     EXPECT_THROW(f.bild_zeichnen(1, 1, 57), Bereichsfehler);
 
     // Through a handler the error reaches the error box and the next pass draws normally.
-    Fensterzugang::zustand(f).wahl_e = 7;
-    w.klick(knopf(f, "B_einzel"));
+    Fensterzugang::zustand(w.f).wahl_e = 7;
+    w.klick("B_einzel");
     ASSERT_EQ(w.dialoge.fehler_texte.size(), 1u);
     EXPECT_TRUE(w.dialoge.fehler_texte[0].contains("Bereichsfehler"));
-    Fensterzugang::zustand(f).wahl_e = 1;
-    w.klick(knopf(f, "B_einzel"));
+    Fensterzugang::zustand(w.f).wahl_e = 1;
+    w.klick("B_einzel");
     EXPECT_EQ(w.dialoge.fehler_texte.size(), 1u);
     EXPECT_EQ(f.anzeigezustand().zeitindex, 2);
 }
@@ -286,19 +264,19 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     TForm1& f = w.f;
     auto achse_rechts = [&] { return f.leinwand().bild().pixel(630, 300); };
     EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
-    fehlerprotokoll().texte.clear();
+    fehlerprotokoll().fehler_texte.clear();
 
     // Step 57 runs past the last sample when a[57] is computed, before the views draw.
     QTimer::singleShot(0, &f, [&] { f.bild_zeichnen(1, 1, 57); });
-    ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().texte.empty(); }, 2000));
-    EXPECT_TRUE(fehlerprotokoll().texte[0].contains("Bereichsfehler"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().fehler_texte.empty(); }, 2000));
+    EXPECT_TRUE(fehlerprotokoll().fehler_texte[0].contains("Bereichsfehler"));
     // The partly drawn picture stays: frame and system strip drawn, neither view.
     EXPECT_EQ(f.leinwand().bild().pixel(500, 108), qRgb(255, 255, 255));
     EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(0, 0, 0));
     EXPECT_EQ(achse_rechts(), qRgb(0, 0, 0));
 
-    w.klick(knopf(f, "B_einzel"));
-    EXPECT_EQ(fehlerprotokoll().texte.size(), 1u);
+    w.klick("B_einzel");
+    EXPECT_EQ(fehlerprotokoll().fehler_texte.size(), 1u);
     EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
     EXPECT_TRUE(f.isVisible());
 }

@@ -7,9 +7,9 @@
 #include "app/anwendung.hpp"
 #include "testumgebung.hpp"
 
-Fehlerprotokoll& fehlerprotokoll()
+sigmora::Testdialoge& fehlerprotokoll()
 {
-    static Fehlerprotokoll protokoll;
+    static sigmora::Testdialoge protokoll;
     return protokoll;
 }
 

@@ -1,18 +1,6 @@
-// What the whole window test run shares: the error box of the central handler.
+// What the whole window test run shares: the boxes of the central error handler.
 #pragma once
-#include <QString>
-#include <vector>
-
-#include "app/dialoge.hpp"
-
-struct Fehlerprotokoll : sigmora::Dialoge {
-    std::vector<QString> texte;
-    sigmora::Antwort zeigen(sigmora::Meldungsart, const QString&, sigmora::Knoepfe) override
-    {
-        return sigmora::Antwort::ok;
-    }
-    void fehler(const QString& text) override { texte.push_back(text); }
-};
+#include "tests/support/testdialoge.hpp"
 
 // Records what escapes an event handler into the application's error handler.
-Fehlerprotokoll& fehlerprotokoll();
+sigmora::Testdialoge& fehlerprotokoll();

@@ -1,34 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "render/bild.hpp"
-#include "tests/support/aufzeichnung.hpp"
+#include "tests/support/szene.hpp"
 
 using namespace sigmora;
 
 namespace {
 
-struct Szene {
-    Anzeigezustand z;
-    Aufzeichnung lw;
-    Zeilenmemo l, ro, rm, ru;
-    Memos memos{l, ro, rm, ru};
-
-    void zeichnen(int g = 1, int e = 1, int zeit = 0)
-    {
-        lw.vorgaenge.clear();
-        bild_zeichnen(z, lw, memos, static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(e),
-                      static_cast<std::uint8_t>(zeit));
-    }
-
-    // Texts of the middle boxes and closing lines (x 340/350, y 190..680).
-    std::vector<Vorgang> mitteltexte() const
-    {
-        std::vector<Vorgang> r;
-        for (const auto& v : lw.texte())
-            if ((v.x1 == 340 || v.x1 == 350) && v.y1 >= 190 && v.y1 <= 680) r.push_back(v);
-        return r;
-    }
-};
+// Texts of the middle boxes and closing lines (x 340/350, y 190..680).
+std::vector<Vorgang> mitteltexte(const Aufzeichnung& lw)
+{
+    std::vector<Vorgang> r;
+    for (const auto& v : lw.texte())
+        if ((v.x1 == 340 || v.x1 == 350) && v.y1 >= 190 && v.y1 <= 680) r.push_back(v);
+    return r;
+}
 
 } // namespace
 
@@ -92,7 +78,7 @@ TEST(Bilddurchgang, MittelkastenTexteGenau)
 {
     Szene s;
     s.zeichnen();
-    const auto t = s.mitteltexte();
+    const auto t = mitteltexte(s.lw);
     ASSERT_EQ(t.size(), 23u);
     const struct {
         int x, y;
@@ -119,10 +105,10 @@ TEST(Bilddurchgang, DiskretAendertNurZeilenVierUndFuenfDesRechtenKastens)
 {
     Szene s;
     s.zeichnen();
-    const auto kont = s.mitteltexte();
+    const auto kont = mitteltexte(s.lw);
     s.z.kont_modus = false;
     s.zeichnen();
-    const auto disk = s.mitteltexte();
+    const auto disk = mitteltexte(s.lw);
     ASSERT_EQ(kont.size(), disk.size());
     for (std::size_t i = 0; i < kont.size(); ++i) {
         const bool zeile_4_oder_5 = kont[i].y1 == 488 || kont[i].y1 == 504;
@@ -148,35 +134,34 @@ TEST(Bilddurchgang, WeisserSatzZeichnetSchwarzAufWeiss)
 
 TEST(Gemeinsames, AchsenPfeilStabUndSymbol)
 {
-    Anzeigezustand z;
-    Aufzeichnung lw;
-    Durchgang d{z, lw, 1, 1, 0};
+    Szene s;
+    Durchgang d{s.z, s.lw, 1, 1, 0};
     zeitachse_zeichnen(d, 15, 35, 180);
     hochachse_zeichnen(d, 35, 133, 760);
     stab_zeichnen(d, 36, 180, 146);
     zeitpfeil_zeichnen(d, 36, 141);
-    z.zeichen_var = u'e';
-    lw.schrift.name = "Courier New";
+    s.z.zeichen_var = u'e';
+    s.lw.schrift.name = "Courier New";
     symbol_ausgeben(d, {{704, 86}, {783, 86}});
-    EXPECT_EQ(lw.journal(), "linie 15,180 -> 326,180 stift=FFFFFF/1\n"
-                            "linie 326,180 -> 320,186 stift=FFFFFF/1\n"
-                            "linie 326,180 -> 320,174 stift=FFFFFF/1\n"
-                            "linie 35,133 -> 35,760 stift=FFFFFF/1\n"
-                            "linie 35,133 -> 29,139 stift=FFFFFF/1\n"
-                            "linie 35,133 -> 41,139 stift=FFFFFF/1\n"
-                            "linie 35,180 -> 35,146 stift=FFFFFF/1\n"
-                            "linie 36,180 -> 36,146 stift=FFFFFF/1\n"
-                            "linie 37,180 -> 37,146 stift=FFFFFF/1\n"
-                            "linie 36,121 -> 36,141 stift=FFFFFF/1\n"
-                            "linie 30,135 -> 36,141 stift=FFFFFF/1\n"
-                            "linie 42,135 -> 36,141 stift=FFFFFF/1\n"
-                            "text 704,86 \"e\" schrift=Symbol/FFFFFF\n"
-                            "text 783,86 \"e\" schrift=Symbol/FFFFFF\n");
-    EXPECT_EQ(lw.schrift.name, "Courier New");
+    EXPECT_EQ(s.lw.journal(), "linie 15,180 -> 326,180 stift=FFFFFF/1\n"
+                              "linie 326,180 -> 320,186 stift=FFFFFF/1\n"
+                              "linie 326,180 -> 320,174 stift=FFFFFF/1\n"
+                              "linie 35,133 -> 35,760 stift=FFFFFF/1\n"
+                              "linie 35,133 -> 29,139 stift=FFFFFF/1\n"
+                              "linie 35,133 -> 41,139 stift=FFFFFF/1\n"
+                              "linie 35,180 -> 35,146 stift=FFFFFF/1\n"
+                              "linie 36,180 -> 36,146 stift=FFFFFF/1\n"
+                              "linie 37,180 -> 37,146 stift=FFFFFF/1\n"
+                              "linie 36,121 -> 36,141 stift=FFFFFF/1\n"
+                              "linie 30,135 -> 36,141 stift=FFFFFF/1\n"
+                              "linie 42,135 -> 36,141 stift=FFFFFF/1\n"
+                              "text 704,86 \"e\" schrift=Symbol/FFFFFF\n"
+                              "text 783,86 \"e\" schrift=Symbol/FFFFFF\n");
+    EXPECT_EQ(s.lw.schrift.name, "Courier New");
 
-    lw.vorgaenge.clear();
+    s.lw.vorgaenge.clear();
     zeitraster_zeichnen(d, 35, 141);
-    const auto r = lw.linien();
+    const auto r = s.lw.linien();
     ASSERT_EQ(r.size(), 56u);
     EXPECT_EQ(r.front().x1, 41);
     EXPECT_EQ(r.back().x1, 316);

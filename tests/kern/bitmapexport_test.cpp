@@ -1,41 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "export/bitmapexport.hpp"
+#include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/dateigrenze.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempVerzeichnis {
-    fs::path pfad;
-    TempVerzeichnis()
-    {
-        char muster[] = "/tmp/sigmora-bmp-XXXXXX";
-        if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp");
-        pfad = muster;
-    }
-    ~TempVerzeichnis()
-    {
-        std::error_code ec;
-        fs::permissions(pfad, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(pfad, ec);
-    }
-};
 
 std::string name_von(int n)
 {
@@ -44,17 +28,16 @@ std::string name_von(int n)
     return s;
 }
 
-std::set<std::string> eintraege(const fs::path& verzeichnis)
-{
-    std::set<std::string> namen;
-    for (const auto& e : fs::directory_iterator(verzeichnis))
-        namen.insert(e.path().filename().string());
-    return namen;
-}
-
 void datei(const fs::path& pfad, const std::string& inhalt)
 {
     std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+std::set<std::string> eintraege(const fs::path& d)
+{
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(d)) namen.insert(e.path().filename().string());
+    return namen;
 }
 
 std::string lesen(const fs::path& pfad)
@@ -167,7 +150,7 @@ TEST(NeueDateiSchreiben, LegtGenauDenInhaltAnUndLaesstSonstNichts)
     neue_datei_schreiben(tmp.pfad / "SIGMORA_01.BMP", inhalt);
     ::umask(maske_vorher);
 
-    EXPECT_EQ(eintraege(tmp.pfad), std::set<std::string>{"SIGMORA_01.BMP"});
+    EXPECT_EQ(tmp.eintraege(), std::set<std::string>{"SIGMORA_01.BMP"});
     const std::string gelesen = lesen(tmp.pfad / "SIGMORA_01.BMP");
     EXPECT_TRUE(std::vector<std::uint8_t>(gelesen.begin(), gelesen.end()) == inhalt);
     EXPECT_EQ(fs::status(tmp.pfad / "SIGMORA_01.BMP").permissions(),
@@ -226,7 +209,7 @@ TEST(DateiSchreiben, ErsetztNurWasErlaubtIstUndHinterlaesstNieEinenTeil)
     for (const auto& f : faelle) {
         TempVerzeichnis tmp;
         const fs::path ziel = f.vorbereiten(tmp.pfad);
-        const auto vorher = eintraege(tmp.pfad);
+        const auto vorher = tmp.eintraege();
         try {
             std::optional<Dateigrenze> grenze;
             if (f.dateigrenze) grenze.emplace(4096);
@@ -243,7 +226,7 @@ TEST(DateiSchreiben, ErsetztNurWasErlaubtIstUndHinterlaesstNieEinenTeil)
         }
         auto erwartet = vorher;
         if (!f.ursache) erwartet.insert(ziel.filename().string());
-        EXPECT_EQ(eintraege(tmp.pfad), erwartet) << f.fall;
+        EXPECT_EQ(tmp.eintraege(), erwartet) << f.fall;
         if (!f.ursache) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ziel))) << f.fall;
             EXPECT_EQ(lesen(ziel), neu) << f.fall;

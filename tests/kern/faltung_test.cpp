@@ -9,7 +9,7 @@
 
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
-#include "tests/support/aufzeichnung.hpp"
+#include "tests/support/szene.hpp"
 
 using namespace sigmora;
 
@@ -18,19 +18,12 @@ namespace {
 constexpr Farbe fremde_farbe = 0x123456;
 
 // The right view alone, on a fresh canvas; ausgang_werte as the caller left it.
-struct RechteSicht {
-    Anzeigezustand z;
-    Aufzeichnung lw;
+struct RechteSicht : Szene {
+    using Szene::Szene;
 
-    Durchgang vorbereiten(int e, int g, int zeit, bool kont)
+    void rechts_zeichnen(int wahl_g, int wahl_e, int zeit)
     {
-        z.kont_modus = kont;
-        return durchgang_vorbereiten(z, lw, g, e, zeit);
-    }
-
-    void zeichnen(int e, int g, int zeit, bool kont)
-    {
-        Durchgang d = vorbereiten(e, g, zeit, kont);
+        Durchgang d = vorbereiten(wahl_g, wahl_e, zeit);
         eingangsbild_rechts_zeichnen(d);
         lw.schrift.farbe = fremde_farbe; // whatever an earlier region left behind
         faltungsbild_rechts_zeichnen(d);
@@ -94,9 +87,8 @@ TEST(Faltungsbild, EtikettUndAktuelleZeit)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.kont ? "kont " : "diskret ") + std::to_string(f.zeit));
-        RechteSicht s;
-        bezeichnung_setzen(s.z, f.ea);
-        s.zeichnen(1, 1, f.zeit, f.kont);
+        RechteSicht s(f.kont, f.ea);
+        s.rechts_zeichnen(1, 1, f.zeit);
 
         const Vorgang* etikett = s.lw.text_bei(f.x, f.y);
         ASSERT_NE(etikett, nullptr);
@@ -129,8 +121,8 @@ TEST(Faltungsbild, NullteilUndGefalteteAntwortLaufenVonDerAktuellenZeitNachLinks
     } zeitpunkte[] = {{0, 631}, {9, 676}, {10, 681}, {35, 806}, {36, 811}, {55, 906}, {56, 911}};
     for (const auto [zeit, x_t] : zeitpunkte) {
         SCOPED_TRACE(zeit);
-        RechteSicht kont;
-        kont.zeichnen(1, 6, zeit, true);
+        RechteSicht kont(true);
+        kont.rechts_zeichnen(6, 1, zeit);
         std::vector<Vorgang> kurve;
         for (const auto& v : kont.lw.linien())
             if (v.stift.farbe == kont.z.farbe_antwort && v.stift.breite == 3) kurve.push_back(v);
@@ -143,8 +135,8 @@ TEST(Faltungsbild, NullteilUndGefalteteAntwortLaufenVonDerAktuellenZeitNachLinks
                   std::vector({x_t, 410, x_t, 374}));
         EXPECT_EQ(std::vector({kurve.back().x2, kurve.back().y2}), std::vector({x_t - 281, 410}));
 
-        RechteSicht diskret;
-        diskret.zeichnen(1, 6, zeit, false);
+        RechteSicht diskret(false);
+        diskret.rechts_zeichnen(6, 1, zeit);
         const auto staebe = balken_rechts(diskret.lw, diskret.z.farbe_antwort, 410);
         ASSERT_GE(staebe.size(), 3u);
         EXPECT_EQ(std::vector({staebe[1].x1, staebe[1].y2}), std::vector({x_t, 374}));
@@ -174,8 +166,8 @@ TEST(Faltungsbild, ProdukteAnDenPulszeiten)
     for (const bool kont : {true, false})
         for (const auto& f : faelle) {
             SCOPED_TRACE(std::string(kont ? "kont " : "diskret ") + std::to_string(f.zeit));
-            RechteSicht s;
-            s.zeichnen(1, 6, f.zeit, kont);
+            RechteSicht s(kont);
+            s.rechts_zeichnen(6, 1, f.zeit);
             const auto balken = je_zeitschritt(balken_rechts(s.lw, s.z.farbe_beitrag, 410), 630);
             ASSERT_EQ(balken.size(), static_cast<std::size_t>(f.zeit + 1));
             for (const auto& [i, v] : balken) {
@@ -206,11 +198,10 @@ TEST(Faltungsbild, AusgangsbildZeigtGespeicherteWerteUndRechnetNichts)
     const std::map<int, int> hoehen{{0, 8}, {1, 22}, {2, -15}, {56, 30}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        RechteSicht s;
-        bezeichnung_setzen(s.z, f.ea);
+        Szene s(f.kont, f.ea);
         for (const auto& [k, v] : werte) s.z.ausgang_werte[k] = v;
         const Abtastwerte vorher = s.z.ausgang_werte;
-        Durchgang d = s.vorbereiten(4, 5, 2, f.kont);
+        Durchgang d = s.vorbereiten(5, 4, 2);
         eingangsbild_rechts_zeichnen(d);
         faltungsbild_rechts_zeichnen(d);
 
@@ -267,8 +258,8 @@ TEST(Eingangsbild, RahmenUndRechteckImpulsInBeidenDarstellungen)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.kont ? "kont" : "diskret");
-        RechteSicht s;
-        Durchgang d = s.vorbereiten(1, 1, 0, f.kont);
+        Szene s(f.kont);
+        Durchgang d = s.vorbereiten(1, 1, 0);
         eingangsbild_rechts_zeichnen(d);
         EXPECT_EQ(ansicht_rechts.x_anfang(), 610);
         const std::string j = s.lw.journal();
@@ -290,8 +281,8 @@ TEST(Eingangsbild, SprungAufNullFaelltSenkrechtNurMitSprungFlag)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.sprung);
-        RechteSicht s;
-        Durchgang d = s.vorbereiten(1, 1, 0, true);
+        Szene s;
+        Durchgang d = s.vorbereiten(1, 1, 0);
         s.z.signal_werte.fuellen(0.0L);
         for (int n = 0; n <= 9; ++n) s.z.signal_werte[n] = 1.0L;
         d.sprung_flag = f.sprung;
@@ -309,32 +300,26 @@ TEST(FaltungUndUeberlagerung, ProdukteGleichBeitraegenUndAusgangGleichIhrerSumme
         int e, g;
     } laeufe[] = {{true, 1, 1},  {false, 1, 1}, {true, 4, 5},
                   {false, 4, 5}, {true, 6, 4},  {false, 5, 2}};
-    Zeilenmemo m1, m2, m3, m4;
-    Memos memos{m1, m2, m3, m4};
     for (const auto [kont, e, g] : laeufe) {
-        Anzeigezustand z;
-        z.kont_modus = kont;
-        ausgang_loeschen(z);
-        Aufzeichnung lw; // one window for the whole run, as on screen
+        Szene s(kont); // one window for the whole run, as on screen
+        ausgang_loeschen(s.z);
         const int skala = tabelle_lesen(skala_tabelle, e, g);
         const int y_a = tabelle_lesen(nulllinie_tabelle, e, g);
         for (int zeit = 0; zeit <= 56; ++zeit) {
             SCOPED_TRACE(std::string(kont ? "kont " : "diskret ") + std::to_string(e) + "/" +
                          std::to_string(g) + " z=" + std::to_string(zeit));
-            lw.vorgaenge.clear();
-            bild_zeichnen(z, lw, memos, static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(e),
-                          static_cast<std::uint8_t>(zeit));
+            s.zeichnen(g, e, zeit);
 
             // Left contribution bars: at the current time, from each row's zero line.
             std::map<int, int> beitraege;
-            for (const auto& l : lw.vorgaenge)
+            for (const auto& l : s.lw.vorgaenge)
                 if (l.art == Vorgang::Art::linie && l.x1 == 36 + 5 * zeit && l.x2 == l.x1 &&
-                    l.stift.farbe == z.farbe_beitrag && l.y1 >= 220 &&
+                    l.stift.farbe == s.z.farbe_beitrag && l.y1 >= 220 &&
                     l.y1 <= 220 + 6 * (skala + 5) && (l.y1 - 220) % (skala + 5) == 0)
                     beitraege[(l.y1 - 220) / (skala + 5)] = l.y1 - l.y2;
             ASSERT_EQ(beitraege.size(), static_cast<std::size_t>(std::min(zeit, 6) + 1));
 
-            const auto produkte = je_zeitschritt(balken_rechts(lw, z.farbe_beitrag, 410), 630);
+            const auto produkte = je_zeitschritt(balken_rechts(s.lw, s.z.farbe_beitrag, 410), 630);
             ASSERT_EQ(produkte.size(), static_cast<std::size_t>(zeit + 1));
             int summe = 0;
             for (const auto& [i, v] : produkte) {
@@ -344,13 +329,13 @@ TEST(FaltungUndUeberlagerung, ProdukteGleichBeitraegenUndAusgangGleichIhrerSumme
             }
 
             std::vector<Vorgang> striche;
-            for (const auto& v : balken_rechts(lw, z.farbe_zeitmarke, kont ? y_a : y_a + 1))
+            for (const auto& v : balken_rechts(s.lw, s.z.farbe_zeitmarke, kont ? y_a : y_a + 1))
                 if (v.x1 == 631 + 5 * zeit) striche.push_back(v);
             ASSERT_FALSE(striche.empty());
             const int ausgang = y_a - striche.back().y2;
-            EXPECT_EQ(ausgang, gerundet(skala, z.ausgang_werte[zeit]));
+            EXPECT_EQ(ausgang, gerundet(skala, s.z.ausgang_werte[zeit]));
             // The bars are rounded one by one, the stroke once.
-            const long double genau = skala * z.ausgang_werte[zeit];
+            const long double genau = skala * s.z.ausgang_werte[zeit];
             EXPECT_LE(std::fabs(static_cast<double>(summe - genau)),
                       0.5 * std::min(zeit + 1, 7) + 1e-9);
         }

@@ -4,24 +4,12 @@
 #include <map>
 
 #include "signals/signale.hpp"
+#include "tests/support/szene.hpp"
 #include "texts/infotexte.hpp"
 
 using namespace sigmora;
 
 namespace {
-
-struct Vier {
-    Zeilenmemo links, rechts_o, rechts_m, rechts_u;
-    Memos memos{links, rechts_o, rechts_m, rechts_u};
-
-    std::map<std::string, std::vector<std::string>> alle() const
-    {
-        return {{"M_links", links.zeilen},
-                {"M_rechts_o", rechts_o.zeilen},
-                {"M_rechts_m", rechts_m.zeilen},
-                {"M_rechts_u", rechts_u.zeilen}};
-    }
-};
 
 // Fixture: "== memo" opens a memo; every line ends at "|"; "\r" is a carriage return.
 std::map<std::string, std::vector<std::string>> erwartet_lesen(const std::string& datei)
@@ -45,14 +33,6 @@ std::map<std::string, std::vector<std::string>> erwartet_lesen(const std::string
     return memos;
 }
 
-Anzeigezustand zustand(bool kont, bool ea)
-{
-    Anzeigezustand z;
-    z.kont_modus = kont;
-    bezeichnung_setzen(z, ea);
-    return z;
-}
-
 struct Fall {
     bool kont, ea;
     const char* datei;
@@ -71,10 +51,10 @@ TEST(Infotexte, JedeZeileNachDarstellungUndBezeichnung)
 {
     for (const Fall& f : faelle) {
         const auto erwartet = erwartet_lesen(f.datei);
-        Vier v;
-        v.links.zeilen = {"von vorher"}; // a pass replaces, never appends
-        info_texte_fuellen(zustand(f.kont, f.ea), v.memos);
-        for (const auto& [memo, zeilen] : v.alle()) {
+        Szene s(f.kont, f.ea);
+        s.infomemos.links.zeilen = {"von vorher"}; // a pass replaces, never appends
+        info_texte_fuellen(s.z, s.infomemos.memos);
+        for (const auto& [memo, zeilen] : s.infomemos.alle()) {
             ASSERT_TRUE(erwartet.contains(memo)) << f.datei << " " << memo;
             const auto& soll = erwartet.at(memo);
             ASSERT_EQ(zeilen.size(), soll.size()) << f.datei << " " << memo;
@@ -87,22 +67,23 @@ TEST(Infotexte, JedeZeileNachDarstellungUndBezeichnung)
 TEST(Infotexte, ZeilenzahlenBleibenBeimUmschalten)
 {
     for (const Fall& f : faelle) {
-        Vier v;
-        info_texte_fuellen(zustand(f.kont, f.ea), v.memos);
-        EXPECT_EQ(v.links.zeilen.size(), 36u) << f.datei;
-        EXPECT_EQ(v.rechts_o.zeilen.size(), 14u) << f.datei;
-        EXPECT_EQ(v.rechts_m.zeilen.size(), 4u) << f.datei;
-        EXPECT_EQ(v.rechts_u.zeilen.size(), 15u) << f.datei;
+        Szene s(f.kont, f.ea);
+        info_texte_fuellen(s.z, s.infomemos.memos);
+        EXPECT_EQ(s.infomemos.links.zeilen.size(), 36u) << f.datei;
+        EXPECT_EQ(s.infomemos.rechts_o.zeilen.size(), 14u) << f.datei;
+        EXPECT_EQ(s.infomemos.rechts_m.zeilen.size(), 4u) << f.datei;
+        EXPECT_EQ(s.infomemos.rechts_u.zeilen.size(), 15u) << f.datei;
     }
 }
 
 TEST(Infotexte, SignalAntwortZeitUndFarbenAendernNichts)
 {
     for (const Fall& f : faelle) {
-        Vier vorher;
-        Anzeigezustand z = zustand(f.kont, f.ea);
-        info_texte_fuellen(z, vorher.memos);
+        Szene s(f.kont, f.ea);
+        info_texte_fuellen(s.z, s.infomemos.memos);
+        const auto vorher = s.infomemos.alle();
 
+        Anzeigezustand& z = s.z;
         z.wahl_e = 4;
         z.wahl_g = 5;
         z.zeitindex = 37;
@@ -110,8 +91,7 @@ TEST(Infotexte, SignalAntwortZeitUndFarbenAendernNichts)
         signal_berechnen(4, z.signal_werte);
         z.ausgang_werte.fuellen(0.5L);
         farbsatz_setzen(z, !z.hg_schwarz);
-        Vier nachher;
-        info_texte_fuellen(z, nachher.memos);
-        EXPECT_EQ(nachher.alle(), vorher.alle()) << f.datei;
+        info_texte_fuellen(z, s.infomemos.memos);
+        EXPECT_EQ(s.infomemos.alle(), vorher) << f.datei;
     }
 }

@@ -8,7 +8,7 @@
 
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
-#include "tests/support/aufzeichnung.hpp"
+#include "tests/support/szene.hpp"
 
 using namespace sigmora;
 
@@ -35,49 +35,19 @@ struct Paar {
     }
 };
 
-struct Szene {
-    Anzeigezustand z;
-    Aufzeichnung lw;
-    Zeilenmemo m1, m2, m3, m4;
-    Memos memos{m1, m2, m3, m4};
-
-    explicit Szene(bool kont, bool ea = true)
-    {
-        z.kont_modus = kont;
-        bezeichnung_setzen(z, ea);
-        // One colour per role, so that a wrong colour cannot hide behind an equal one.
-        z.farbe_text = 0x000001;
-        z.farbe_raster = 0x000002;
-        z.farbe_eingang = 0x000003;
-        z.farbe_antwort = 0x000004;
-        z.farbe_summe = 0x000005;
-        z.farbe_beitrag = 0x000006;
-        z.farbe_zeitmarke = 0x000007;
-        lw.schrift.farbe = z.farbe_text;
-    }
-
-    void zeichnen(int g, int e, int zeit)
-    {
-        lw.vorgaenge.clear();
-        bild_zeichnen(z, lw, memos, static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(e),
-                      static_cast<std::uint8_t>(zeit));
-    }
-
-    // After a reset, step by step up to `bis`, as the step button does.
-    void schritte(int g, int e, int bis)
-    {
-        ausgang_loeschen(z);
-        for (int k = 0; k <= bis; ++k) zeichnen(g, e, k);
-    }
-
-    std::vector<Vorgang> linien_links(Farbe f) const
-    {
-        std::vector<Vorgang> r;
-        for (const auto& v : lw.linien())
-            if (v.x1 < 330 && v.x2 < 330 && v.stift.farbe == f) r.push_back(v);
-        return r;
-    }
+// These checks tell the roles apart by colour.
+struct BunteSzene : Szene {
+    explicit BunteSzene(bool kont, bool ea = true) : Szene(kont, ea) { farben_unterscheiden(); }
 };
+
+// The lines of the left view in one colour.
+std::vector<Vorgang> linien_links(const Aufzeichnung& lw, Farbe f)
+{
+    std::vector<Vorgang> r;
+    for (const auto& v : lw.linien())
+        if (v.x1 < 330 && v.x2 < 330 && v.stift.farbe == f) r.push_back(v);
+    return r;
+}
 
 using Linie = std::tuple<int, int, int, int, int>; // x1, y1, x2, y2, width
 
@@ -87,7 +57,7 @@ Linie als_linie(const Vorgang& v) { return {v.x1, v.y1, v.x2, v.y2, v.stift.brei
 
 TEST(Superposition, AusgangswerteSindDieFaltungssummeFuerAllePaare)
 {
-    Szene s(true);
+    BunteSzene s(true);
     for (int g = 1; g <= 6; ++g) {
         for (int e = 1; e <= 6; ++e) {
             s.schritte(g, e, 55);
@@ -131,7 +101,7 @@ void zeilen_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
     for (const auto& t : s.lw.texte())
         if (t.x1 == x0 + 151 && t.y1 > 108) namen.emplace_back(t.y1, t.text);
     std::vector<Linie> beitraege, beitraege_erwartet;
-    for (const auto& v : s.linien_links(s.z.farbe_beitrag)) beitraege.push_back(als_linie(v));
+    for (const auto& v : linien_links(s.lw, s.z.farbe_beitrag)) beitraege.push_back(als_linie(v));
 
     for (int i = 0; i <= std::min(f.z, 6); ++i) {
         const int y = 220 + i * (w.skala + 5);
@@ -162,7 +132,7 @@ void zeitmarke_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
     }
 
     // Arrow shaft solid, the line down through all rows dotted.
-    const auto zeitmarke = s.linien_links(s.z.farbe_zeitmarke);
+    const auto zeitmarke = linien_links(s.lw, s.z.farbe_zeitmarke);
     const std::pair<Linie, Stiftstil> soll[] = {
         {{w.x_t, 155 - w.skala, w.x_t, 175 - w.skala, 3}, Stiftstil::durchgezogen},
         {{w.x_t, 180 - w.skala, w.x_t, 760, 1}, Stiftstil::punktiert},
@@ -225,7 +195,7 @@ TEST(Superposition, ZeilenBeitraegeAblesungUndAusgangsstriche)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ablesung);
-        Szene s(f.kont, f.ea);
+        BunteSzene s(f.kont, f.ea);
         s.schritte(f.g, f.e, f.z);
         const Erwartung w{tabelle_lesen(skala_tabelle, f.e, f.g),
                           tabelle_lesen(nulllinie_tabelle, f.e, f.g), x_schritt(f.z)};
@@ -261,7 +231,7 @@ TEST(Superposition, AntwortkurveUndBeitragInJederZeile)
         for (bool kont : {true, false}) {
             SCOPED_TRACE(std::string(kont ? "kontinuierlich g" : "diskret g") +
                          std::to_string(wahl_g));
-            Szene s(kont);
+            BunteSzene s(kont);
             s.schritte(wahl_g, 1, z);
             const Paar p(wahl_g, 1);
             const int skala = tabelle_lesen(skala_tabelle, 1, wahl_g);
@@ -305,12 +275,12 @@ TEST(Superposition, LetzterDarstellbarerSchrittUndUeberlauf)
 {
     for (bool kont : {true, false}) {
         SCOPED_TRACE(kont ? "kontinuierlich" : "diskret");
-        Szene s(kont);
+        BunteSzene s(kont);
         s.schritte(3, 5, 55);
         s.zeichnen(3, 5, 56);
         const Paar p(3, 5);
         EXPECT_EQ(s.z.ausgang_werte[56], faltung(p.g, p.e, 56));
-        const auto beitraege = s.linien_links(s.z.farbe_beitrag);
+        const auto beitraege = linien_links(s.lw, s.z.farbe_beitrag);
         ASSERT_FALSE(beitraege.empty());
         EXPECT_EQ(beitraege.front().x1, kont ? 316 : 315);
         EXPECT_EQ(beitraege.front().y2, pixel_y(220, 38, p.g[281] * p.e[1]));
@@ -319,8 +289,8 @@ TEST(Superposition, LetzterDarstellbarerSchrittUndUeberlauf)
         s.lw.vorgaenge.clear();
         EXPECT_THROW(s.zeichnen(3, 5, 57), Bereichsfehler);
         EXPECT_EQ(s.z.ausgang_werte[56], vorher);
-        EXPECT_TRUE(s.linien_links(s.z.farbe_beitrag).empty());
-        EXPECT_TRUE(s.linien_links(s.z.farbe_summe).empty());
+        EXPECT_TRUE(linien_links(s.lw, s.z.farbe_beitrag).empty());
+        EXPECT_TRUE(linien_links(s.lw, s.z.farbe_summe).empty());
         EXPECT_EQ(s.lw.text_bei(x0 + 30, 112), nullptr);
         EXPECT_EQ(s.lw.text_bei(x0 - 34, 692 - 20), nullptr);
     }
@@ -341,10 +311,10 @@ TEST(Superposition, EingangsbildMitPulsen)
         {false, {67, 180, 67, 210, 1}},   {false, {316, 180, 316, 180, 1}},
     };
     for (const auto& f : faelle) {
-        Szene s(f.kont);
+        BunteSzene s(f.kont);
         s.schritte(5, 4, 0);
         std::vector<Linie> eingang;
-        for (const auto& v : s.linien_links(s.z.farbe_eingang)) eingang.push_back(als_linie(v));
+        for (const auto& v : linien_links(s.lw, s.z.farbe_eingang)) eingang.push_back(als_linie(v));
         EXPECT_NE(std::find(eingang.begin(), eingang.end(), f.linie), eingang.end())
             << f.kont << " " << std::get<0>(f.linie) << "," << std::get<1>(f.linie);
     }
@@ -369,7 +339,7 @@ TEST(Superposition, SprungAufNullFaelltSenkrecht)
           {56, 180, 57, 180, 1}}},
     };
     for (const auto& f : faelle) {
-        Szene s(true);
+        BunteSzene s(true);
         Durchgang d{s.z, s.lw, 1, 1, 0};
         d.skala_eingang = d.skala_ausgang = 34;
         d.sprung_flag = f.sprung;
@@ -377,7 +347,7 @@ TEST(Superposition, SprungAufNullFaelltSenkrecht)
         for (long n = 0; n < 20; ++n) s.z.signal_werte[n] = 1.0L;
         eingangsbild_links_zeichnen(d);
         std::vector<Linie> kurve;
-        for (const auto& v : s.linien_links(s.z.farbe_eingang)) kurve.push_back(als_linie(v));
+        for (const auto& v : linien_links(s.lw, s.z.farbe_eingang)) kurve.push_back(als_linie(v));
         EXPECT_NE(std::search(kurve.begin(), kurve.end(), f.abfall.begin(), f.abfall.end()),
                   kurve.end())
             << f.sprung;

@@ -5,7 +5,7 @@
 
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
-#include "tests/support/aufzeichnung.hpp"
+#include "tests/support/szene.hpp"
 
 using namespace sigmora;
 
@@ -23,19 +23,13 @@ bool im_streifen(const Vorgang& v)
     return false;
 }
 
-struct Streifen {
-    Anzeigezustand z;
-    Aufzeichnung lw;
+// One whole pass, and of it only what was drawn in the strip.
+struct Streifen : Szene {
     std::vector<Vorgang> vorgaenge;
 
-    Streifen(bool kont, bool ea, int wahl_g, int wahl_e = 2, int zeitindex = 9)
+    Streifen(bool kont, bool ea, int wahl_g, int wahl_e = 2, int zeitindex = 9) : Szene(kont, ea)
     {
-        z.kont_modus = kont;
-        bezeichnung_setzen(z, ea);
-        Zeilenmemo m1, m2, m3, m4;
-        Memos memos{m1, m2, m3, m4};
-        bild_zeichnen(z, lw, memos, static_cast<std::uint8_t>(wahl_g),
-                      static_cast<std::uint8_t>(wahl_e), static_cast<std::uint8_t>(zeitindex));
+        zeichnen(wahl_g, wahl_e, zeitindex);
         std::copy_if(lw.vorgaenge.begin(), lw.vorgaenge.end(), std::back_inserter(vorgaenge),
                      im_streifen);
     }
@@ -145,24 +139,22 @@ TEST(Systemstreifen, GriechischeBuchstabenNurImIntegral)
 TEST(Systemstreifen, HinterlaesstSchriftUndStift)
 {
     for (bool kontinuierlich : {true, false}) {
-        Anzeigezustand z;
-        z.kont_modus = kontinuierlich;
-        farbsatz_setzen(z, false);
-        eia_berechnen(1, z.eia_werte);
-        Aufzeichnung lw;
-        lw.stift_setzen(0x123456, 3, Stiftstil::punktiert);
-        lw.schrift.name = schrift_symbol;
-        Durchgang d{z, lw, 1, 1, 0};
+        Szene s(kontinuierlich);
+        farbsatz_setzen(s.z, false);
+        eia_berechnen(1, s.z.eia_werte);
+        s.lw.stift_setzen(0x123456, 3, Stiftstil::punktiert);
+        s.lw.schrift.name = schrift_symbol;
+        Durchgang d{s.z, s.lw, 1, 1, 0};
         systemstreifen_zeichnen(d);
 
-        EXPECT_EQ(lw.schrift.name, schrift_courier);
-        EXPECT_EQ(lw.stift.farbe, z.farbe_text);
-        EXPECT_EQ(lw.stift.breite, 1);
-        EXPECT_EQ(lw.stift.stil, Stiftstil::durchgezogen);
-        ASSERT_FALSE(lw.linien().empty());
-        const auto erste = lw.linien().front();
+        EXPECT_EQ(s.lw.schrift.name, schrift_courier);
+        EXPECT_EQ(s.lw.stift.farbe, s.z.farbe_text);
+        EXPECT_EQ(s.lw.stift.breite, 1);
+        EXPECT_EQ(s.lw.stift.stil, Stiftstil::durchgezogen);
+        ASSERT_FALSE(s.lw.linien().empty());
+        const auto erste = s.lw.linien().front();
         EXPECT_EQ(std::tie(erste.stift.farbe, erste.stift.breite, erste.stift.stil),
-                  std::make_tuple(z.farbe_text, 1, Stiftstil::durchgezogen));
+                  std::make_tuple(s.z.farbe_text, 1, Stiftstil::durchgezogen));
     }
 }
 

@@ -1,4 +1,4 @@
-// A fresh temporary directory as the current one, for one test.
+// Fresh temporary directories for one test: one to name by path, one to work in.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
@@ -6,21 +6,26 @@
 #include <stdexcept>
 #include <string>
 
-struct ArbeitsVerzeichnis {
-    std::filesystem::path vorher = std::filesystem::current_path();
+struct TempVerzeichnis {
     std::filesystem::path pfad;
-    ArbeitsVerzeichnis()
+    TempVerzeichnis()
     {
-        char muster[] = "/tmp/sigmora-test-XXXXXX";
-        if (!::mkdtemp(muster)) throw std::runtime_error("mkdtemp");
+        std::string muster =
+            (std::filesystem::temp_directory_path() / "sigmora-test-XXXXXX").string();
+        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp " + muster);
         pfad = muster;
-        std::filesystem::current_path(pfad);
     }
-    ~ArbeitsVerzeichnis()
+    ~TempVerzeichnis()
     {
-        std::filesystem::current_path(vorher);
-        std::filesystem::remove_all(pfad);
+        // A test may have taken rights away; the directory goes all the same.
+        std::error_code fehler;
+        std::filesystem::permissions(pfad, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, fehler);
+        std::filesystem::remove_all(pfad, fehler);
     }
+    TempVerzeichnis(const TempVerzeichnis&) = delete;
+    TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
+
     std::set<std::string> eintraege() const
     {
         std::set<std::string> namen;
@@ -28,4 +33,11 @@ struct ArbeitsVerzeichnis {
             namen.insert(e.path().filename().string());
         return namen;
     }
+};
+
+// The program writes into the current directory, so these tests make the temporary one current.
+struct ArbeitsVerzeichnis : TempVerzeichnis {
+    std::filesystem::path vorher = std::filesystem::current_path();
+    ArbeitsVerzeichnis() { std::filesystem::current_path(pfad); }
+    ~ArbeitsVerzeichnis() { std::filesystem::current_path(vorher); }
 };

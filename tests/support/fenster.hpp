@@ -1,11 +1,14 @@
-// Finding the window's controls by their object names, as Qt tests do, and the one way
-// in for tests that must set a state no control reaches.
+// Finding the window's controls by their object names, as Qt tests do, the one way in for
+// tests that must set a state no control reaches, and the window under test with its boxes.
 #pragma once
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/form1.hpp"
+#include "tests/support/testdialoge.hpp"
 
 namespace sigmora {
 
@@ -32,3 +35,21 @@ inline sigmora::Infomemo* memo(QObject& f, const char* name)
 }
 inline QComboBox* auswahl(QObject& f) { return element<QComboBox>(f, "CB_intervall"); }
 inline QTimer* zeitgeber(QObject& f) { return element<QTimer>(f, "Timer1"); }
+
+inline void klick(QPushButton* k) { QTest::mouseClick(k, Qt::LeftButton); }
+
+// The program's window on a given screen, its boxes going to the test's stand-in; not yet
+// shown, since the start-up checks come before that.
+struct Testfenster {
+    sigmora::Testdialoge dialoge;
+    sigmora::TForm1 f;
+
+    explicit Testfenster(sigmora::Bildschirmdaten schirm = {1024, 768, 96}) : f(dialoge, schirm) {}
+    [[nodiscard]] bool zeigen()
+    {
+        f.show();
+        return QTest::qWaitForWindowExposed(&f);
+    }
+    void klick(const char* knopfname) { ::klick(knopf(f, knopfname)); }
+    bool animation() { return zeitgeber(f)->isActive(); }
+};

@@ -2,39 +2,32 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QWidget>
-#include <filesystem>
-#include <random>
-#include <unistd.h>
 
 #include "app/bitmap_speichern.hpp"
 #include "app/dialoge.hpp"
 #include "app/form1.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/fenster.hpp"
+#include "tests/support/musterfenster.hpp"
+#include "tests/support/testdialoge.hpp"
 
 using namespace sigmora;
-namespace fs = std::filesystem;
 
 namespace {
 
-// The question goes to the real box, answered with Return; the other boxes are only recorded.
-struct EchteFrage : Dialoge {
+// Unlike the stand-in, the question shows as a real box over the window, answered with Return,
+// so the screen grab must come after that box has gone; the other boxes are only recorded.
+struct EchteFrage : Testdialoge {
     Meldungsfenster echt;
-    std::vector<QString> weitere;
-    std::vector<QString> fehlermeldungen;
 
     explicit EchteFrage(QWidget* fenster) : echt(fenster) {}
     Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override
     {
-        if (knoepfe != Knoepfe::ja_nein) {
-            weitere.push_back(text);
-            return Antwort::ok;
-        }
+        if (knoepfe != Knoepfe::ja_nein) return Testdialoge::zeigen(art, text, knoepfe);
+        aufzeichnen(art, text, knoepfe);
         QTimer antworten;
         QObject::connect(&antworten, &QTimer::timeout, [] {
             QWidget* box = QApplication::activeModalWidget();
@@ -46,20 +39,6 @@ struct EchteFrage : Dialoge {
         antworten.start(50);
         return echt.zeigen(art, text, knoepfe);
     }
-    void fehler(const QString& text) override { fehlermeldungen.push_back(text); }
-};
-
-struct Musterfenster : QWidget {
-    QImage muster;
-    explicit Musterfenster(QSize groesse) : muster(groesse, QImage::Format_RGB32)
-    {
-        std::mt19937 zufall(11);
-        for (int y = 0; y < muster.height(); ++y)
-            for (int x = 0; x < muster.width(); ++x)
-                muster.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
-        setFixedSize(groesse);
-    }
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, muster); }
 };
 
 } // namespace
@@ -84,8 +63,9 @@ TEST(BitmapAmBildschirm, DateiGleichtDemBildschirm)
 
         bitmap_speichern(fenster, dialoge);
 
-        ASSERT_EQ(dialoge.weitere.size(), 1u);
-        EXPECT_TRUE(dialoge.weitere[0].contains(">>SIGMORA_01.BMP<<"));
+        ASSERT_EQ(dialoge.boxen.size(), 2u);
+        EXPECT_EQ(dialoge.boxen[0].knoepfe, Knoepfe::ja_nein);
+        EXPECT_TRUE(dialoge.boxen[1].text.contains(">>SIGMORA_01.BMP<<"));
         const QImage datei = QImage("SIGMORA_01.BMP", "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(datei.size(), f.groesse);
 
@@ -113,18 +93,18 @@ TEST(BitmapBildschirm, ProgrammfensterMitSzeneUndNummernfolge)
     ArbeitsVerzeichnis verzeichnis;
     EchteFrage dialoge(nullptr);
     TForm1 form(dialoge, bildschirm_abfragen());
-    dialoge.weitere.clear(); // start-up checks are not the subject here
+    dialoge.boxen.clear(); // start-up checks are not the subject here
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    for (int i = 0; i < 7; ++i) QTest::mouseClick(knopf(form, "B_einzel"), Qt::LeftButton);
+    for (int i = 0; i < 7; ++i) klick(knopf(form, "B_einzel"));
     QTest::qWait(100);
 
-    QTest::mouseClick(knopf(form, "B_bmp"), Qt::LeftButton);
-    QTest::mouseClick(knopf(form, "B_bmp"), Qt::LeftButton);
-    ASSERT_TRUE(dialoge.fehlermeldungen.empty());
-    ASSERT_EQ(dialoge.weitere.size(), 2u);
-    EXPECT_TRUE(dialoge.weitere[0].endsWith(">>SIGMORA_01.BMP<<  abgespeichert."));
-    EXPECT_TRUE(dialoge.weitere[1].endsWith(">>SIGMORA_02.BMP<<  abgespeichert."));
+    klick(knopf(form, "B_bmp"));
+    klick(knopf(form, "B_bmp"));
+    ASSERT_TRUE(dialoge.fehler_texte.empty());
+    ASSERT_EQ(dialoge.boxen.size(), 4u);
+    EXPECT_TRUE(dialoge.boxen[1].text.endsWith(">>SIGMORA_01.BMP<<  abgespeichert."));
+    EXPECT_TRUE(dialoge.boxen[3].text.endsWith(">>SIGMORA_02.BMP<<  abgespeichert."));
     EXPECT_EQ(form.anzeigezustand().zeitindex, 7); // the export changes no display state
 
     const QImage datei(QStringLiteral("SIGMORA_01.BMP"));

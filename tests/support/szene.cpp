@@ -1,0 +1,49 @@
+#include "tests/support/szene.hpp"
+
+namespace sigmora {
+
+std::map<std::string, std::vector<std::string>> Memosatz::alle() const
+{
+    return {{"M_links", links.zeilen},
+            {"M_rechts_o", rechts_o.zeilen},
+            {"M_rechts_m", rechts_m.zeilen},
+            {"M_rechts_u", rechts_u.zeilen}};
+}
+
+Szene::Szene(bool kont, bool ea)
+{
+    z.kont_modus = kont;
+    bezeichnung_setzen(z, ea);
+}
+
+void Szene::farben_unterscheiden()
+{
+    z.farbe_text = 0x000001;
+    z.farbe_raster = 0x000002;
+    z.farbe_eingang = 0x000003;
+    z.farbe_antwort = 0x000004;
+    z.farbe_summe = 0x000005;
+    z.farbe_beitrag = 0x000006;
+    z.farbe_zeitmarke = 0x000007;
+    lw.schrift.farbe = z.farbe_text;
+}
+
+void Szene::zeichnen(int wahl_g, int wahl_e, int zeit)
+{
+    lw.vorgaenge.clear();
+    bild_zeichnen(z, lw, infomemos.memos, static_cast<std::uint8_t>(wahl_g),
+                  static_cast<std::uint8_t>(wahl_e), static_cast<std::uint8_t>(zeit));
+}
+
+void Szene::schritte(int wahl_g, int wahl_e, int bis)
+{
+    ausgang_loeschen(z);
+    for (int k = 0; k <= bis; ++k) zeichnen(wahl_g, wahl_e, k);
+}
+
+Durchgang Szene::vorbereiten(int wahl_g, int wahl_e, int zeit)
+{
+    return durchgang_vorbereiten(z, lw, wahl_g, wahl_e, zeit);
+}
+
+} // namespace sigmora
