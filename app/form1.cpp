@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
@@ -12,10 +13,12 @@
 #include <QStyleOptionComplex>
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <optional>
 
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
+#include "app/malerleinwand.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -26,6 +29,15 @@ Bildschirmdaten bildschirm_abfragen()
     if (!s) return {fenster_aussen_breite, 768, 96};
     return {s->geometry().width(), s->geometry().height(),
             static_cast<int>(s->logicalDotsPerInchX() + 0.5)};
+}
+
+double fensterskala(const Bildschirmdaten& schirm)
+{
+    if (schirm.skala < 2.0) return 1.0;
+    // Never so large that the controls leave the screen.
+    const double passt = std::min(schirm.breite / static_cast<double>(fenster_aussen_breite),
+                                  (schirm.hoehe - 28) / static_cast<double>(fenster_aussen_hoehe));
+    return passt >= 2.0 ? std::min(schirm.skala, passt) : 1.0;
 }
 
 QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe)
@@ -181,7 +193,7 @@ void TForm1::steuerelemente_anlegen()
 
     for (Umbruchknopf* k : {B_uein, B_eia, B_info_links, B_info_rechts}) k->einzeilig_setzen(true);
     // Where each control stands in the 1018×715 client area (children: in their panel).
-    const std::pair<QWidget*, QRect> lagen[] = {
+    const std::pair<QWidget*, QRect> lagen_1[] = {
         {B_zurueck, {934, 120, 80, 49}},     {B_kontdisk, {934, 180, 80, 60}},
         {B_einzel, {934, 258, 80, 45}},      {P_intervall, {934, 320, 80, 135}},
         {L_intervall, {15, 77, 46, 16}},     {Label1, {20, 62, 39, 16}},
@@ -191,6 +203,7 @@ void TForm1::steuerelemente_anlegen()
         {B_info_links, {385, 312, 160, 25}}, {B_info_rechts, {385, 573, 160, 25}},
         {B_uein, {934, 10, 80, 25}},         {B_eia, {934, 65, 80, 25}},
     };
+    lagen.assign(std::begin(lagen_1), std::end(lagen_1));
     for (const auto& [element, r] : lagen) element->setGeometry(r);
 
     verbinden(B_uein, &TForm1::B_ueinClick);
@@ -289,6 +302,7 @@ void TForm1::formcreate()
         memo->hide();
         memo->farben_setzen(zustand.farbe_memo, zustand.farbe_text);
         memo->setGeometry(r);
+        lagen.emplace_back(memo, r);
     }
     zustand.farbe_raster = 0x505050;
     bildschirm_pruefen();
@@ -296,7 +310,95 @@ void TForm1::formcreate()
     const QFont courier = courier_schrift();
     setFont(courier);
     for (Infomemo* m : {M_links, M_rechts_o, M_rechts_u, M_rechts_m}) m->setFont(courier);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        schriftpixel.emplace_back(w, w->font().pixelSize());
     B_uein->setFocus();
+
+    // On a desktop that enlarges everything, the window enlarges itself, sharp.
+    const double s = fensterskala(schirm);
+    if (s != 1.0) {
+        massstab_setzen(s, {});
+        normalfenster_setzen();
+    }
+}
+
+void TForm1::normalfenster_setzen()
+{
+    setFixedSize(static_cast<int>(std::lround(bild_breite * skala)),
+                 static_cast<int>(std::lround(bild_hoehe * skala)));
+    if (skala == 1.0) {
+        move(fenster_position(schirm.breite, schirm.hoehe));
+    } else {
+        const int aussen_b = static_cast<int>(std::lround(fenster_aussen_breite * skala));
+        const int aussen_h = static_cast<int>(std::lround(fenster_aussen_hoehe * skala));
+        move(std::max(0, (schirm.breite - aussen_b) / 2),
+             std::max(0, (schirm.hoehe - 28 - aussen_h) / 2));
+    }
+}
+
+namespace {
+
+int skaliert(int wert, double s) { return static_cast<int>(std::lround(wert * s)); }
+
+QRect skaliert(const QRect& r, double s, QPoint versatz)
+{
+    const int x1 = skaliert(r.left(), s), y1 = skaliert(r.top(), s);
+    return QRect(x1, y1, skaliert(r.left() + r.width(), s) - x1,
+                 skaliert(r.top() + r.height(), s) - y1)
+        .translated(versatz);
+}
+
+// Fonts of a control and its children, pixel sizes scaled from those at scale 1.
+void schrift_skalieren(QWidget* w, int pixel, double s)
+{
+    if (pixel <= 0) return;
+    QFont f = w->font();
+    f.setPixelSize(std::max(1, skaliert(pixel, s)));
+    w->setFont(f);
+}
+
+} // namespace
+
+void TForm1::anordnen()
+{
+    for (const auto& [element, r] : lagen)
+        element->setGeometry(skaliert(r, skala, element->parentWidget() == this ? versatz : QPoint()));
+    for (const auto& [element, pixel] : schriftpixel) schrift_skalieren(element, pixel, skala);
+}
+
+void TForm1::massstab_setzen(double s, QPoint v)
+{
+    const bool neu = s != skala;
+    skala = s;
+    versatz = v;
+    anordnen();
+    if (neu && aktiviert) neu_zeichnen();
+    update();
+}
+
+void TForm1::vollbild_umschalten()
+{
+    vollbild = !vollbild;
+    if (vollbild) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+        massstab_setzen(fensterskala(schirm), {});
+        normalfenster_setzen();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent*)
+{
+    if (!vollbild) return;
+    // The largest scale that shows the whole window, centred on the screen.
+    const double s = std::min(width() / static_cast<double>(bild_breite),
+                              height() / static_cast<double>(bild_hoehe));
+    const QPoint v((width() - skaliert(bild_breite, s)) / 2,
+                   (height() - skaliert(bild_hoehe, s)) / 2);
+    sicher([&] { massstab_setzen(s, v); });
 }
 
 void TForm1::bildschirm_pruefen()
@@ -334,7 +436,15 @@ void TForm1::formactivate()
 void TForm1::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.drawImage(e->rect(), raster.bild(), e->rect());
+    if (skala == 1.0 && versatz.isNull()) {
+        p.drawImage(e->rect(), raster.bild(), e->rect());
+        return;
+    }
+    // Around the scaled scene, the background colour of the scheme in force.
+    const QRect szene(versatz, skaliertes_bild.size());
+    for (const QRect& r : QRegion(e->rect()).subtracted(szene))
+        p.fillRect(r, QColor::fromRgb(als_qrgb(zustand.farbe_hintergrund)));
+    p.drawImage(versatz, skaliertes_bild);
 }
 
 void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex)
@@ -350,7 +460,29 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
     } anzeigen{*this};
     ++durchgang_zaehler;
     Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-    sigmora::bild_zeichnen(zustand, raster, memos, wahl_g, wahl_e, zeitindex);
+    if (skala == 1.0) {
+        sigmora::bild_zeichnen(zustand, raster, memos, wahl_g, wahl_e, zeitindex);
+        return;
+    }
+    // The same pass, drawn sharp at the window's scale; the raster canvas keeps the pen,
+    // font and brush the handlers set.
+    const QSize groesse(skaliert(bild_breite, skala), skaliert(bild_hoehe, skala));
+    if (skaliertes_bild.size() != groesse) skaliertes_bild = QImage(groesse, QImage::Format_RGB32);
+    QPainter maler(&skaliertes_bild);
+    MalerLeinwand lw(maler, skala);
+    lw.stift = raster.stift;
+    lw.schrift = raster.schrift;
+    lw.pinsel = raster.pinsel;
+    struct Zurueck {
+        Leinwand &von, &nach;
+        ~Zurueck()
+        {
+            nach.stift = von.stift;
+            nach.schrift = von.schrift;
+            nach.pinsel = von.pinsel;
+        }
+    } zurueck{lw, raster};
+    sigmora::bild_zeichnen(zustand, lw, memos, wahl_g, wahl_e, zeitindex);
 }
 
 void TForm1::zeit_zuruecksetzen()
@@ -422,7 +554,8 @@ static std::optional<int> schritt_unter(QPoint p)
 void TForm1::zeigen_auf(QPoint p)
 {
     if (!zeitwahl_moeglich()) return;
-    const auto k = schritt_unter(p);
+    const QPointF im_layout = QPointF(p - versatz) / skala;
+    const auto k = schritt_unter(im_layout.toPoint());
     if (k && *k != zustand.zeitindex) zeit_setzen(*k);
 }
 
@@ -456,6 +589,13 @@ bool TForm1::taste(int t, Qt::KeyboardModifiers mod)
         return true;
     case Qt::Key_F5:
         if (B_start->isEnabled()) B_startClick();
+        return true;
+    case Qt::Key_F11:
+        vollbild_umschalten();
+        return true;
+    case Qt::Key_Escape:
+        if (!vollbild) return false;
+        vollbild_umschalten();
         return true;
     default: return false;
     }

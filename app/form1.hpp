@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "app/anzeigezustand.hpp"
 #include "app/dialoge.hpp"
@@ -18,8 +20,13 @@ namespace sigmora {
 struct Bildschirmdaten {
     int breite;
     int hoehe;
-    int dpi_x; // logical pixels per inch along x
+    int dpi_x;          // logical pixels per inch along x
+    double skala = 1.0; // how much the desktop asks programs to enlarge (1 = not at all)
 };
+
+// The window's own scale on a screen: the desktop's factor where it is 2 or more and the
+// enlarged window fits the screen, otherwise 1, the specified layout.
+double fensterskala(const Bildschirmdaten& schirm);
 
 // The primary screen as the platform reports it now.
 Bildschirmdaten bildschirm_abfragen();
@@ -37,7 +44,8 @@ class TForm1 : public QWidget {
 public:
     TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm);
 
-    bool ist_96_dpi() const { return schirm.dpi_x == 96; }
+    // Where the window scales itself to the desktop, its dpi asks nothing of the user.
+    bool ist_96_dpi() const { return schirm.dpi_x == 96 || fensterskala(schirm) > 1.0; }
     const RasterLeinwand& leinwand() const { return raster; }
     // How many render passes have started; a redraw is one more.
     long durchgaenge() const { return durchgang_zaehler; }
@@ -47,6 +55,12 @@ public:
 
     // The timer's tick; tests and the event exerciser deliver ticks directly.
     void Zeitschritt();
+
+    // Full screen: scene and controls scaled by the largest factor that fits, centred.
+    void vollbild_umschalten();
+    bool im_vollbild() const { return vollbild; }
+    // Device pixels per layout pixel of the scene and the controls.
+    double massstab() const { return skala; }
 
     // The state the scene shows; only the handlers change it.
     const Anzeigezustand& anzeigezustand() const { return zustand; }
@@ -59,6 +73,7 @@ protected:
     void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // Tests that must put the window into a state no control reaches.
@@ -105,7 +120,14 @@ private:
 
     Dialoge& dialoge;
     Bildschirmdaten schirm;
-    RasterLeinwand raster;
+    RasterLeinwand raster;   // the scene at scale 1, exact to the pixel
+    QImage skaliertes_bild;  // the scene at any other scale
+    double skala = 1.0;
+    QPoint versatz;          // of the layout in the window, in full screen
+    bool vollbild = false;
+    // Where each control stands and its font's pixel size, at scale 1.
+    std::vector<std::pair<QWidget*, QRect>> lagen;
+    std::vector<std::pair<QWidget*, int>> schriftpixel;
     bool aktiviert = false;
     long durchgang_zaehler = 0;
 
@@ -126,6 +148,9 @@ private:
     void schritt_zurueck();
     void zeit_setzen(int zeit);
     void zeigen_auf(QPoint p);
+    void massstab_setzen(double s, QPoint v);
+    void anordnen();
+    void normalfenster_setzen();
     bool taste(int taste, Qt::KeyboardModifiers mod);
     template <class F> void sicher(F f);
 };

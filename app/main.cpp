@@ -1,4 +1,5 @@
-// Program entry: one window, the message loop, nothing read or kept.
+// Program entry: the command line first (help, version, export need no display), then one
+// window and the message loop.
 #include <QIcon>
 #include <QStyleFactory>
 #include <cstdio>
@@ -6,6 +7,7 @@
 
 #include "app/anwendung.hpp"
 #include "app/form1.hpp"
+#include "export/kommandozeile.hpp"
 
 namespace {
 
@@ -19,9 +21,7 @@ bool anzeige_vorhanden()
     return false;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int fenster_starten(int argc, char** argv, bool vollbild)
 {
     if (!anzeige_vorhanden()) {
         std::fputs("SIGMORA braucht eine grafische Oberfläche, aber es ist kein Bildschirm "
@@ -39,5 +39,33 @@ int main(int argc, char** argv)
     sigmora::TForm1 form1(dialoge, sigmora::bildschirm_abfragen());
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
     form1.show();
+    if (vollbild) form1.vollbild_umschalten();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    sigmora::Aufruf aufruf;
+    try {
+        aufruf = sigmora::kommandozeile_lesen(argc, argv);
+    } catch (const sigmora::Aufruffehler& e) {
+        std::fprintf(stderr, "sigmora: %s\n%s\n", e.what(),
+                     std::string(sigmora::aufruf_hinweis).c_str());
+        return sigmora::exit_aufruffehler;
+    }
+    switch (aufruf.art) {
+    case sigmora::Startart::hilfe:
+        std::fputs(sigmora::hilfe_text().c_str(), stdout);
+        return sigmora::exit_erfolg;
+    case sigmora::Startart::version:
+        std::fputs(sigmora::version_text().c_str(), stdout);
+        return sigmora::exit_erfolg;
+    case sigmora::Startart::exportieren:
+        return sigmora::exportieren_ohne_fenster(argc, argv, aufruf.auftrag);
+    case sigmora::Startart::fenster:
+        break;
+    }
+    return fenster_starten(argc, argv, aufruf.vollbild);
 }
