@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QRegion>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
@@ -362,7 +362,8 @@ void schrift_skalieren(QWidget* w, int pixel, double s)
 void TForm1::anordnen()
 {
     for (const auto& [element, r] : lagen)
-        element->setGeometry(skaliert(r, skala, element->parentWidget() == this ? versatz : QPoint()));
+        element->setGeometry(
+            skaliert(r, skala, element->parentWidget() == this ? versatz : QPoint()));
     for (const auto& [element, pixel] : schriftpixel) schrift_skalieren(element, pixel, skala);
 }
 
@@ -590,9 +591,7 @@ bool TForm1::taste(int t, Qt::KeyboardModifiers mod)
     case Qt::Key_F5:
         if (B_start->isEnabled()) B_startClick();
         return true;
-    case Qt::Key_F11:
-        vollbild_umschalten();
-        return true;
+    case Qt::Key_F11: vollbild_umschalten(); return true;
     case Qt::Key_Escape:
         if (!vollbild) return false;
         vollbild_umschalten();

@@ -120,10 +120,10 @@ private:
 
     Dialoge& dialoge;
     Bildschirmdaten schirm;
-    RasterLeinwand raster;   // the scene at scale 1, exact to the pixel
-    QImage skaliertes_bild;  // the scene at any other scale
+    RasterLeinwand raster;  // the scene at scale 1, exact to the pixel
+    QImage skaliertes_bild; // the scene at any other scale
     double skala = 1.0;
-    QPoint versatz;          // of the layout in the window, in full screen
+    QPoint versatz; // of the layout in the window, in full screen
     bool vollbild = false;
     // Where each control stands and its font's pixel size, at scale 1.
     std::vector<std::pair<QWidget*, QRect>> lagen;

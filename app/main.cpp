@@ -64,8 +64,7 @@ int main(int argc, char** argv)
         return sigmora::exit_erfolg;
     case sigmora::Startart::exportieren:
         return sigmora::exportieren_ohne_fenster(argc, argv, aufruf.auftrag);
-    case sigmora::Startart::fenster:
-        break;
+    case sigmora::Startart::fenster: break;
     }
     return fenster_starten(argc, argv, aufruf.vollbild);
 }

@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "render/zeichensatz.hpp"
+
 namespace sigmora {
 
 QRgb als_qrgb(Farbe f) { return qRgb(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
 
-QFont courier_schrift()
+QFont courier_schrift(int pixelgroesse)
 {
     QFont f("Liberation Mono");
-    f.setPixelSize(13);
+    f.setPixelSize(pixelgroesse);
     f.setFixedPitch(true);
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleStrategy(QFont::NoFontMerging);
@@ -96,40 +98,6 @@ void RasterLeinwand::rectangle(int x1, int y1, int x2, int y2)
     }
 }
 
-namespace {
-
-// Decodes UTF-8; a broken sequence shows as '?'.
-std::vector<char32_t> zeichen_von(const std::string& s)
-{
-    std::vector<char32_t> r;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
-            r.push_back(U'?');
-            ++i;
-            continue;
-        }
-        char32_t z = n == 0 ? c : c & (0x3F >> n);
-        for (int k = 1; k <= n; ++k) z = (z << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        r.push_back(z);
-        i += static_cast<std::size_t>(n) + 1;
-    }
-    return r;
-}
-
-// What the "Symbol" font shows for the letters the scene uses.
-char32_t symbol_zeichen(char32_t c)
-{
-    switch (c) {
-    case U't': return U'τ';
-    case U'e': return U'ε';
-    default: return c;
-    }
-}
-
-} // namespace
-
 const RasterLeinwand::Zelle& RasterLeinwand::zelle(char32_t zeichen, QRgb vorne, QRgb hinten)
 {
     const std::uint64_t schluessel = (static_cast<std::uint64_t>(zeichen) << 48) ^
@@ -157,10 +125,9 @@ const RasterLeinwand::Zelle& RasterLeinwand::zelle(char32_t zeichen, QRgb vorne,
 
 void RasterLeinwand::text_out(int x, int y, const std::string& utf8)
 {
-    const bool symbol = schrift.name == schrift_symbol;
     const QRgb vorne = als_qrgb(schrift.farbe), hinten = als_qrgb(pinsel);
-    for (char32_t c : zeichen_von(utf8)) {
-        const Zelle& z = zelle(symbol ? symbol_zeichen(c) : c, vorne, hinten);
+    for (char32_t c : anzeigezeichen(schrift.name, utf8)) {
+        const Zelle& z = zelle(c, vorne, hinten);
         for (int zy = 0; zy < zell_hoehe; ++zy) {
             const int py = y + zy;
             if (py < 0 || py >= hoehe) continue;

@@ -14,8 +14,9 @@ inline constexpr int bild_hoehe = 715;
 
 QRgb als_qrgb(Farbe f);
 
-// "Courier New" as this machine has it: Liberation Mono, 13-pixel height, 8-pixel cells.
-QFont courier_schrift();
+// "Courier New" as this machine has it: Liberation Mono with full hinting, so that at the
+// 13-pixel height of the window each character takes an 8-pixel cell.
+QFont courier_schrift(int pixelgroesse = 13);
 
 class RasterLeinwand : public Leinwand {
 public:

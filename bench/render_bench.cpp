@@ -1,4 +1,9 @@
+<<<<<<< HEAD
 // One full render pass into the raster canvas, as a timer tick costs it; the GIF of all steps.
+=======
+// One full render pass into the raster canvas, as a timer tick costs it, and into a scaled
+// image through the painter canvas.
+>>>>>>> maler
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -6,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/kommandozeile.hpp"
@@ -31,6 +37,7 @@ void durchgang(benchmark::State& state, bool kont, int zeit)
     }
 }
 
+<<<<<<< HEAD
 // 56 window-sized frames in ten colours, changing as the steps do: a response moving right,
 // the time marker, the output growing, a grid and a control column that stay.
 const std::vector<std::vector<std::uint32_t>>& gif_bilder()
@@ -83,6 +90,27 @@ void gif_56_bilder(benchmark::State& state)
         benchmark::DoNotOptimize(datei.data());
     }
     state.counters["Bytes"] = static_cast<double>(groesse);
+=======
+// The painter and the canvas belong to the pass; image and state are made beforehand.
+void skaliert(benchmark::State& state, double s)
+{
+    Anzeigezustand z;
+    RasterLeinwand vorlauf;
+    vorlauf.schrift.farbe = z.farbe_text;
+    Zeilenmemo l, ro, rm, ru;
+    Memos memos{l, ro, rm, ru};
+    for (int k = 0; k <= 55; ++k)
+        bild_zeichnen(z, vorlauf, memos, 1, 1, static_cast<std::uint8_t>(k));
+    QImage bild(static_cast<int>(bild_breite * s + 0.5), static_cast<int>(bild_hoehe * s + 0.5),
+                QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter maler(&bild);
+        MalerLeinwand lw(maler, s);
+        lw.schrift.farbe = z.farbe_text;
+        bild_zeichnen(z, lw, memos, 1, 1, 55);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+>>>>>>> maler
 }
 
 } // namespace
@@ -91,6 +119,8 @@ BENCHMARK(gif_56_bilder)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

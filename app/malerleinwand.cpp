@@ -1,0 +1,186 @@
+#include "app/malerleinwand.hpp"
+
+#include <QPaintEngine>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace sigmora {
+
+namespace {
+
+QRect als_rect(const Feld& f) { return QRect(f.x1, f.y1, f.x2 - f.x1, f.y2 - f.y1); }
+
+bool rasterformat(QImage::Format f)
+{
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
+}
+
+// One pre-rendered cell per character, colours, font size and cell geometry: drawing a glyph
+// costs far more than copying its cell. Kept per thread across passes and canvases.
+struct Zellschluessel {
+    char32_t zeichen;
+    QRgb vorne, hinten;
+    int pixelgroesse, breite, hoehe, grundlinie;
+    QImage::Format format;
+    bool operator==(const Zellschluessel&) const = default;
+};
+
+struct Zellhash {
+    std::size_t operator()(const Zellschluessel& k) const
+    {
+        std::size_t h = k.zeichen;
+        for (std::size_t w :
+             {std::size_t{k.vorne}, std::size_t{k.hinten}, static_cast<std::size_t>(k.pixelgroesse),
+              static_cast<std::size_t>(k.breite), static_cast<std::size_t>(k.hoehe),
+              static_cast<std::size_t>(k.grundlinie), static_cast<std::size_t>(k.format)})
+            h = h * 1000003u ^ w;
+        return h;
+    }
+};
+
+// Far more than one scene at a few scales needs; a long run through many scales starts afresh.
+constexpr std::size_t zellen_hoechstens = 8192;
+
+thread_local std::unordered_map<Zellschluessel, QImage, Zellhash> zellen;
+
+} // namespace
+
+MalerLeinwand::MalerLeinwand(QPainter& m, double massstab, QPointF versatz, QSize layout)
+    : SkalierteLeinwand({massstab, versatz.x(), versatz.y()}, layout.width(), layout.height()),
+      maler(m), schriftart(courier_schrift(pixelgroesse()))
+{
+    // Only a raster engine shows what a cached glyph image shows; everything else gets text.
+    const QTransform t = maler.combinedTransform();
+    const bool ganz_verschoben = t.type() <= QTransform::TxTranslate &&
+                                 t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+    vektor = !(maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::Raster &&
+               ganz_verschoben);
+
+    QPaintDevice* geraet = maler.device();
+    if (!vektor && geraet && geraet->devType() == QInternal::Image && t.isIdentity() &&
+        !maler.hasClipping() && maler.opacity() == 1.0 &&
+        maler.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        QImage* img = static_cast<QImage*>(geraet);
+        if (rasterformat(img->format()) && img->devicePixelRatio() == 1.0) {
+            ziel = img;
+            bits = reinterpret_cast<QRgb*>(img->bits());
+            zeilenlaenge = static_cast<int>(img->bytesPerLine() / 4);
+        }
+    }
+
+    const Feld g = geraetefeld();
+    klipp = als_rect(g);
+    if (ziel) klipp &= ziel->rect();
+    maler.save();
+    maler.setClipRect(als_rect(g));
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setBrush(Qt::NoBrush);
+    maler.setFont(schriftart);
+    stift_fuer(0, 0, false);
+}
+
+MalerLeinwand::~MalerLeinwand() { maler.restore(); }
+
+void MalerLeinwand::stift_fuer(QRgb farbe, double breite, bool rund)
+{
+    if (farbe == stiftfarbe && breite == stiftbreite && rund == glatt) return;
+    QPen p(QColor::fromRgb(farbe));
+    p.setWidthF(breite);
+    p.setCapStyle(rund ? Qt::RoundCap : Qt::FlatCap);
+    p.setJoinStyle(rund ? Qt::RoundJoin : Qt::MiterJoin);
+    maler.setPen(p);
+    if (rund != glatt) maler.setRenderHint(QPainter::Antialiasing, rund);
+    stiftfarbe = farbe, stiftbreite = breite, glatt = rund;
+}
+
+void MalerLeinwand::direkt_fuellen(const Feld& f, QRgb c)
+{
+    const QRect r = als_rect(f) & klipp;
+    if (r.isEmpty()) return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* zeile = bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge;
+        std::fill(zeile + r.left(), zeile + r.right() + 1, c);
+    }
+}
+
+void MalerLeinwand::flaeche(const Feld& f, Farbe farbe)
+{
+    if (ziel)
+        direkt_fuellen(f, als_qrgb(farbe));
+    else
+        maler.fillRect(als_rect(f), QColor::fromRgb(als_qrgb(farbe)));
+}
+
+void MalerLeinwand::balken(const Feld& f, bool waagrecht, Farbe farbe)
+{
+    if (ziel) {
+        direkt_fuellen(f, als_qrgb(farbe));
+        return;
+    }
+    // A line of flat ends along the centre covers exactly f, also for a vector device.
+    if (waagrecht) {
+        stift_fuer(als_qrgb(farbe), f.y2 - f.y1, false);
+        const double y = (f.y1 + f.y2) / 2.0;
+        maler.drawLine(QPointF(f.x1, y), QPointF(f.x2, y));
+    } else {
+        stift_fuer(als_qrgb(farbe), f.x2 - f.x1, false);
+        const double x = (f.x1 + f.x2) / 2.0;
+        maler.drawLine(QPointF(x, f.y1), QPointF(x, f.y2));
+    }
+}
+
+void MalerLeinwand::schraeg(double x1, double y1, double x2, double y2, double breite, Farbe farbe)
+{
+    stift_fuer(als_qrgb(farbe), breite, true);
+    maler.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+const QImage& MalerLeinwand::zelle(const Glyphe& g)
+{
+    const Zellschluessel k{g.zeichen,
+                           als_qrgb(g.vorne),
+                           als_qrgb(g.hinten),
+                           g.pixelgroesse,
+                           g.zelle.x2 - g.zelle.x1,
+                           g.zelle.y2 - g.zelle.y1,
+                           g.grundlinie - g.zelle.y1,
+                           ziel ? ziel->format() : QImage::Format_RGB32};
+    auto it = zellen.find(k);
+    if (it != zellen.end()) return it->second;
+    if (zellen.size() >= zellen_hoechstens) zellen.clear();
+    QImage bild(k.breite, k.hoehe, k.format);
+    bild.fill(k.hinten);
+    {
+        QPainter p(&bild);
+        p.setFont(schriftart);
+        p.setPen(QColor::fromRgb(k.vorne));
+        p.drawText(QPointF(0, k.grundlinie), QString::fromUcs4(&g.zeichen, 1));
+    }
+    return zellen.emplace(k, std::move(bild)).first->second;
+}
+
+void MalerLeinwand::glyphe(const Glyphe& g)
+{
+    if (vektor) {
+        // Real text, one character per cell so that it stays on the cell grid.
+        stift_fuer(als_qrgb(g.vorne), 1, false);
+        maler.drawText(QPointF(g.zelle.x1, g.grundlinie), QString::fromUcs4(&g.zeichen, 1));
+        return;
+    }
+    const QImage& z = zelle(g);
+    if (!ziel) {
+        maler.drawImage(QPoint(g.zelle.x1, g.zelle.y1), z);
+        return;
+    }
+    const QRect r = QRect(g.zelle.x1, g.zelle.y1, z.width(), z.height()) & klipp;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge + r.left(),
+                    reinterpret_cast<const QRgb*>(z.constScanLine(y - g.zelle.y1)) +
+                        (r.left() - g.zelle.x1),
+                    static_cast<std::size_t>(r.width()) * sizeof(QRgb));
+}
+
+} // namespace sigmora

@@ -1,0 +1,25 @@
+// The characters of text_out as every canvas sees them: UTF-8 decoded, the "Symbol" font's
+// letters mapped to the Greek ones it shows, and the cell grid of the 13-pixel Courier.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sigmora {
+
+// The text cell of text_out in layout pixels: width, height and baseline below the cell top.
+inline constexpr int zellbreite = 8;
+inline constexpr int zellhoehe = 15;
+inline constexpr int zellgrundlinie = 11;
+// Pixel size of the font that fills such a cell.
+inline constexpr int schriftpixel = 13;
+
+// Decodes UTF-8; a broken sequence shows as '?'.
+std::vector<char32_t> zeichen_von(const std::string& utf8);
+
+// What the "Symbol" font shows for the letters the scene uses: 't' → τ, 'e' → ε.
+char32_t symbol_zeichen(char32_t c);
+
+// The characters a text in font `schriftname` shows.
+std::vector<char32_t> anzeigezeichen(const std::string& schriftname, const std::string& utf8);
+
+} // namespace sigmora
