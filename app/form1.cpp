@@ -728,3 +728,47 @@ void TForm1::B_bmpClick() { bitmap_speichern(*this, dialoge); }
 void TForm1::B_beendenClick() { close(); }
 
 } // namespace sigmora
+
+namespace sigmora {
+
+void TForm1::zustand_herstellen(const Exportauftrag& a, int zeit)
+{
+    if (!B_zurueck->isHidden()) B_zurueckClick();
+    if (zustand.kont_modus != a.kont_modus) B_kontdiskClick();
+    if (zustand.bez_ea != a.bez_ea) b_bezClick();
+    if (zustand.hg_schwarz != a.hg_schwarz) B_invertClick();
+    for (int i = 0; i < 6 && zustand.wahl_e != a.wahl_e; ++i) B_ueinClick();
+    for (int i = 0; i < 6 && zustand.wahl_g != a.wahl_g; ++i) B_eiaClick();
+    if (a.info == Infoseite::links) B_info_linksClick();
+    if (a.info == Infoseite::rechts) B_info_rechtsClick();
+    zeit_setzen(zeit);
+}
+
+void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich)
+{
+    const int breite = bereich == Bildbereich::szene ? szene_breite : fenster_breite;
+    maler.save();
+    maler.setClipRect(QRectF(0, 0, breite * s, bild_hoehe * s));
+    if (s == 1.0 && !vektor) {
+        maler.drawImage(0, 0, raster.bild());
+    } else {
+        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        MalerLeinwand lw(maler, s);
+        lw.stift = raster.stift;
+        lw.schrift = raster.schrift;
+        lw.pinsel = raster.pinsel;
+        sigmora::bild_zeichnen(zustand, lw, memos, zustand.wahl_g, zustand.wahl_e,
+                               zustand.zeitindex);
+    }
+    // The memos belong to the scene; the buttons only to the whole window.
+    maler.scale(s, s);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
+        if (!w->isVisibleTo(this) || (!memo && bereich == Bildbereich::szene)) continue;
+        w->render(&maler, w->pos(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    maler.restore();
+}
+
+} // namespace sigmora

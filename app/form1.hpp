@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "app/infomemo.hpp"
 #include "app/rasterleinwand.hpp"
 #include "app/umbruchknopf.hpp"
+#include "export/kommandozeile.hpp"
 
 namespace sigmora {
 
@@ -61,6 +63,14 @@ public:
     bool im_vollbild() const { return vollbild; }
     // Device pixels per layout pixel of the scene and the controls.
     double massstab() const { return skala; }
+
+    // For the export: brings this window into the state of a job at one time step, by the
+    // same handlers the controls call.
+    void zustand_herstellen(const Exportauftrag& auftrag, int zeit);
+    // Paints what the window shows, at scale s from the painter's origin: the scene by the
+    // render pass (the exact raster at s = 1 on an image unless vektor), the info memos, and
+    // for the whole window the controls.
+    void abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich);
 
     // The state the scene shows; only the handlers change it.
     const Anzeigezustand& anzeigezustand() const { return zustand; }

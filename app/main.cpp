@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/anwendung.hpp"
+#include "app/bildexport.hpp"
 #include "app/form1.hpp"
 #include "export/kommandozeile.hpp"
 

@@ -1,16 +1,14 @@
-<<<<<<< HEAD
-// One full render pass into the raster canvas, as a timer tick costs it; the GIF of all steps.
-=======
 // One full render pass into the raster canvas, as a timer tick costs it, and into a scaled
-// image through the painter canvas.
->>>>>>> maler
+// image through the painter canvas; the GIF encoder alone; whole exports of all 56 steps.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include "app/bildexport.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
 #include "export/gifkodierer.hpp"
@@ -37,7 +35,6 @@ void durchgang(benchmark::State& state, bool kont, int zeit)
     }
 }
 
-<<<<<<< HEAD
 // 56 window-sized frames in ten colours, changing as the steps do: a response moving right,
 // the time marker, the output growing, a grid and a control column that stay.
 const std::vector<std::vector<std::uint32_t>>& gif_bilder()
@@ -90,7 +87,8 @@ void gif_56_bilder(benchmark::State& state)
         benchmark::DoNotOptimize(datei.data());
     }
     state.counters["Bytes"] = static_cast<double>(groesse);
-=======
+}
+
 // The painter and the canvas belong to the pass; image and state are made beforehand.
 void skaliert(benchmark::State& state, double s)
 {
@@ -110,7 +108,19 @@ void skaliert(benchmark::State& state, double s)
         bild_zeichnen(z, lw, memos, 1, 1, 55);
         benchmark::DoNotOptimize(bild.constBits());
     }
->>>>>>> maler
+}
+
+// The whole export as the command line runs it, file written included.
+void export_alle_schritte(benchmark::State& state, Exportformat format, double s)
+{
+    Exportauftrag a;
+    a.format = format;
+    a.datei = format == Exportformat::gif ? "/tmp/sigmora_bench.gif" : "/tmp/sigmora_bench.pdf";
+    a.alle_zeiten = true;
+    a.skala = s;
+    a.ersetzen = true;
+    for (auto _ : state) exportieren(a);
+    std::filesystem::remove(a.datei);
 }
 
 } // namespace
@@ -121,11 +131,19 @@ BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(export_alle_schritte, gif_s1, Exportformat::gif, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_alle_schritte, gif_s2, Exportformat::gif, 2.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_alle_schritte, pdf_s1, Exportformat::pdf, 1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(export_alle_schritte, pdf_s2, Exportformat::pdf, 2.0)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

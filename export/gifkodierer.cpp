@@ -81,6 +81,23 @@ void GifKodierer::beginnen(int b, int h)
     vorige.resize(flaeche);
 }
 
+std::size_t GifKodierer::naechste_farbe(std::uint32_t farbe) const
+{
+    auto abstand = [farbe](std::uint32_t p) {
+        long d = 0;
+        for (int k = 0; k < 24; k += 8) {
+            const long a =
+                static_cast<long>((farbe >> k) & 0xFF) - static_cast<long>((p >> k) & 0xFF);
+            d += a * a;
+        }
+        return d;
+    };
+    std::size_t beste = 0;
+    for (std::size_t i = 1; i < palette.size(); ++i)
+        if (abstand(palette[i]) < abstand(palette[beste])) beste = i;
+    return beste;
+}
+
 void GifKodierer::indizieren(int b, int h, const std::uint32_t* pixel, std::size_t zeilenabstand)
 {
     // Neighbouring pixels mostly share a colour: one comparison instead of a search.
@@ -92,16 +109,13 @@ void GifKodierer::indizieren(int b, int h, const std::uint32_t* pixel, std::size
         for (int x = 0; x < b; ++x) {
             const std::uint32_t farbe = zeile[x] & 0x00FFFFFFu;
             if (farbe != letzte_farbe) {
-                const std::size_t i = static_cast<std::size_t>(
+                std::size_t i = static_cast<std::size_t>(
                     std::find(palette.begin(), palette.end(), farbe) - palette.begin());
                 if (i == palette.size()) {
-                    if (palette.size() == palettengroesse) {
-                        verbraucht = true;
-                        throw Exportfehler(
-                            "Die Bilder haben zusammen mehr als 256 Farben; ein GIF kann sie "
-                            "nicht ohne Verlust speichern.");
-                    }
-                    palette.push_back(farbe);
+                    if (palette.size() < palettengroesse)
+                        palette.push_back(farbe);
+                    else
+                        i = naechste_farbe(farbe); // a rare shade of a letter's edge
                 }
                 letzte_farbe = farbe;
                 letzter_index = static_cast<std::uint8_t>(i);

@@ -25,7 +25,9 @@ public:
 
     // Adds a frame of 0xAARRGGBB pixels (QImage RGB32; alpha is ignored); zeilenabstand is the
     // distance between rows in pixels. Every frame must have the size of the first.
-    // Throws Exportfehler (German) on a wrong size or a 257th colour; the encoder is spent then.
+    // The scene has a dozen colours plus the shades of its smoothed letters: the first 256
+    // colours are kept exactly, any further shade takes the nearest of them.
+    // Throws Exportfehler (German) on a wrong size; the encoder is spent then.
     void bild_hinzufuegen(int breite, int hoehe, const std::uint32_t* pixel,
                           std::size_t zeilenabstand);
 
@@ -37,6 +39,7 @@ public:
 
 private:
     void beginnen(int breite, int hoehe);
+    std::size_t naechste_farbe(std::uint32_t farbe) const;
     void indizieren(int breite, int hoehe, const std::uint32_t* pixel, std::size_t zeilenabstand);
     [[noreturn]] void scheitern(const char* schritt);
 

@@ -152,6 +152,21 @@ TEST(GifKodierer, GiflibLiestBilderZeitenUndSchleifeGenauZurueck)
               (std::vector<int>{3, 2, 2, 2}));
 }
 
+TEST(GifKodierer, UeberzaehligeFarbenNehmenDieNaechste)
+{
+    // 256 grey levels fill the palette; a slightly red grey then takes the nearest grey.
+    std::vector<std::uint32_t> pixel(257);
+    for (std::uint32_t i = 0; i < 256; ++i) pixel[i] = 0xFF000000u | i * 0x010101u;
+    pixel[256] = 0xFF000000u | 0x827F7Fu;
+    GifKodierer kodierer(100);
+    kodierer.bild_hinzufuegen(257, 1, pixel.data(), 257);
+    EXPECT_EQ(kodierer.farbzahl(), 256);
+    const auto bytes = kodierer.abschliessen();
+    Gelesen gelesen(bytes);
+    const SavedImage& bild = gelesen.gif->SavedImages[0];
+    EXPECT_EQ(bild.RasterBits[256], bild.RasterBits[0x80]);
+}
+
 TEST(GifKodierer, FehlerWerdenGemeldet)
 {
     const struct {
@@ -160,7 +175,6 @@ TEST(GifKodierer, FehlerWerdenGemeldet)
         int farben_je_bild;
         const char* meldung;
     } faelle[] = {
-        {"257 Farben", {{16, 16}, {16, 16}}, 200, "mehr als 256 Farben"},
         {"andere Größe", {{4, 3}, {3, 4}}, 2, "dieselbe Größe: 4 × 3, nicht 3 × 4"},
         {"leere Größe", {{0, 3}}, 2, "Ungültige Bildgröße 0 × 3"},
         {"kein Bild", {}, 0, "mindestens ein Bild"},

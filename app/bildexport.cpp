@@ -1,0 +1,176 @@
+#include "app/bildexport.hpp"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/anwendung.hpp"
+#include "app/dialoge.hpp"
+#include "app/form1.hpp"
+#include "export/bitmapexport.hpp"
+#include "export/gifkodierer.hpp"
+#include "export/rechenweg.hpp"
+
+namespace sigmora {
+
+namespace {
+
+// The model window is never shown; its start-up checks and errors go nowhere.
+struct Still : Dialoge {
+    Antwort zeigen(Meldungsart, const QString&, Knoepfe) override { return Antwort::ok; }
+    void fehler(const QString& text) override { throw Exportfehler(text.toStdString()); }
+};
+
+// A hidden window in the job's state: the scene, the memos and the controls as the
+// window would show them.
+struct Vorlage {
+    Still still;
+    TForm1 fenster{still, {1024, 768, 96}};
+};
+
+std::vector<std::uint8_t> als_bytes(const QByteArray& b)
+{
+    return {reinterpret_cast<const std::uint8_t*>(b.constData()),
+            reinterpret_cast<const std::uint8_t*>(b.constData()) + b.size()};
+}
+
+QImage bild_von(Vorlage& v, const Exportauftrag& a, int zeit)
+{
+    v.fenster.zustand_herstellen(a, zeit);
+    QImage bild(a.bild_breite(), a.bild_hoehe(), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter maler(&bild);
+    v.fenster.abbild_zeichnen(maler, a.skala, false, a.bereich);
+    return bild;
+}
+
+bool weiter(const Fortschritt& f, int fertig, int gesamt) { return !f || f(fertig, gesamt); }
+
+QString titel(const Exportauftrag& a)
+{
+    return QStringLiteral("SIGMORA – Faltung, Eingangssignal %1, Impulsantwort %2")
+        .arg(a.wahl_e)
+        .arg(a.wahl_g);
+}
+
+} // namespace
+
+QImage exportbild(const Exportauftrag& auftrag, int zeit)
+{
+    Vorlage v;
+    return bild_von(v, auftrag, zeit);
+}
+
+bool exportieren(const Exportauftrag& a, const Fortschritt& fortschritt)
+{
+    const std::vector<int> schritte = a.zeitschritte();
+    const int n = static_cast<int>(schritte.size());
+    std::vector<std::uint8_t> inhalt;
+
+    if (a.format == Exportformat::csv) {
+        const std::string csv =
+            rechenweg_csv(a.wahl_e, a.wahl_g, schritte.front(), {a.kont_modus, a.bez_ea});
+        inhalt.assign(csv.begin(), csv.end());
+    } else {
+        Vorlage v;
+        if (a.format == Exportformat::png) {
+            const QImage bild = bild_von(v, a, schritte.front());
+            QByteArray png;
+            QBuffer puffer(&png);
+            puffer.open(QIODevice::WriteOnly);
+            if (!bild.save(&puffer, "PNG"))
+                throw Exportfehler("Das PNG-Bild konnte nicht erzeugt werden.");
+            inhalt = als_bytes(png);
+        } else if (a.format == Exportformat::gif) {
+            GifKodierer gif(a.bildzeit_ms);
+            for (int i = 0; i < n; ++i) {
+                const QImage bild = bild_von(v, a, schritte[static_cast<std::size_t>(i)]);
+                gif.bild_hinzufuegen(bild.width(), bild.height(),
+                                     reinterpret_cast<const std::uint32_t*>(bild.constBits()),
+                                     static_cast<std::size_t>(bild.bytesPerLine()) / 4);
+                if (!weiter(fortschritt, i + 1, n)) return false;
+            }
+            inhalt = gif.abschliessen();
+        } else {
+            // Vector formats: lines as lines, text as text, from the same pass.
+            QByteArray daten;
+            QBuffer puffer(&daten);
+            puffer.open(QIODevice::WriteOnly);
+            const QSize groesse(a.bild_breite(), a.bild_hoehe());
+            std::unique_ptr<QSvgGenerator> svg;
+            std::unique_ptr<QPdfWriter> pdf;
+            QPaintDevice* geraet;
+            if (a.format == Exportformat::svg) {
+                svg = std::make_unique<QSvgGenerator>();
+                svg->setOutputDevice(&puffer);
+                svg->setSize(groesse);
+                svg->setViewBox(QRect(QPoint(), groesse));
+                svg->setResolution(96);
+                svg->setTitle(titel(a));
+                svg->setDescription(QStringLiteral("Erzeugt mit SIGMORA"));
+                geraet = svg.get();
+            } else {
+                pdf = std::make_unique<QPdfWriter>(&puffer);
+                pdf->setResolution(96);
+                // One scene pixel is 1/96 inch: 0.75 points.
+                pdf->setPageSize(QPageSize(QSizeF(groesse.width() * 0.75, groesse.height() * 0.75),
+                                           QPageSize::Point, QString(), QPageSize::ExactMatch));
+                pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+                pdf->setTitle(titel(a));
+                pdf->setCreator(QStringLiteral("SIGMORA"));
+                geraet = pdf.get();
+            }
+            QPainter maler(geraet);
+            if (!maler.isActive()) throw Exportfehler("Das Dokument konnte nicht angelegt werden.");
+            for (int i = 0; i < n; ++i) {
+                if (i > 0) pdf->newPage();
+                v.fenster.zustand_herstellen(a, schritte[static_cast<std::size_t>(i)]);
+                v.fenster.abbild_zeichnen(maler, a.skala, true, a.bereich);
+                if (!weiter(fortschritt, i + 1, n)) return false;
+            }
+            maler.end();
+            inhalt = als_bytes(daten);
+        }
+    }
+    datei_schreiben(a.datei, inhalt,
+                    a.ersetzen ? Schreibart::ersetzen_erlaubt : Schreibart::nur_neu);
+    return true;
+}
+
+int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag)
+{
+    // No display needed: Qt draws into memory.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    umgebung_vorbereiten();
+    QApplication app(argc, argv);
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    try {
+        const bool fertig = exportieren(auftrag, [terminal](int i, int n) {
+            if (terminal) std::fprintf(stderr, "\rSchritt %d von %d", i, n);
+            return true;
+        });
+        if (terminal && auftrag.zeitschritte().size() > 1) std::fputs("\n", stderr);
+        if (!fertig) return exit_export_gescheitert;
+    } catch (const Exportfehler& e) {
+        if (terminal && auftrag.zeitschritte().size() > 1) std::fputs("\n", stderr);
+        std::fprintf(stderr, "sigmora: %s\n", e.what());
+        if (!auftrag.ersetzen &&
+            std::filesystem::exists(std::filesystem::symlink_status(auftrag.datei)))
+            std::fputs("Mit --ersetzen wird eine vorhandene Datei ersetzt.\n", stderr);
+        return exit_export_gescheitert;
+    }
+    std::error_code fehler;
+    const auto pfad = std::filesystem::absolute(auftrag.datei, fehler);
+    std::printf("Gespeichert: %s\n", (fehler ? auftrag.datei : pfad).string().c_str());
+    return exit_erfolg;
+}
+
+} // namespace sigmora

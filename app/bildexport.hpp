@@ -1,0 +1,25 @@
+// The export engine: the picture of any state as PNG, SVG, PDF, animated GIF or the worked
+// numbers as CSV, drawn by the one render pass and written so that no file is lost.
+#pragma once
+#include <QImage>
+#include <functional>
+
+#include "export/kommandozeile.hpp"
+
+namespace sigmora {
+
+// Called after each finished step; returning false cancels the export, leaving no file.
+using Fortschritt = std::function<bool(int fertig, int gesamt)>;
+
+// Renders and writes the job. Returns false when cancelled; a failure throws Exportfehler
+// with a German sentence, and neither leaves a file behind or touches an existing one
+// unless the job allows replacing it.
+bool exportieren(const Exportauftrag& auftrag, const Fortschritt& fortschritt = {});
+
+// One step of the job as an image, as PNG files and GIF frames show it.
+QImage exportbild(const Exportauftrag& auftrag, int zeit);
+
+// The command line's export: Qt's offscreen platform, progress on a terminal, the exit code.
+int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag);
+
+} // namespace sigmora
