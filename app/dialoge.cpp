@@ -1,5 +1,8 @@
 #include "app/dialoge.hpp"
 
+#include "app/exportdialog.hpp"
+
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,6 +51,23 @@ void Meldungsfenster::fehler(const QString& text)
     zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), zeilen, QMessageBox::Ok,
                     eltern);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+std::optional<Exportauftrag> Meldungsfenster::export_erfragen(const Exportauftrag& vorschlag)
+{
+    Exportdialog dialog(vorschlag, eltern);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.auftrag();
+}
+
+void Meldungsfenster::ueber(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über SIGMORA"), text, QMessageBox::Ok,
+                    eltern);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();

@@ -1,6 +1,9 @@
 // Modal message boxes with the program's German titles and buttons.
 #pragma once
 #include <QString>
+#include <optional>
+
+#include "export/kommandozeile.hpp"
 
 class QWidget;
 
@@ -18,6 +21,13 @@ public:
     virtual Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) = 0;
     // The error box of the central error handler.
     virtual void fehler(const QString& text) = 0;
+    // "Bild exportieren …": the job the user chose, nothing when cancelled.
+    virtual std::optional<Exportauftrag> export_erfragen(const Exportauftrag&)
+    {
+        return std::nullopt;
+    }
+    // The box "Über SIGMORA".
+    virtual void ueber(const QString& text) { zeigen(Meldungsart::information, text, Knoepfe::ok); }
 };
 
 // The real boxes: QMessageBox, "&Ja" default, Escape answers "&Nein".
@@ -26,6 +36,8 @@ public:
     explicit Meldungsfenster(QWidget* eltern = nullptr) : eltern(eltern) {}
     Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override;
     void fehler(const QString& text) override;
+    std::optional<Exportauftrag> export_erfragen(const Exportauftrag& vorschlag) override;
+    void ueber(const QString& text) override;
     void eltern_setzen(QWidget* fenster) { eltern = fenster; }
 
 private:

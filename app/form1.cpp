@@ -1,11 +1,14 @@
 #include "app/form1.hpp"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QProxyStyle>
 #include <QRegion>
 #include <QScreen>
@@ -14,11 +17,15 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/anwendung.hpp"
+#include "app/bildexport.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/malerleinwand.hpp"
+#include "export/bitmapexport.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -572,6 +579,10 @@ void TForm1::mouseMoveEvent(QMouseEvent* e)
 
 bool TForm1::taste(int t, Qt::KeyboardModifiers mod)
 {
+    if (t == Qt::Key_S && mod == Qt::ControlModifier) {
+        bild_exportieren();
+        return true;
+    }
     if (mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     switch (t) {
     case Qt::Key_PageDown:
@@ -591,6 +602,7 @@ bool TForm1::taste(int t, Qt::KeyboardModifiers mod)
     case Qt::Key_F5:
         if (B_start->isEnabled()) B_startClick();
         return true;
+    case Qt::Key_F1: ueber_zeigen(); return true;
     case Qt::Key_F11: vollbild_umschalten(); return true;
     case Qt::Key_Escape:
         if (!vollbild) return false;
@@ -769,6 +781,120 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     maler.restore();
+}
+
+} // namespace sigmora
+
+namespace sigmora {
+
+Exportauftrag TForm1::aktueller_auftrag() const
+{
+    Exportauftrag a;
+    a.wahl_e = zustand.wahl_e;
+    a.wahl_g = zustand.wahl_g;
+    a.zeit = zustand.zeitindex;
+    a.kont_modus = zustand.kont_modus;
+    a.hg_schwarz = zustand.hg_schwarz;
+    a.bez_ea = zustand.bez_ea;
+    a.info = M_links->isVisibleTo(this)      ? Infoseite::links
+             : M_rechts_o->isVisibleTo(this) ? Infoseite::rechts
+                                             : Infoseite::keine;
+    a.bildzeit_ms = Timer1->interval();
+    const std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" +
+                             std::to_string(a.wahl_g) + "_t" + std::to_string(a.zeit) + ".png";
+    a.datei = std::filesystem::current_path() / name;
+    return a;
+}
+
+void TForm1::bild_exportieren()
+{
+    // The animation pauses while the dialog and the export run, and goes on after.
+    struct Pause {
+        QTimer* t;
+        bool lief;
+        ~Pause()
+        {
+            if (lief) t->start();
+        }
+    } pause{Timer1, Timer1->isActive()};
+    Timer1->stop();
+
+    std::optional<Exportauftrag> a = dialoge.export_erfragen(aktueller_auftrag());
+    if (!a) return;
+    const std::filesystem::path ziel = std::filesystem::absolute(a->datei);
+    const QString name = QString::fromStdString(ziel.string());
+    if (std::filesystem::exists(std::filesystem::symlink_status(ziel))) {
+        if (dialoge.zeigen(Meldungsart::bestaetigung,
+                           QStringLiteral("Die Datei  »%1«  gibt es schon.\r\rSoll sie ersetzt "
+                                          "werden?")
+                               .arg(name),
+                           Knoepfe::ja_nein) != Antwort::ja)
+            return;
+        a->ersetzen = true;
+    }
+
+    // Many steps take a moment: a progress box that can cancel, leaving no file.
+    std::unique_ptr<QProgressDialog> anzeige;
+    const int schritte = static_cast<int>(a->zeitschritte().size());
+    if (schritte > 1) {
+        anzeige =
+            std::make_unique<QProgressDialog>(QStringLiteral("Die Schritte werden gezeichnet …"),
+                                              QStringLiteral("Abbrechen"), 0, schritte, this);
+        anzeige->setWindowTitle(QStringLiteral("Bild exportieren"));
+        anzeige->setWindowModality(Qt::WindowModal);
+        anzeige->setMinimumDuration(0);
+    }
+    try {
+        const bool fertig = exportieren(*a, [&](int i, int n) {
+            if (!anzeige) return true;
+            anzeige->setMaximum(n);
+            anzeige->setValue(i);
+            QCoreApplication::processEvents();
+            return !anzeige->wasCanceled();
+        });
+        anzeige.reset();
+        if (!fertig) return;
+    } catch (const Exportfehler& e) {
+        anzeige.reset();
+        dialoge.fehler(QString::fromUtf8(e.what()));
+        return;
+    }
+    dialoge.zeigen(Meldungsart::information,
+                   QStringLiteral("Das Bild wurde gespeichert:\r\r%1").arg(name), Knoepfe::ok);
+}
+
+void TForm1::ueber_zeigen()
+{
+    QString text = QStringLiteral(
+        "SIGMORA  -  Faltung von Signalen Schritt für Schritt\n"
+        "Version " SIGMORA_VERSION "\n\n"
+        "SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten Systems als "
+        "Faltung des Eingangssignals mit der Impulsantwort entsteht: links als Überlagerung "
+        "der Antworten auf einzelne Impulse, rechts durch Falten, Verschieben und "
+        "Multiplizieren.\n\nTasten und Maus:\n");
+    for (std::string_view zeile : tastenbelegung)
+        text += QStringLiteral("   ") +
+                QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())) +
+                QLatin1Char('\n');
+    text += QStringLiteral("\nAlle Optionen der Kommandozeile zeigt  »sigmora --help«.\n\n"
+                           "Lizenz: GNU General Public License, Version 3 oder später "
+                           "(GPL-3.0-or-later).");
+    dialoge.ueber(text);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu menue(this);
+    QAction* exportieren = menue.addAction(QStringLiteral("Bild exportieren …\tStrg+S"));
+    QAction* vollbild_aktion = menue.addAction(vollbild ? QStringLiteral("Vollbild verlassen\tF11")
+                                                        : QStringLiteral("Vollbild\tF11"));
+    QAction* ueber = menue.addAction(QStringLiteral("Über SIGMORA\tF1"));
+    QAction* gewaehlt = menue.exec(e->globalPos());
+    sicher([&] {
+        if (gewaehlt == exportieren) bild_exportieren();
+        if (gewaehlt == vollbild_aktion) vollbild_umschalten();
+        if (gewaehlt == ueber) ueber_zeigen();
+    });
 }
 
 } // namespace sigmora

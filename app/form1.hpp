@@ -84,6 +84,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // Tests that must put the window into a state no control reaches.
@@ -161,6 +162,9 @@ private:
     void massstab_setzen(double s, QPoint v);
     void anordnen();
     void normalfenster_setzen();
+    Exportauftrag aktueller_auftrag() const;
+    void bild_exportieren();
+    void ueber_zeigen();
     bool taste(int taste, Qt::KeyboardModifiers mod);
     template <class F> void sicher(F f);
 };

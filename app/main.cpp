@@ -1,6 +1,9 @@
 // Program entry: the command line first (help, version, export need no display), then one
 // window and the message loop.
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +39,11 @@ int fenster_starten(int argc, char** argv, bool vollbild)
     sigmora::Meldungsfenster dialoge;
     sigmora::Anwendung app(argc, argv, dialoge);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
+    // Qt's own dialogs (the file dialog) speak German too.
+    QTranslator qt_deutsch;
+    if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     sigmora::TForm1 form1(dialoge, sigmora::bildschirm_abfragen());
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen

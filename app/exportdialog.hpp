@@ -1,0 +1,39 @@
+// "Bild exportieren …": file, format, area, scale, all steps and frame time for an export.
+#pragma once
+#include <QDialog>
+
+#include "export/kommandozeile.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace sigmora {
+
+class Exportdialog : public QDialog {
+    Q_OBJECT
+public:
+    // Starts from the job of the window's current state.
+    Exportdialog(const Exportauftrag& vorschlag, QWidget* eltern);
+    // The job as the user set it.
+    Exportauftrag auftrag() const;
+
+private:
+    Exportauftrag vorschlag;
+    QLineEdit* datei;
+    QComboBox* format;
+    QComboBox* bereich;
+    QDoubleSpinBox* skala;
+    QCheckBox* alle;
+    QSpinBox* bildzeit;
+
+    void format_gewaehlt();
+    void datei_waehlen();
+};
+
+// The extension and the file dialog's filter of a format.
+const char* endung_von(Exportformat f);
+
+} // namespace sigmora
