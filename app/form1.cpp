@@ -391,6 +391,8 @@ void TForm1::vollbild_umschalten()
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        // Without a window manager nobody else makes the window cover the screen.
+        if (QScreen* s = screen()) setGeometry(s->geometry());
     } else {
         showNormal();
         massstab_setzen(fensterskala(schirm), {});

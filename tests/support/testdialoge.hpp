@@ -48,6 +48,17 @@ struct Testdialoge : Dialoge {
     }
     void fehler(const QString& text) override { fehler_texte.push_back(text); }
 
+    // The export dialog: what it was offered, and the job to answer with (none: cancelled).
+    std::vector<Exportauftrag> exportvorschlaege;
+    std::optional<Exportauftrag> exportantwort;
+    std::optional<Exportauftrag> export_erfragen(const Exportauftrag& vorschlag) override
+    {
+        exportvorschlaege.push_back(vorschlag);
+        return exportantwort;
+    }
+    std::vector<QString> ueber_texte;
+    void ueber(const QString& text) override { ueber_texte.push_back(text); }
+
 protected:
     void aufzeichnen(Meldungsart art, const QString& text, Knoepfe knoepfe)
     {
