@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The program's command line end to end, with no display: exit codes, German messages,
+# files written or not.
+set -uo pipefail
+programm=$1
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+cd "$arbeit"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fehler=0
+
+# code | expected exit | pattern in the output | file that must exist afterwards (- for none)
+pruefen() {
+  local erwartet=$1 muster=$2 datei=$3; shift 3
+  local ausgabe code
+  ausgabe=$("$programm" "$@" 2>&1); code=$?
+  if [ "$code" != "$erwartet" ] || ! grep -qE -- "$muster" <<<"$ausgabe"; then
+    echo "FEHLER: sigmora $* → $code (erwartet $erwartet), Ausgabe:"; echo "$ausgabe"; fehler=1
+  fi
+  if [ "$datei" != - ] && [ ! -s "$datei" ]; then echo "FEHLER: sigmora $*: $datei fehlt"; fehler=1; fi
+}
+
+pruefen 0 "--export DATEI" - --help
+pruefen 0 "^SIGMORA [0-9]+\.[0-9]+\.[0-9]+" - --version
+pruefen 2 "unbekannt|Unbekannt" - --farbe
+pruefen 2 "1 bis 6|1\.\.6" - --export a.png --e 7
+pruefen 2 "0 bis 55|0\.\.55" - --export a.png --zeit 56
+pruefen 2 "Dateiendung" - --export a.bmpx
+pruefen 0 "Gespeichert: .*/bild.png" bild.png --export bild.png --e 2 --g 3 --zeit 12
+pruefen 1 "existiert bereits" - --export bild.png
+pruefen 0 "Gespeichert" bild.png --export bild.png --ersetzen --weiss
+pruefen 0 "Gespeichert" alle.gif --export alle.gif --bildzeit 100
+pruefen 0 "Gespeichert" seiten.pdf --export seiten.pdf --zeit alle --diskret
+pruefen 0 "Gespeichert" bild.svg --export bild.svg --xy --info rechts --fenster
+pruefen 0 "Gespeichert" rechenweg.csv --export rechenweg.csv --zeit 30
+pruefen 1 "fehlt|nicht" - --export gibtsnicht/bild.png
+
+# Nothing but the finished files: no temporaries, nothing half written.
+uebrig=$(ls -A | sort | tr '\n' ' ')
+if [ "$uebrig" != "alle.gif bild.png bild.svg rechenweg.csv seiten.pdf " ]; then
+  echo "FEHLER: im Verzeichnis liegt: $uebrig"; fehler=1
+fi
+[ $fehler = 0 ] && echo "Kommandozeile in Ordnung."
+exit $fehler
