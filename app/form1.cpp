@@ -129,6 +129,8 @@ QString wahltext(char16_t zeichen, const char* zusatz)
 
 TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm) : dialoge(dialoge), schirm(schirm)
 {
+    // The paint handler covers every pixel itself: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     steuerelemente_anlegen();
     formcreate();
 }
@@ -465,7 +467,11 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
         {
             for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u})
                 m->uebernehmen();
-            f.update();
+            // A step on the kept background changes only the views, left of the controls.
+            if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
+                f.update(0, 0, szene_breite, bild_hoehe);
+            else
+                f.update();
         }
     } anzeigen{*this};
     ++durchgang_zaehler;

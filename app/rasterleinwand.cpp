@@ -31,6 +31,27 @@ RasterLeinwand::RasterLeinwand(int b, int h)
     img.fill(als_qrgb(pinsel));
 }
 
+void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
+{
+    const std::size_t n = static_cast<std::size_t>(breite) * hoehe;
+    hintergrund.assign(bits, bits + n);
+    hintergrund_schluessel = schluessel;
+    hintergrund_stift = stift;
+    hintergrund_schrift = schrift;
+    hintergrund_pinsel = pinsel;
+}
+
+bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
+{
+    benutzt = !hintergrund.empty() && schluessel == hintergrund_schluessel;
+    if (!benutzt) return false;
+    std::copy(hintergrund.begin(), hintergrund.end(), bits);
+    stift = hintergrund_stift;
+    schrift = hintergrund_schrift;
+    pinsel = hintergrund_pinsel;
+    return true;
+}
+
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;

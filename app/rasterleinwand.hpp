@@ -24,6 +24,11 @@ public:
 
     const QImage& bild() const { return img; }
 
+    void hintergrund_merken(const Hintergrundschluessel& schluessel) override;
+    bool hintergrund_holen(const Hintergrundschluessel& schluessel) override;
+    // Whether the last pass started from the kept background.
+    bool hintergrund_benutzt() const { return benutzt; }
+
     void loeschen(Farbe fensterfarbe) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void text_out(int x, int y, const std::string& utf8) override;
@@ -40,6 +45,13 @@ private:
     };
 
     QImage img;
+    // The background: the picture up to the first step that depends on the time.
+    std::vector<QRgb> hintergrund;
+    Hintergrundschluessel hintergrund_schluessel;
+    Stift hintergrund_stift;
+    Schrift hintergrund_schrift;
+    Farbe hintergrund_pinsel = 0;
+    bool benutzt = false;
     QRgb* bits;
     int breite, hoehe;
     QFont schriftart;

@@ -100,23 +100,63 @@ void mittelkasten(const Durchgang& d)
     d.lw.text_out(350, 661, "  zum gleichen Ergebnis!     ");
 }
 
+namespace {
+
+// What the time-independent part of the picture depends on: the pair, the presentation,
+// the letters, the colours, and the canvas's pen, font and brush at the start.
+Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw,
+                                                      int wahl_g, int wahl_e)
+{
+    Leinwand::Hintergrundschluessel k{static_cast<std::uint64_t>(wahl_g),
+                                      static_cast<std::uint64_t>(wahl_e),
+                                      z.kont_modus,
+                                      z.zeichen_e,
+                                      z.zeichen_a,
+                                      z.zeichen_g,
+                                      z.zeichen_var,
+                                      z.farbe_hintergrund,
+                                      z.farbe_text,
+                                      z.farbe_raster,
+                                      z.farbe_eingang,
+                                      z.farbe_antwort,
+                                      z.farbe_summe,
+                                      z.farbe_beitrag,
+                                      z.farbe_zeitmarke,
+                                      lw.pinsel,
+                                      lw.stift.farbe,
+                                      static_cast<std::uint64_t>(lw.stift.breite),
+                                      static_cast<std::uint64_t>(lw.stift.stil),
+                                      lw.schrift.farbe};
+    for (char c : lw.schrift.name) k.push_back(static_cast<unsigned char>(c));
+    return k;
+}
+
+} // namespace
+
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t wahl_g,
                    std::uint8_t wahl_e, std::uint8_t zeitindex)
 {
     info_texte_fuellen(z, memos);
-    lw.loeschen(z.farbe_hintergrund);
+    const auto schluessel = hintergrundschluessel(z, lw, wahl_g, wahl_e);
+    const bool gemerkt = lw.hintergrund_holen(schluessel);
+    if (!gemerkt) lw.loeschen(z.farbe_hintergrund);
 
     const Durchgang d = durchgang_vorbereiten(z, lw, wahl_g, wahl_e, zeitindex);
-    auswahl_und_rahmen(d);
-    mittelkasten(d);
-    systemstreifen_zeichnen(d);
+    if (!gemerkt) {
+        // Everything up to here is the same at every time step of the pair; the right input
+        // shares no pixel with the left view's rows, so it can come before them.
+        auswahl_und_rahmen(d);
+        mittelkasten(d);
+        systemstreifen_zeichnen(d);
+        eingangsbild_links_zeichnen(d);
+        eingangsbild_rechts_zeichnen(d);
+        lw.hintergrund_merken(schluessel);
+    }
 
-    // Both views show a[z]; it is computed once, before either draws.
+    // Both views show a[z]; it is computed once, before anything that shows it is drawn.
     ausgang_berechnen(z, zeitindex);
-    eingangsbild_links_zeichnen(d);
     antworten_links_zeichnen(d);
     ausgangsbild_links_zeichnen(d);
-    eingangsbild_rechts_zeichnen(d);
     faltungsbild_rechts_zeichnen(d);
 }
 

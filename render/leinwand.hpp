@@ -3,7 +3,9 @@
 // rectangle outlines with the pen and fills with the brush; text_out paints
 // its 8-pixel cells opaquely in the brush colour; the font "Symbol" shows 't' as τ, 'e' as ε.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/anzeigezustand.hpp"
 
@@ -50,6 +52,13 @@ public:
         move_to(x1, y1);
         line_to(x2, y2);
     }
+
+    // Everything a finished background depends on, word by word: equal keys, equal pictures.
+    using Hintergrundschluessel = std::vector<std::uint64_t>;
+    // A canvas may keep the picture and its pen, font and brush as a background for a key,
+    // and put it back for the same key; the pass then draws only what the time changes.
+    virtual void hintergrund_merken(const Hintergrundschluessel&) {}
+    virtual bool hintergrund_holen(const Hintergrundschluessel&) { return false; }
 
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;

@@ -262,21 +262,23 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
 {
     Fenster w;
     TForm1& f = w.f;
-    auto achse_rechts = [&] { return f.leinwand().bild().pixel(630, 300); };
-    EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
+    // Row 0's time axis: drawn only when the pass gets as far as the time-dependent part.
+    auto zeile_0 = [&] { return f.leinwand().bild().pixel(100, 220); };
+    EXPECT_EQ(zeile_0(), qRgb(255, 255, 255));
     fehlerprotokoll().fehler_texte.clear();
 
-    // Step 57 runs past the last sample when a[57] is computed, before the views draw.
+    // Step 57 runs past the last sample when a[57] is computed, before anything that shows it.
     QTimer::singleShot(0, &f, [&] { f.bild_zeichnen(1, 1, 57); });
     ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().fehler_texte.empty(); }, 2000));
     EXPECT_TRUE(fehlerprotokoll().fehler_texte[0].contains("Bereichsfehler"));
-    // The partly drawn picture stays: frame and system strip drawn, neither view.
+    // The partly drawn picture stays: frame, strip and both input pictures, no response row.
     EXPECT_EQ(f.leinwand().bild().pixel(500, 108), qRgb(255, 255, 255));
-    EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(0, 0, 0));
-    EXPECT_EQ(achse_rechts(), qRgb(0, 0, 0));
+    EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(f.leinwand().bild().pixel(630, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(zeile_0(), qRgb(0, 0, 0));
 
     w.klick("B_einzel");
     EXPECT_EQ(fehlerprotokoll().fehler_texte.size(), 1u);
-    EXPECT_EQ(achse_rechts(), qRgb(255, 255, 255));
+    EXPECT_EQ(zeile_0(), qRgb(255, 255, 255));
     EXPECT_TRUE(f.isVisible());
 }

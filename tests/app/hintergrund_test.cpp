@@ -1,0 +1,71 @@
+// The kept background: a pass that starts from it gives the picture a full pass gives.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app/rasterleinwand.hpp"
+#include "render/bild.hpp"
+#include "tests/support/fenster.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+// The same state drawn from nothing, on a fresh canvas.
+QImage ohne_hintergrund(const Anzeigezustand& zustand)
+{
+    Anzeigezustand z = zustand;
+    RasterLeinwand lw;
+    lw.stift.farbe = z.farbe_text;
+    lw.schrift.farbe = z.farbe_text;
+    Zeilenmemo m1, m2, m3, m4;
+    Memos memos{m1, m2, m3, m4};
+    bild_zeichnen(z, lw, memos, z.wahl_g, z.wahl_e, z.zeitindex);
+    return lw.bild();
+}
+
+} // namespace
+
+TEST(Hintergrund, GleichesBildWieOhne)
+{
+    using Schritt = std::function<void(Testfenster&)>;
+    auto knopf_ = [](const char* name) { return [name](Testfenster& w) { w.klick(name); }; };
+    auto taste = [](Qt::Key k) {
+        return [k](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), k); };
+    };
+    const struct {
+        const char* name;
+        std::vector<Schritt> folge;
+    } faelle[] = {
+        {"schrittweise", {knopf_("B_einzel"), knopf_("B_einzel"), taste(Qt::Key_PageDown)}},
+        {"zurück", {taste(Qt::Key_End), taste(Qt::Key_PageUp), taste(Qt::Key_Left)}},
+        {"Paarwechsel",
+         {knopf_("B_einzel"), knopf_("B_uein"), knopf_("B_einzel"), knopf_("B_eia")}},
+        {"Darstellung", {knopf_("B_einzel"), knopf_("B_kontdisk"), knopf_("B_einzel")}},
+        {"Farben",
+         {knopf_("B_einzel"), knopf_("B_invert"), knopf_("B_einzel"), knopf_("B_invert")}},
+        {"Namen", {knopf_("B_einzel"), knopf_("b_bez"), knopf_("B_einzel")}},
+        {"Infoanzeige",
+         {knopf_("B_einzel"), knopf_("B_info_links"), knopf_("B_einzel"), knopf_("B_zurueck"),
+          knopf_("B_einzel")}},
+        {"Animation", {knopf_("B_start"), [](Testfenster& w) { w.f.Zeitschritt(); }}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Testfenster w;
+        ASSERT_TRUE(w.zeigen());
+        int i = 0;
+        for (const auto& schritt : fall.folge) {
+            schritt(w);
+            EXPECT_EQ(w.f.leinwand().bild(), ohne_hintergrund(w.f.anzeigezustand()))
+                << "nach Schritt " << i;
+            // From the second step on: the first starts from the pen the start-up left.
+            if (std::string(fall.name) == "schrittweise" && i > 0)
+                EXPECT_TRUE(w.f.leinwand().hintergrund_benutzt()) << "nach Schritt " << i;
+            ++i;
+        }
+        EXPECT_TRUE(w.dialoge.fehler_texte.empty());
+    }
+}
