@@ -1,7 +1,6 @@
 #include "render/skalierteleinwand.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "render/zeichensatz.hpp"
