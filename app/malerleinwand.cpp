@@ -12,6 +12,11 @@ namespace {
 
 QRect als_rect(const Feld& f) { return QRect(f.x1, f.y1, f.x2 - f.x1, f.y2 - f.y1); }
 
+Feld schnitt(const Feld& a, const Feld& b)
+{
+    return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+}
+
 bool rasterformat(QImage::Format f)
 {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
@@ -42,9 +47,10 @@ struct Zellhash {
 };
 
 // Far more than one scene at a few scales needs; a long run through many scales starts afresh.
-constexpr std::size_t zellen_hoechstens = 8192;
+constexpr std::size_t zellpixel_hoechstens = std::size_t{8} << 20;
 
 thread_local std::unordered_map<Zellschluessel, QImage, Zellhash> zellen;
+thread_local std::size_t zellpixel = 0;
 
 } // namespace
 
@@ -72,8 +78,7 @@ MalerLeinwand::MalerLeinwand(QPainter& m, double massstab, QPointF versatz, QSiz
     }
 
     const Feld g = geraetefeld();
-    klipp = als_rect(g);
-    if (ziel) klipp &= ziel->rect();
+    klipp = ziel ? schnitt(g, {0, 0, ziel->width(), ziel->height()}) : g;
     maler.save();
     maler.setClipRect(als_rect(g));
     maler.setRenderHint(QPainter::Antialiasing, false);
@@ -96,13 +101,13 @@ void MalerLeinwand::stift_fuer(QRgb farbe, double breite, bool rund)
     stiftfarbe = farbe, stiftbreite = breite, glatt = rund;
 }
 
-void MalerLeinwand::direkt_fuellen(const Feld& f, QRgb c)
+void MalerLeinwand::direkt_fuellen(Feld f, QRgb c)
 {
-    const QRect r = als_rect(f) & klipp;
-    if (r.isEmpty()) return;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
+    f = schnitt(f, klipp);
+    if (f.leer()) return;
+    for (int y = f.y1; y < f.y2; ++y) {
         QRgb* zeile = bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge;
-        std::fill(zeile + r.left(), zeile + r.right() + 1, c);
+        std::fill(zeile + f.x1, zeile + f.x2, c);
     }
 }
 
@@ -138,6 +143,19 @@ void MalerLeinwand::schraeg(double x1, double y1, double x2, double y2, double b
     maler.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+void MalerLeinwand::punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten,
+                               Farbe farbe, Farbe luecke)
+{
+    if (!ziel) {
+        SkalierteLeinwand::punktlinie(f, waagrecht, kanten, farbe, luecke);
+        return;
+    }
+    // The grid's thousands of dots in one sweep rather than one call each.
+    const QRgb c[2] = {als_qrgb(farbe), als_qrgb(luecke)};
+    for (std::size_t k = 0; k + 1 < kanten.size(); ++k)
+        direkt_fuellen(punktstueck(f, waagrecht, kanten[k], kanten[k + 1]), c[k % 2]);
+}
+
 const QImage& MalerLeinwand::zelle(const Glyphe& g)
 {
     const Zellschluessel k{g.zeichen,
@@ -150,7 +168,11 @@ const QImage& MalerLeinwand::zelle(const Glyphe& g)
                            ziel ? ziel->format() : QImage::Format_RGB32};
     auto it = zellen.find(k);
     if (it != zellen.end()) return it->second;
-    if (zellen.size() >= zellen_hoechstens) zellen.clear();
+    zellpixel += static_cast<std::size_t>(k.breite) * static_cast<std::size_t>(k.hoehe);
+    if (zellpixel > zellpixel_hoechstens) {
+        zellen.clear();
+        zellpixel = 0;
+    }
     QImage bild(k.breite, k.hoehe, k.format);
     bild.fill(k.hinten);
     {
@@ -175,12 +197,13 @@ void MalerLeinwand::glyphe(const Glyphe& g)
         maler.drawImage(QPoint(g.zelle.x1, g.zelle.y1), z);
         return;
     }
-    const QRect r = QRect(g.zelle.x1, g.zelle.y1, z.width(), z.height()) & klipp;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge + r.left(),
+    const Feld f = schnitt(g.zelle, klipp);
+    if (f.leer()) return;
+    for (int y = f.y1; y < f.y2; ++y)
+        std::memcpy(bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge + f.x1,
                     reinterpret_cast<const QRgb*>(z.constScanLine(y - g.zelle.y1)) +
-                        (r.left() - g.zelle.x1),
-                    static_cast<std::size_t>(r.width()) * sizeof(QRgb));
+                        (f.x1 - g.zelle.x1),
+                    static_cast<std::size_t>(f.x2 - f.x1) * sizeof(QRgb));
 }
 
 } // namespace sigmora

@@ -34,6 +34,8 @@ protected:
     void balken(const Feld& f, bool waagrecht, Farbe farbe) override;
     void schraeg(double x1, double y1, double x2, double y2, double breite, Farbe farbe) override;
     void glyphe(const Glyphe& g) override;
+    void punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten, Farbe farbe,
+                    Farbe luecke) override;
 
 private:
     QPainter& maler;
@@ -41,7 +43,7 @@ private:
     QImage* ziel = nullptr; // set when the painter changes no pixel on the way
     QRgb* bits = nullptr;
     int zeilenlaenge = 0; // in pixels
-    QRect klipp;          // the layout on the device, within the image
+    Feld klipp;           // the layout on the device, within the image
     QFont schriftart;
 
     // The painter's pen and antialiasing, set only when they change.
@@ -50,7 +52,7 @@ private:
     bool glatt = false;
 
     void stift_fuer(QRgb farbe, double breite, bool rund);
-    void direkt_fuellen(const Feld& f, QRgb c);
+    void direkt_fuellen(Feld f, QRgb c);
     const QImage& zelle(const Glyphe& g);
 };
 

@@ -1,7 +1,6 @@
 #include "render/skalierteleinwand.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "render/zeichensatz.hpp"
@@ -10,7 +9,13 @@ namespace sigmora {
 
 namespace {
 
-int kante(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// Rounds half up; without a call into the maths library, as every edge of a pass goes here.
+int kante(double v)
+{
+    v += 0.5;
+    const int i = static_cast<int>(v);
+    return i - (i > v);
+}
 
 // The rows (or columns) a pen of width w covers across a line at c: GDI centres odd widths
 // and puts the extra row of even widths before the line.
@@ -23,6 +28,17 @@ Quer quer(int c, int w) { return {c - w / 2, c + (w - 1) / 2 + 1}; }
 constexpr int punkt_an = 3, punkt_periode = 2 * punkt_an;
 
 } // namespace
+
+Feld punktstueck(const Feld& f, bool waagrecht, int kante1, int kante2)
+{
+    const int von = std::min(kante1, kante2), bis = std::max(kante1, kante2);
+    Feld r = f;
+    if (waagrecht)
+        r.x1 = std::max(f.x1, von), r.x2 = std::min(f.x2, bis);
+    else
+        r.y1 = std::max(f.y1, von), r.y2 = std::min(f.y2, bis);
+    return r;
+}
 
 int Massstab::kante_x(int lx) const { return kante(x(lx)); }
 int Massstab::kante_y(int ly) const { return kante(y(ly)); }
@@ -118,23 +134,34 @@ void SkalierteLeinwand::achsenlinie(int x1, int y1, int x2, int y2)
 {
     const bool waagrecht = y1 == y2;
     const int a = waagrecht ? x1 : y1, b = waagrecht ? x2 : y2, c = waagrecht ? y1 : x1;
-    const Quer q = quer(c, stift.breite);
-    // Steps [i, j) from the start as layout pixels along the line; the end point is left out,
-    // so a line running backwards covers b+1..a.
-    const auto stueck = [&](int i, int j, Farbe farbe) {
-        const int von = b > a ? a + i : a - j + 1, bis = b > a ? a + j : a - i + 1;
-        const Feld f =
-            waagrecht ? abbilden(von, q.von, bis, q.bis) : abbilden(q.von, von, q.bis, bis);
-        if (!f.leer()) balken(f, waagrecht, farbe);
-    };
     const int n = std::abs(b - a);
+    const Quer q = quer(c, stift.breite);
+    // The end point is left out, so a line running backwards covers b+1..a.
+    const int von = b > a ? a : b + 1, bis = b > a ? b : a + 1;
+    const Feld f = waagrecht ? abbilden(von, q.von, bis, q.bis) : abbilden(q.von, von, q.bis, bis);
+    if (f.leer()) return;
     if (stift.stil == Stiftstil::durchgezogen) {
-        stueck(0, n, stift.farbe);
+        balken(f, waagrecht, stift.farbe);
         return;
     }
-    // Dotted: dots and gaps in turn, the gaps in the brush colour; each pixel once.
-    for (int i = 0; i < n; i += punkt_an)
-        stueck(i, std::min(i + punkt_an, n), (i / punkt_an) % 2 ? pinsel : stift.farbe);
+    // Dotted: dots and gaps in turn, the gaps in the brush colour; each pixel once. The edge
+    // before step i lies at a + i, or behind pixel a - i when running backwards.
+    kanten.clear();
+    for (int i = 0;; i = std::min(i + punkt_an, n)) {
+        const int k = b > a ? a + i : a - i + 1;
+        kanten.push_back(waagrecht ? mass.kante_x(k) : mass.kante_y(k));
+        if (i == n) break;
+    }
+    punktlinie(f, waagrecht, kanten, stift.farbe, pinsel);
+}
+
+void SkalierteLeinwand::punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten,
+                                   Farbe farbe, Farbe luecke)
+{
+    for (std::size_t k = 0; k + 1 < kanten.size(); ++k) {
+        const Feld stueck = punktstueck(f, waagrecht, kanten[k], kanten[k + 1]);
+        if (!stueck.leer()) balken(stueck, waagrecht, k % 2 ? luecke : farbe);
+    }
 }
 
 void SkalierteLeinwand::schraeglinie(int x1, int y1, int x2, int y2)

@@ -3,6 +3,7 @@
 // the device operations out and a test can record them.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "render/leinwand.hpp"
 
@@ -36,6 +37,9 @@ struct Glyphe {
     Farbe vorne = 0, hinten = 0;
 };
 
+// The part of a dotted line's area f between two device edges along it, in either order.
+Feld punktstueck(const Feld& f, bool waagrecht, int kante1, int kante2);
+
 class SkalierteLeinwand : public Leinwand {
 public:
     // The layout is breite × hoehe layout pixels; nothing is drawn outside it.
@@ -64,10 +68,16 @@ protected:
     virtual void schraeg(double x1, double y1, double x2, double y2, double breite,
                          Farbe farbe) = 0;
     virtual void glyphe(const Glyphe& g) = 0;
+    // A crisp dotted line covering f: its pieces lie between the device edges `kanten` along
+    // the line, in the order drawn, and take the pen and the brush colour in turn, the pen
+    // first. By default one balken per piece.
+    virtual void punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten,
+                            Farbe farbe, Farbe luecke);
 
 private:
     Massstab mass;
     int layout_breite, layout_hoehe;
+    std::vector<int> kanten; // of the dotted line being drawn
 
     // Layout pixels [x1, x2) × [y1, y2), cut to the layout, on the device.
     Feld abbilden(int x1, int y1, int x2, int y2) const;
