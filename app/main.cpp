@@ -1,33 +1,17 @@
 // Program entry: one window, the message loop, nothing read or kept.
 #include <QStyleFactory>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/anwendung.hpp"
 #include "app/form1.hpp"
-
-namespace {
-
-// Without any display Qt would abort; say instead what to do.
-bool anzeige_vorhanden()
-{
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* w = std::getenv(v);
-        if (w && *w) return true;
-    }
-    return false;
-}
-
-} // namespace
+#include "app/startpruefung.hpp"
 
 int main(int argc, char** argv)
 {
-    if (!anzeige_vorhanden()) {
-        std::fputs("SIGMORA braucht eine grafische Oberfläche, aber es ist kein Bildschirm "
-                   "eingestellt (DISPLAY ist leer).\n"
-                   "Starten Sie SIGMORA auf dem Desktop oder mit einem virtuellen Bildschirm:\n"
-                   "  xvfb-run -a -s \"-screen 0 1024x768x24\" ./build/sigmora\n",
-                   stderr);
+    // Where Qt would abort without a screen, say in German what to do.
+    const sigmora::Startbefund start = sigmora::startpruefung(argc, argv);
+    if (start.meldung) {
+        std::fputs(start.meldung->c_str(), stderr);
         return 2;
     }
     sigmora::umgebung_vorbereiten();
