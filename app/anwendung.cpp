@@ -39,11 +39,31 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
     }
 }
 
-void umgebung_vorbereiten()
+namespace {
+
+std::optional<std::string> wert(const char* name)
 {
-    // The layout is fixed in pixels: no scaling by the font DPI.
+    const char* w = std::getenv(name);
+    return w ? std::optional<std::string>(w) : std::nullopt;
+}
+
+} // namespace
+
+Skalenwunsch skalenwunsch_lesen()
+{
+    return {wert("QT_SCALE_FACTOR"), wert("QT_SCREEN_SCALE_FACTORS"),
+            wert("QT_ENABLE_HIGHDPI_SCALING"), wert("QT_AUTO_SCREEN_SCALE_FACTOR"),
+            wert("QT_DEVICE_PIXEL_RATIO")};
+}
+
+Skalenwunsch umgebung_vorbereiten()
+{
+    const Skalenwunsch wunsch = skalenwunsch_lesen();
+    // The layout is fixed in pixels: no scaling by the font DPI, and none asked for by the
+    // desktop either, which Qt applies even with high-DPI scaling off.
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     unsetenv("QT_SCALE_FACTOR");
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
     // Qt complains without a private runtime directory.
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         const std::string dir = "/tmp/runtime-" + std::to_string(getuid());
@@ -52,6 +72,7 @@ void umgebung_vorbereiten()
         if (stat(dir.c_str(), &st) == 0 && st.st_uid == getuid() && (st.st_mode & 0077) == 0)
             setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
+    return wunsch;
 }
 
 } // namespace sigmora

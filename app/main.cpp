@@ -14,7 +14,8 @@ int main(int argc, char** argv)
         std::fputs(start.meldung->c_str(), stderr);
         return 2;
     }
-    sigmora::umgebung_vorbereiten();
+    // The desktop's scaling wish, read before Qt's own scaling is switched off; not used yet.
+    [[maybe_unused]] const sigmora::Skalenwunsch skalenwunsch = sigmora::umgebung_vorbereiten();
     sigmora::Meldungsfenster dialoge;
     sigmora::Anwendung app(argc, argv, dialoge);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

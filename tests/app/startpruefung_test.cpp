@@ -6,8 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "app/anwendung.hpp"
 #include "app/startpruefung.hpp"
 #include "tests/support/umgebungsvariablen.hpp"
+
+namespace sigmora {
+void PrintTo(const Skalenwunsch& w, std::ostream* aus)
+{
+    for (const auto* v : {&w.scale_factor, &w.screen_scale_factors, &w.enable_highdpi_scaling,
+                          &w.auto_screen_scale_factor, &w.device_pixel_ratio})
+        *aus << (*v ? "»" + **v + "« " : std::string("- "));
+}
+} // namespace sigmora
 
 using namespace sigmora;
 
@@ -137,4 +147,23 @@ TEST_F(Startpruefung, FolgtQtsWahlDerPlattformUndNenntUrsacheUndAbhilfe)
         EXPECT_EQ(text.back(), '\n');
         EXPECT_FALSE(befund.x_verbindung);
     }
+}
+
+TEST_F(Startpruefung, UmgebungMerktDenSkalenwunschUndSchaltetIhnAb)
+{
+    const struct {
+        const char* name;
+        const char* wert;
+    } wunsch[] = {
+        {"QT_SCALE_FACTOR", "1.5"},         {"QT_SCREEN_SCALE_FACTORS", "eDP-1=2;HDMI-1=1"},
+        {"QT_ENABLE_HIGHDPI_SCALING", "1"}, {"QT_AUTO_SCREEN_SCALE_FACTOR", nullptr},
+        {"QT_DEVICE_PIXEL_RATIO", "auto"},
+    };
+    for (const auto& w : wunsch) umgebung.setzen(w.name, w.wert);
+    const Skalenwunsch soll{"1.5", "eDP-1=2;HDMI-1=1", "1", std::nullopt, "auto"};
+    EXPECT_EQ(skalenwunsch_lesen(), soll);
+    EXPECT_EQ(umgebung_vorbereiten(), soll);
+    // Qt 6 reads the first three; afterwards none of them asks for scaling any more.
+    EXPECT_EQ(skalenwunsch_lesen(),
+              (Skalenwunsch{std::nullopt, std::nullopt, "0", std::nullopt, "auto"}));
 }
