@@ -1,5 +1,6 @@
 #include "app/anwendung.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -39,11 +40,31 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
     }
 }
 
-void umgebung_vorbereiten()
+namespace {
+
+std::optional<std::string> wert(const char* name)
 {
-    // The layout is fixed in pixels: no scaling by the font DPI.
+    const char* w = std::getenv(name);
+    return w ? std::optional<std::string>(w) : std::nullopt;
+}
+
+} // namespace
+
+Skalenwunsch skalenwunsch_lesen()
+{
+    return {wert("QT_SCALE_FACTOR"), wert("QT_SCREEN_SCALE_FACTORS"),
+            wert("QT_ENABLE_HIGHDPI_SCALING"), wert("QT_AUTO_SCREEN_SCALE_FACTOR"),
+            wert("QT_DEVICE_PIXEL_RATIO")};
+}
+
+Skalenwunsch umgebung_vorbereiten()
+{
+    const Skalenwunsch wunsch = skalenwunsch_lesen();
+    // The layout is fixed in pixels: no scaling by the font DPI, and none asked for by the
+    // desktop either, which Qt applies even with high-DPI scaling off.
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     unsetenv("QT_SCALE_FACTOR");
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
     // Qt complains without a private runtime directory.
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         const std::string dir = "/tmp/runtime-" + std::to_string(getuid());
@@ -52,6 +73,30 @@ void umgebung_vorbereiten()
         if (stat(dir.c_str(), &st) == 0 && st.st_uid == getuid() && (st.st_mode & 0077) == 0)
             setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
+    return wunsch;
+}
+
+namespace {
+
+// The number in "2", "1.5" or "DP-1=2;HDMI-1=1" (the first screen's), else 1.
+double faktor_von(const std::optional<std::string>& text)
+{
+    if (!text) return 1.0;
+    std::string t = *text;
+    if (const auto gleich = t.find('='); gleich != std::string::npos) t = t.substr(gleich + 1);
+    char* ende = nullptr;
+    const double f = std::strtod(t.c_str(), &ende);
+    return ende != t.c_str() && f > 0.0 && f <= 8.0 ? f : 1.0;
+}
+
+} // namespace
+
+double desktop_skala(const Skalenwunsch& wunsch, int dpi)
+{
+    double s = std::max({faktor_von(wunsch.scale_factor), faktor_von(wunsch.screen_scale_factors),
+                         faktor_von(wunsch.device_pixel_ratio)});
+    if (dpi >= 192) s = std::max(s, dpi / 96.0);
+    return s;
 }
 
 } // namespace sigmora

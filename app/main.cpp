@@ -6,36 +6,25 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/anwendung.hpp"
 #include "app/bildexport.hpp"
 #include "app/form1.hpp"
+#include "app/startpruefung.hpp"
 #include "export/kommandozeile.hpp"
 
 namespace {
 
-// Without any display Qt would abort; say instead what to do.
-bool anzeige_vorhanden()
-{
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* w = std::getenv(v);
-        if (w && *w) return true;
-    }
-    return false;
-}
-
 int fenster_starten(int argc, char** argv, bool vollbild)
 {
-    if (!anzeige_vorhanden()) {
-        std::fputs("SIGMORA braucht eine grafische Oberfläche, aber es ist kein Bildschirm "
-                   "eingestellt (DISPLAY ist leer).\n"
-                   "Starten Sie SIGMORA auf dem Desktop oder mit einem virtuellen Bildschirm:\n"
-                   "  xvfb-run -a -s \"-screen 0 1024x768x24\" ./build/sigmora\n",
-                   stderr);
-        return 2;
+    // Where Qt would abort without a screen, say in German what to do.
+    const sigmora::Startbefund start = sigmora::startpruefung(argc, argv);
+    if (start.meldung) {
+        std::fputs(start.meldung->c_str(), stderr);
+        return sigmora::exit_aufruffehler;
     }
-    sigmora::umgebung_vorbereiten();
+    // The desktop's scaling wish, read before Qt's own scaling is switched off.
+    const sigmora::Skalenwunsch wunsch = sigmora::umgebung_vorbereiten();
     sigmora::Meldungsfenster dialoge;
     sigmora::Anwendung app(argc, argv, dialoge);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
@@ -45,7 +34,9 @@ int fenster_starten(int argc, char** argv, bool vollbild)
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    sigmora::TForm1 form1(dialoge, sigmora::bildschirm_abfragen());
+    sigmora::Bildschirmdaten schirm = sigmora::bildschirm_abfragen();
+    schirm.skala = sigmora::desktop_skala(wunsch, schirm.dpi_x);
+    sigmora::TForm1 form1(dialoge, schirm);
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
     form1.show();
     if (vollbild) form1.vollbild_umschalten();

@@ -20,7 +20,7 @@ done
 
 # What the program needs to build and run.
 pakete=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgif-dev
-        fonts-liberation2)
+        libxcb1-dev fonts-liberation2)
 if [ $tests = 1 ]; then
   # What the tests and benchmarks use besides.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth clang-format-14 desktop-file-utils

@@ -1,0 +1,359 @@
+#include "app/startpruefung.hpp"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace sigmora {
+namespace {
+
+std::string variable(const char* name)
+{
+    const char* w = std::getenv(name);
+    return w ? w : "";
+}
+
+bool gesetzt(const char* name) { return std::getenv(name) != nullptr; }
+
+std::string klein(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// What Qt reads from the command line before it chooses a platform.
+struct Optionen {
+    std::optional<std::string> plattform, modulpfad, anzeige;
+};
+
+Optionen optionen_lesen(int argc, const char* const* argv)
+{
+    Optionen o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--") break;
+        if (a.rfind("--", 0) == 0) a.erase(0, 1); // Qt takes --platform like -platform
+        std::optional<std::string>* ziel = a == "-platform"             ? &o.plattform
+                                           : a == "-platformpluginpath" ? &o.modulpfad
+                                           : a == "-display"            ? &o.anzeige
+                                                                        : nullptr;
+        if (ziel && i + 1 < argc) *ziel = argv[++i];
+    }
+    return o;
+}
+
+// The platforms Qt tries in turn, and who asked for them.
+struct Wahl {
+    std::vector<std::string> namen;
+    std::string herkunft; // "-platform", "QT_QPA_PLATFORM" or empty for Qt's own choice
+};
+
+Wahl plattformen_waehlen(const Optionen& o)
+{
+    std::string liste;
+    Wahl w;
+    if (o.plattform) {
+        liste = *o.plattform;
+        w.herkunft = "-platform";
+    } else if (!variable("QT_QPA_PLATFORM").empty()) {
+        liste = variable("QT_QPA_PLATFORM");
+        w.herkunft = "QT_QPA_PLATFORM";
+    } else {
+        // Debian builds Qt 6.4 with xcb as default; a Wayland session puts wayland first.
+        if (gesetzt("DISPLAY")) w.namen.push_back("xcb");
+        if (gesetzt("WAYLAND_DISPLAY") || variable("XDG_SESSION_TYPE") == "wayland")
+            w.namen.insert(w.namen.begin(), "wayland");
+        if (!gesetzt("DISPLAY")) w.namen.push_back("xcb");
+        return w;
+    }
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = liste.find(';', anfang);
+        const std::string eintrag = liste.substr(anfang, ende - anfang);
+        w.namen.push_back(eintrag.substr(0, eintrag.find(':'))); // options follow the name
+        if (ende == std::string::npos) break;
+        anfang = ende + 1;
+    }
+    return w;
+}
+
+// The platform plugins Qt's loader can find: their keys (lower case) and the folders searched.
+struct Module {
+    std::set<std::string> schluessel;
+    std::vector<std::string> ordner;
+};
+
+Module module_finden(const Optionen& o)
+{
+    std::vector<QString> ordner;
+    const std::string direkt = o.modulpfad ? *o.modulpfad : variable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!direkt.empty()) ordner.push_back(QString::fromLocal8Bit(direkt));
+    const QString pfade = QString::fromLocal8Bit(variable("QT_PLUGIN_PATH"));
+    for (const QString& p : pfade.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        ordner.push_back(p + QStringLiteral("/platforms"));
+    ordner.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    std::error_code fehler;
+    const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    if (!fehler)
+        ordner.push_back(QString::fromStdString(programm.parent_path().string() + "/platforms"));
+
+    Module m;
+    for (const QString& pfad : ordner) {
+        const QDir dir(pfad);
+        if (!dir.exists()) continue;
+        const std::string name = QDir::cleanPath(dir.absolutePath()).toStdString();
+        if (std::find(m.ordner.begin(), m.ordner.end(), name) != m.ordner.end()) continue;
+        m.ordner.push_back(name);
+        for (const QFileInfo& datei : dir.entryInfoList(QDir::Files)) {
+            if (!QLibrary::isLibrary(datei.fileName())) continue;
+            // Reads the plugin's metadata without loading it: the key, not the file name, counts.
+            const QJsonObject daten = QPluginLoader(datei.absoluteFilePath()).metaData();
+            if (!daten.value(QStringLiteral("IID"))
+                     .toString()
+                     .contains(QStringLiteral("QPlatformIntegrationFactoryInterface")))
+                continue;
+            const QJsonArray keys = daten.value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const auto& k : keys) m.schluessel.insert(klein(k.toString().toStdString()));
+        }
+    }
+    return m;
+}
+
+std::string liste(const std::vector<std::string>& teile)
+{
+    std::string s;
+    for (const auto& t : teile) s += (s.empty() ? "" : ", ") + t;
+    return s;
+}
+
+// Why one platform cannot start; anzeige says whether a virtual screen would help.
+struct Grund {
+    std::string text;
+    bool anzeige;
+};
+
+Grund modul_fehlt(const std::string& name, const std::string& herkunft, const Module& m)
+{
+    const std::vector<std::string> vorhanden(m.schluessel.begin(), m.schluessel.end());
+    std::string text = "SIGMORA kann die Qt-Plattform »" + name + "«";
+    text += herkunft == "-platform"         ? " (aus der Option -platform)"
+            : herkunft == "QT_QPA_PLATFORM" ? " (aus QT_QPA_PLATFORM)"
+                                            : "";
+    text += " nicht laden: es gibt kein Qt-Plattformmodul dieses Namens.\n";
+    text +=
+        vorhanden.empty() ? "Es ist gar keines vorhanden" : "Vorhanden sind: " + liste(vorhanden);
+    text += " (gesucht in " + liste(m.ordner) + ").\n";
+    if (herkunft == "-platform")
+        text += "Lassen Sie die Option -platform weg, dann wählt Qt den Bildschirm selbst, oder "
+                "nennen Sie eine vorhandene Plattform (z. B. -platform xcb).\n";
+    else if (herkunft == "QT_QPA_PLATFORM")
+        text += "Lassen Sie QT_QPA_PLATFORM leer, dann wählt Qt den Bildschirm selbst, oder "
+                "nennen Sie eine vorhandene Plattform (z. B. QT_QPA_PLATFORM=xcb).\n";
+    else
+        text += "Installieren Sie Qt 6 vollständig (Paket libqt6gui6).\n";
+    return {text, false};
+}
+
+// Runs f with stderr sent to a temporary file and returns what was written there.
+template <class F> std::string stderr_auffangen(F f)
+{
+    std::fflush(stderr);
+    std::FILE* auffang = std::tmpfile();
+    const int alt = auffang ? dup(STDERR_FILENO) : -1;
+    if (alt < 0) {
+        if (auffang) std::fclose(auffang);
+        f();
+        return {};
+    }
+    dup2(fileno(auffang), STDERR_FILENO);
+    f();
+    dup2(alt, STDERR_FILENO);
+    close(alt);
+    std::string text;
+    std::rewind(auffang);
+    for (int c; (c = std::fgetc(auffang)) != EOF;) text += static_cast<char>(c);
+    std::fclose(auffang);
+    return text;
+}
+
+// Opens a real connection, as Qt's xcb plugin will, and says why it failed; a working one
+// goes to offen.
+std::optional<Grund> x11_pruefen(const Optionen& o, std::shared_ptr<void>& offen)
+{
+    const std::string quelle = o.anzeige ? "Option -display" : "DISPLAY";
+    const std::string zuweisung = o.anzeige ? "-display " : "DISPLAY=";
+    const std::string pruefen = o.anzeige ? "die Option -display" : "DISPLAY";
+    const std::string name = o.anzeige ? *o.anzeige : variable("DISPLAY");
+    if (name.empty())
+        return Grund{"SIGMORA kann keinen X-Bildschirm öffnen: " + quelle +
+                         " ist leer.\nSetzen Sie DISPLAY auf den Bildschirm des Desktops (meist "
+                         "DISPLAY=:0).\n",
+                     true};
+    const std::string anfang =
+        "SIGMORA kann den X-Bildschirm »" + name + "« (" + quelle + ") nicht öffnen: ";
+    char* host = nullptr;
+    int nummer = 0;
+    int schirm = 0;
+    if (!xcb_parse_display(name.c_str(), &host, &nummer, &schirm))
+        return Grund{anfang +
+                         "der Name ist ungültig.\nEin X-Bildschirm heißt z. B. »:0« oder "
+                         "»rechner:0«; prüfen Sie " +
+                         pruefen + ".\n",
+                     true};
+    const std::string rechner = host;
+    std::free(host);
+
+    int fehler = 0;
+    // libxcb writes the server's refusal to stderr itself: catch it to quote it.
+    std::string abweisung = stderr_auffangen([&] {
+        int gewaehlt = 0;
+        xcb_connection_t* verbindung = xcb_connect(name.c_str(), &gewaehlt);
+        fehler = xcb_connection_has_error(verbindung);
+        // Qt gives up on a screen number the server does not have; libxcb lets it pass.
+        if (!fehler && gewaehlt >= xcb_setup_roots_length(xcb_get_setup(verbindung)))
+            fehler = XCB_CONN_CLOSED_INVALID_SCREEN;
+        if (fehler)
+            xcb_disconnect(verbindung);
+        else
+            offen.reset(verbindung,
+                        [](void* v) { xcb_disconnect(static_cast<xcb_connection_t*>(v)); });
+    });
+    while (!abweisung.empty() && std::isspace(static_cast<unsigned char>(abweisung.back())))
+        abweisung.pop_back();
+    if (fehler == 0) return std::nullopt;
+
+    const std::string kurz = rechner + ":" + std::to_string(nummer);
+    if (!abweisung.empty())
+        return Grund{anfang + "der X-Server weist SIGMORA ab (er meldet »" + abweisung +
+                         "«).\nStarten Sie SIGMORA als der Benutzer, dem der Bildschirm gehört, "
+                         "oder nennen Sie in XAUTHORITY dessen Berechtigungsdatei (sudo und su "
+                         "geben sie nicht immer weiter).\n",
+                     false};
+    if (fehler == XCB_CONN_CLOSED_PARSE_ERR)
+        return Grund{anfang +
+                         "der Name ist ungültig.\nEin X-Bildschirm heißt z. B. »:0« oder "
+                         "»rechner:0«; prüfen Sie " +
+                         pruefen + ".\n",
+                     true};
+    if (fehler == XCB_CONN_CLOSED_INVALID_SCREEN)
+        return Grund{
+            anfang + "der X-Server hat keinen Bildschirm Nummer " + std::to_string(schirm) +
+                ".\nLassen Sie die Nummer hinter dem Punkt weg (" + zuweisung + kurz + ").\n",
+            true};
+    if (fehler == XCB_CONN_ERROR && (rechner.empty() || rechner == "unix"))
+        return Grund{anfang + "auf diesem Rechner läuft kein X-Server mit der Nummer " +
+                         std::to_string(nummer) + ".\nPrüfen Sie " + pruefen +
+                         ", oder starten Sie zuerst den X-Server.\n",
+                     true};
+    if (fehler == XCB_CONN_ERROR)
+        return Grund{anfang + "der Rechner »" + rechner +
+                         "« ist nicht erreichbar, oder dort nimmt kein X-Server mit der Nummer " +
+                         std::to_string(nummer) + " Verbindungen an.\nPrüfen Sie " + pruefen +
+                         " und das Netz.\n",
+                     true};
+    return Grund{anfang + "die Verbindung bricht ab (Fehler " + std::to_string(fehler) +
+                     " der X-Verbindung).\nPrüfen Sie " + pruefen + ".\n",
+                 true};
+}
+
+// Qt's Wayland plugin gives up without a compositor; a connection to its socket tells first.
+std::optional<Grund> wayland_pruefen(bool modul_da)
+{
+    if (gesetzt("WAYLAND_SOCKET")) return std::nullopt; // a connection handed over by the parent
+    const std::string name =
+        variable("WAYLAND_DISPLAY").empty() ? "wayland-0" : variable("WAYLAND_DISPLAY");
+    const std::string anfang =
+        "SIGMORA kann die Wayland-Sitzung »" + name + "« (WAYLAND_DISPLAY) nicht nutzen: ";
+    if (!modul_da)
+        return Grund{anfang + "das Qt-Plattformmodul für Wayland fehlt.\nInstallieren Sie das "
+                              "Paket qt6-wayland, oder setzen Sie DISPLAY für X11 (XWayland).\n",
+                     true};
+    const std::string ordner = variable("XDG_RUNTIME_DIR");
+    if (name.front() != '/' && ordner.empty())
+        return Grund{anfang + "XDG_RUNTIME_DIR ist leer, so ist der Compositor nicht zu "
+                              "finden.\nStarten Sie SIGMORA aus der Sitzung des Desktops.\n",
+                     true};
+    const std::string pfad = name.front() == '/' ? name : ordner + "/" + name;
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    bool verbunden = false;
+    if (pfad.size() < sizeof adresse.sun_path) {
+        pfad.copy(adresse.sun_path, pfad.size());
+        const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        verbunden =
+            s >= 0 && connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+        if (s >= 0) close(s);
+    }
+    if (verbunden) return std::nullopt;
+    return Grund{anfang + "unter " + pfad +
+                     " antwortet kein Wayland-Compositor.\nPrüfen Sie WAYLAND_DISPLAY und "
+                     "XDG_RUNTIME_DIR, oder setzen Sie DISPLAY für X11.\n",
+                 true};
+}
+
+} // namespace
+
+Startbefund startpruefung(int argc, const char* const* argv)
+{
+    Startbefund befund;
+    const std::string programm = argc > 0 && argv[0] && *argv[0] ? argv[0] : "sigmora";
+    const std::string xvfb = "  xvfb-run -a -s \"-screen 0 1024x768x24\" " + programm + "\n";
+    const Optionen o = optionen_lesen(argc, argv);
+    const Wahl wahl = plattformen_waehlen(o);
+    const Module module = module_finden(o);
+
+    std::vector<Grund> gruende;
+    for (const std::string& name : wahl.namen) {
+        const auto modul = module.schluessel.find(klein(name));
+        std::optional<Grund> grund;
+        if (klein(name) == "wayland" && wahl.herkunft.empty())
+            grund = wayland_pruefen(modul != module.schluessel.end());
+        else if (modul == module.schluessel.end())
+            grund = modul_fehlt(name, wahl.herkunft, module);
+        else if (klein(name) == "xcb")
+            grund = x11_pruefen(o, befund.x_verbindung);
+        else if (klein(name).rfind("wayland", 0) == 0)
+            grund = wayland_pruefen(true);
+        if (!grund) return befund; // Qt starts on the first platform that works
+        gruende.push_back(*grund);
+    }
+
+    if (wahl.herkunft.empty() && !o.anzeige && variable("DISPLAY").empty() &&
+        variable("WAYLAND_DISPLAY").empty()) {
+        befund.meldung =
+            "SIGMORA braucht eine grafische Oberfläche, aber es ist kein Bildschirm "
+            "eingestellt (DISPLAY und WAYLAND_DISPLAY sind leer).\n"
+            "Starten Sie SIGMORA auf dem Desktop, über ssh mit »ssh -X« oder mit einem "
+            "virtuellen Bildschirm:\n" +
+            xvfb;
+        return befund;
+    }
+    std::string meldung;
+    bool anzeige = false;
+    for (const Grund& g : gruende) {
+        meldung += g.text;
+        anzeige = anzeige || g.anzeige;
+    }
+    if (anzeige) meldung += "Ohne Desktop läuft SIGMORA mit einem virtuellen Bildschirm:\n" + xvfb;
+    befund.meldung = meldung;
+    return befund;
+}
+
+} // namespace sigmora

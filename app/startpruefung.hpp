@@ -1,0 +1,22 @@
+// Checks, before the application object exists, that Qt will find a screen to start on.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sigmora {
+
+struct Startbefund {
+    // Empty when Qt can start; otherwise a German message for stderr that names the display
+    // or platform, the cause and what to do.
+    std::optional<std::string> meldung;
+    // The trial connection to the X server, kept open until Qt has its own: an X server
+    // whose last client leaves resets itself and turns the next one away meanwhile.
+    std::shared_ptr<void> x_verbindung;
+};
+
+// Follows Qt 6.4's own choice of platform: the options -platform, -platformpluginpath and
+// -display, then QT_QPA_PLATFORM, else the session's display variables.
+Startbefund startpruefung(int argc, const char* const* argv);
+
+} // namespace sigmora
