@@ -2,17 +2,21 @@
 # Installs the Debian packages that are missing, then builds into build/.
 #   bash werkzeug/bauen.sh                   the program only
 #   bash werkzeug/bauen.sh --tests           the program, tests and benchmarks
+#   bash werkzeug/bauen.sh --sanitizer       as --tests, and the tests again with ASan and UBSan
+#                                            into build-san/
 #   bash werkzeug/bauen.sh [--tests] -- -DSIGMORA_WERROR=ON ...   extra CMake options
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tests=0
+sanitizer=0
 cmake_optionen=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --tests) tests=1 ;;
+    --sanitizer) tests=1; sanitizer=1 ;;
     --) shift; cmake_optionen+=("$@"); break ;;
-    *) echo "bauen.sh: unbekannte Option »$1«. Aufruf: bash werkzeug/bauen.sh [--tests] [-- CMake-Optionen]" >&2
+    *) echo "bauen.sh: unbekannte Option »$1«. Aufruf: bash werkzeug/bauen.sh [--tests|--sanitizer] [-- CMake-Optionen]" >&2
        exit 2 ;;
   esac
   shift
@@ -49,3 +53,9 @@ schalter=OFF
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSIGMORA_TESTS=$schalter -DSIGMORA_BENCH=$schalter "${cmake_optionen[@]}"
 cmake --build build -j "$(nproc)"
+if [ $sanitizer = 1 ]; then
+  # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSIGMORA_TESTS=ON -DSIGMORA_BENCH=OFF -DSIGMORA_SANITIZE=ON "${cmake_optionen[@]}"
+  cmake --build build-san -j "$(nproc)"
+fi

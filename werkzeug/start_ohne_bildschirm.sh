@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program where Qt itself would abort, and expects exit code 2 with the
 # German message on stderr, nothing of Qt's own.
-#   bash werkzeug/start_ohne_bildschirm.sh build/app/sigmora
+#   bash werkzeug/start_ohne_bildschirm.sh build/sigmora
 set -uo pipefail
 programm=$1
 
