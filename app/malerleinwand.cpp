@@ -1,5 +1,7 @@
 #include "app/malerleinwand.hpp"
 
+#include <QFontMetricsF>
+
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
@@ -146,6 +148,25 @@ void MalerLeinwand::schraeg(double x1, double y1, double x2, double y2, double b
 void MalerLeinwand::punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten,
                                Farbe farbe, Farbe luecke)
 {
+    if (vektor && kanten.size() > 2) {
+        // Two strokes for a file: the whole line in the gap colour, the dots dashed on top.
+        balken(f, waagrecht, luecke);
+        const double dicke = waagrecht ? f.y2 - f.y1 : f.x2 - f.x1;
+        const double mitte = waagrecht ? (f.y1 + f.y2) / 2.0 : (f.x1 + f.x2) / 2.0;
+        const double punkt = std::abs(kanten[1] - kanten[0]);
+        QPen p(QColor::fromRgb(als_qrgb(farbe)));
+        p.setWidthF(dicke);
+        p.setCapStyle(Qt::FlatCap);
+        p.setDashPattern({punkt / dicke, punkt / dicke});
+        maler.setPen(p);
+        stiftbreite = -1; // the next stift_fuer sets its pen again
+        const QPointF von =
+            waagrecht ? QPointF(kanten.front(), mitte) : QPointF(mitte, kanten.front());
+        const QPointF bis =
+            waagrecht ? QPointF(kanten.back(), mitte) : QPointF(mitte, kanten.back());
+        maler.drawLine(von, bis);
+        return;
+    }
     if (!ziel) {
         SkalierteLeinwand::punktlinie(f, waagrecht, kanten, farbe, luecke);
         return;
@@ -182,6 +203,27 @@ const QImage& MalerLeinwand::zelle(const Glyphe& g)
         p.drawText(QPointF(0, k.grundlinie), QString::fromUcs4(&g.zeichen, 1));
     }
     return zellen.emplace(k, std::move(bild)).first->second;
+}
+
+void MalerLeinwand::wort(const std::vector<Glyphe>& glyphen)
+{
+    if (!vektor || glyphen.size() < 2) {
+        SkalierteLeinwand::wort(glyphen);
+        return;
+    }
+    // One piece of text per word, spaced so that each letter stays on its cell: selectable
+    // and editable as words in a PDF or SVG.
+    QString text;
+    for (const Glyphe& g : glyphen) text += QString::fromUcs4(&g.zeichen, 1);
+    const double zelle = static_cast<double>(glyphen.back().zelle.x1 - glyphen.front().zelle.x1) /
+                         static_cast<double>(glyphen.size() - 1);
+    QFont f = schriftart;
+    const double vorschub = QFontMetricsF(f, maler.device()).horizontalAdvance(QLatin1Char('M'));
+    f.setLetterSpacing(QFont::AbsoluteSpacing, zelle - vorschub);
+    maler.setFont(f);
+    stift_fuer(als_qrgb(glyphen.front().vorne), 1, false);
+    maler.drawText(QPointF(glyphen.front().zelle.x1, glyphen.front().grundlinie), text);
+    maler.setFont(schriftart);
 }
 
 void MalerLeinwand::glyphe(const Glyphe& g)

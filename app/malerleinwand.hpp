@@ -34,6 +34,7 @@ protected:
     void balken(const Feld& f, bool waagrecht, Farbe farbe) override;
     void schraeg(double x1, double y1, double x2, double y2, double breite, Farbe farbe) override;
     void glyphe(const Glyphe& g) override;
+    void wort(const std::vector<Glyphe>& glyphen) override;
     void punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten, Farbe farbe,
                     Farbe luecke) override;
 

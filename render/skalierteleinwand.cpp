@@ -103,11 +103,15 @@ void SkalierteLeinwand::text_out(int x, int y, const std::string& utf8)
     if (grund.leer()) return;
     flaeche(grund, pinsel);
     const int px = pixelgroesse();
-    for (int i = 0; i < n; ++i) {
+    std::vector<Glyphe> glyphen;
+    for (int i = 0; i <= n; ++i) {
         const int lx = x + zellbreite * i;
-        if (zeichen[static_cast<std::size_t>(i)] == U' ' ||
-            abbilden(lx, y, lx + zellbreite, y + zellhoehe).leer())
+        if (i == n || zeichen[static_cast<std::size_t>(i)] == U' ' ||
+            abbilden(lx, y, lx + zellbreite, y + zellhoehe).leer()) {
+            if (!glyphen.empty()) wort(glyphen);
+            glyphen.clear();
             continue;
+        }
         Glyphe g;
         g.zeichen = zeichen[static_cast<std::size_t>(i)];
         g.zelle = {mass.kante_x(lx), mass.kante_y(y), mass.kante_x(lx + zellbreite),
@@ -116,7 +120,7 @@ void SkalierteLeinwand::text_out(int x, int y, const std::string& utf8)
         g.pixelgroesse = px;
         g.vorne = schrift.farbe;
         g.hinten = pinsel;
-        glyphe(g);
+        glyphen.push_back(g);
     }
 }
 

@@ -68,6 +68,12 @@ protected:
     virtual void schraeg(double x1, double y1, double x2, double y2, double breite,
                          Farbe farbe) = 0;
     virtual void glyphe(const Glyphe& g) = 0;
+    // A word: characters without a blank between them, their cells already filled. By
+    // default one glyphe each; a vector device may set the word as one piece of text.
+    virtual void wort(const std::vector<Glyphe>& glyphen)
+    {
+        for (const Glyphe& g : glyphen) glyphe(g);
+    }
     // A crisp dotted line covering f: its pieces lie between the device edges `kanten` along
     // the line, in the order drawn, and take the pen and the brush colour in turn, the pen
     // first. By default one balken per piece.

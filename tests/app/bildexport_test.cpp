@@ -83,8 +83,9 @@ TEST(Bildexport, JedesFormatLiefertEineLesbareDatei)
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::Characters) texte += xml.text();
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Beide Betrachtungen führen")));
-        EXPECT_TRUE(texte.contains(QStringLiteral("Der rechte Bildteil zeigt")));
+        // One text element per word, each on its cells.
+        for (const char* wort : {"Beide", "Betrachtungen", "führen", "Faltungsoperation,"})
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(wort))) << wort;
     }
     {
         auto a = auftrag("alle.pdf", Exportformat::pdf);
