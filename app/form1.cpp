@@ -25,6 +25,7 @@
 #include "app/bildexport.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/malerleinwand.hpp"
+#include "app/startmessung.hpp"
 #include "export/bitmapexport.hpp"
 #include "render/bild.hpp"
 
@@ -447,6 +448,9 @@ void TForm1::formactivate()
 
 void TForm1::paintEvent(QPaintEvent* e)
 {
+    struct Gezeigt {
+        ~Gezeigt() { startmessung_ausgeben(); }
+    } gezeigt;
     QPainter p(this);
     if (skala == 1.0 && versatz.isNull()) {
         p.drawImage(e->rect(), raster.bild(), e->rect());

@@ -10,6 +10,7 @@
 #include "app/anwendung.hpp"
 #include "app/bildexport.hpp"
 #include "app/form1.hpp"
+#include "app/startmessung.hpp"
 #include "app/startpruefung.hpp"
 #include "export/kommandozeile.hpp"
 
@@ -23,10 +24,13 @@ int fenster_starten(int argc, char** argv, bool vollbild)
         std::fputs(start.meldung->c_str(), stderr);
         return sigmora::exit_aufruffehler;
     }
+    sigmora::startmarke("Bildschirm geprüft");
     // The desktop's scaling wish, read before Qt's own scaling is switched off.
     const sigmora::Skalenwunsch wunsch = sigmora::umgebung_vorbereiten();
     sigmora::Meldungsfenster dialoge;
+    sigmora::startmarke("Qt-Anwendung beginnt");
     sigmora::Anwendung app(argc, argv, dialoge);
+    sigmora::startmarke("Qt-Anwendung steht");
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
     // Qt's own dialogs (the file dialog) speak German too.
     QTranslator qt_deutsch;
@@ -36,7 +40,9 @@ int fenster_starten(int argc, char** argv, bool vollbild)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     sigmora::Bildschirmdaten schirm = sigmora::bildschirm_abfragen();
     schirm.skala = sigmora::desktop_skala(wunsch, schirm.dpi_x);
+    sigmora::startmarke("Fenster wird angelegt");
     sigmora::TForm1 form1(dialoge, schirm);
+    sigmora::startmarke("Fenster angelegt");
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
     form1.show();
     if (vollbild) form1.vollbild_umschalten();
@@ -47,6 +53,7 @@ int fenster_starten(int argc, char** argv, bool vollbild)
 
 int main(int argc, char** argv)
 {
+    sigmora::startmarke("main");
     sigmora::Aufruf aufruf;
     try {
         aufruf = sigmora::kommandozeile_lesen(argc, argv);

@@ -22,7 +22,8 @@ QFont courier_schrift(int pixelgroesse)
 }
 
 RasterLeinwand::RasterLeinwand(int b, int h)
-    : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift())
+    : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift()),
+      schmutz_von(static_cast<std::size_t>(h), 0), schmutz_bis(static_cast<std::size_t>(h), b - 1)
 {
     bits = reinterpret_cast<QRgb*>(img.bits());
     const QFontMetrics fm(schriftart);
@@ -31,10 +32,17 @@ RasterLeinwand::RasterLeinwand(int b, int h)
     img.fill(als_qrgb(pinsel));
 }
 
+void RasterLeinwand::sauber()
+{
+    std::fill(schmutz_von.begin(), schmutz_von.end(), breite);
+    std::fill(schmutz_bis.begin(), schmutz_bis.end(), -1);
+}
+
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
     const std::size_t n = static_cast<std::size_t>(breite) * hoehe;
     hintergrund.assign(bits, bits + n);
+    sauber();
     hintergrund_schluessel = schluessel;
     hintergrund_stift = stift;
     hintergrund_schrift = schrift;
@@ -45,7 +53,16 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 {
     benutzt = !hintergrund.empty() && schluessel == hintergrund_schluessel;
     if (!benutzt) return false;
-    std::copy(hintergrund.begin(), hintergrund.end(), bits);
+    // Only what was drawn on it since goes back.
+    for (int y = 0; y < hoehe; ++y) {
+        const int von = schmutz_von[static_cast<std::size_t>(y)];
+        const int bis = schmutz_bis[static_cast<std::size_t>(y)];
+        if (von > bis) continue;
+        const std::size_t a = static_cast<std::size_t>(y) * breite + von;
+        std::copy(hintergrund.begin() + static_cast<std::ptrdiff_t>(a),
+                  hintergrund.begin() + static_cast<std::ptrdiff_t>(a + (bis - von + 1)), bits + a);
+    }
+    sauber();
     stift = hintergrund_stift;
     schrift = hintergrund_schrift;
     pinsel = hintergrund_pinsel;
@@ -55,6 +72,8 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
+    std::fill(schmutz_von.begin(), schmutz_von.end(), 0);
+    std::fill(schmutz_bis.begin(), schmutz_bis.end(), breite - 1);
     std::fill(bits, bits + static_cast<std::size_t>(breite) * hoehe, als_qrgb(fensterfarbe));
 }
 
@@ -65,6 +84,7 @@ void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
     x2 = std::min(x2, breite - 1);
     if (x1 > x2) return;
     std::fill(bits + y * breite + x1, bits + y * breite + x2 + 1, c);
+    markieren(y, x1, x2);
 }
 
 void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
@@ -149,14 +169,15 @@ void RasterLeinwand::text_out(int x, int y, const std::string& utf8)
     const QRgb vorne = als_qrgb(schrift.farbe), hinten = als_qrgb(pinsel);
     for (char32_t c : anzeigezeichen(schrift.name, utf8)) {
         const Zelle& z = zelle(c, vorne, hinten);
-        for (int zy = 0; zy < zell_hoehe; ++zy) {
-            const int py = y + zy;
-            if (py < 0 || py >= hoehe) continue;
-            for (int zx = 0; zx < zellbreite; ++zx) {
-                const int pxx = x + zx;
-                if (static_cast<unsigned>(pxx) < static_cast<unsigned>(breite))
-                    bits[py * breite + pxx] =
-                        z.pixel[static_cast<std::size_t>(zy * zellbreite + zx)];
+        // The cell cut to the image, row by row.
+        const int x1 = std::max(x, 0), x2 = std::min(x + zellbreite, breite);
+        if (x1 < x2) {
+            for (int zy = 0; zy < zell_hoehe; ++zy) {
+                const int py = y + zy;
+                if (py < 0 || py >= hoehe) continue;
+                const QRgb* quelle = z.pixel.data() + zy * zellbreite + (x1 - x);
+                std::copy(quelle, quelle + (x2 - x1), bits + py * breite + x1);
+                markieren(py, x1, x2 - 1);
             }
         }
         x += zellbreite;

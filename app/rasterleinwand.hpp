@@ -2,6 +2,7 @@
 #pragma once
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -59,11 +60,24 @@ private:
     int grundlinie;
     std::unordered_map<std::uint64_t, Zelle> zellen;
 
+    // Per row, the columns drawn since the background was kept: all it takes to put it back.
+    std::vector<int> schmutz_von, schmutz_bis;
+    void markieren(int y, int x1, int x2)
+    {
+        schmutz_von[static_cast<std::size_t>(y)] =
+            std::min(schmutz_von[static_cast<std::size_t>(y)], x1);
+        schmutz_bis[static_cast<std::size_t>(y)] =
+            std::max(schmutz_bis[static_cast<std::size_t>(y)], x2);
+    }
+    void sauber();
+
     void punkt(int x, int y, QRgb c)
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(breite) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(hoehe))
+            static_cast<unsigned>(y) < static_cast<unsigned>(hoehe)) {
             bits[y * breite + x] = c;
+            markieren(y, x, x);
+        }
     }
     void waagrecht(int x1, int x2, int y, QRgb c); // x1..x2 inclusive, clipped
     const Zelle& zelle(char32_t zeichen, QRgb vorne, QRgb hinten);

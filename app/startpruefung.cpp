@@ -97,7 +97,7 @@ struct Module {
     std::vector<std::string> ordner;
 };
 
-Module module_finden(const Optionen& o)
+std::vector<std::string> modulordner(const Optionen& o)
 {
     std::vector<QString> ordner;
     const std::string direkt = o.modulpfad ? *o.modulpfad : variable("QT_QPA_PLATFORM_PLUGIN_PATH");
@@ -111,29 +111,51 @@ Module module_finden(const Optionen& o)
     if (!fehler)
         ordner.push_back(QString::fromStdString(programm.parent_path().string() + "/platforms"));
 
-    Module m;
+    std::vector<std::string> namen;
     for (const QString& pfad : ordner) {
         const QDir dir(pfad);
         if (!dir.exists()) continue;
         const std::string name = QDir::cleanPath(dir.absolutePath()).toStdString();
-        if (std::find(m.ordner.begin(), m.ordner.end(), name) != m.ordner.end()) continue;
-        m.ordner.push_back(name);
-        for (const QFileInfo& datei : dir.entryInfoList(QDir::Files)) {
-            if (!QLibrary::isLibrary(datei.fileName())) continue;
-            // Reads the plugin's metadata without loading it: the key, not the file name, counts.
-            const QJsonObject daten = QPluginLoader(datei.absoluteFilePath()).metaData();
-            if (!daten.value(QStringLiteral("IID"))
-                     .toString()
-                     .contains(QStringLiteral("QPlatformIntegrationFactoryInterface")))
-                continue;
-            const QJsonArray keys = daten.value(QStringLiteral("MetaData"))
-                                        .toObject()
-                                        .value(QStringLiteral("Keys"))
-                                        .toArray();
-            for (const auto& k : keys) m.schluessel.insert(klein(k.toString().toStdString()));
-        }
+        if (std::find(namen.begin(), namen.end(), name) == namen.end()) namen.push_back(name);
     }
+    return namen;
+}
+
+// The keys (lower case) a plugin file answers to; none for anything else.
+std::set<std::string> modulschluessel(const QString& datei)
+{
+    std::set<std::string> r;
+    // Reads the plugin's metadata without loading it: the key, not the file name, counts.
+    const QJsonObject daten = QPluginLoader(datei).metaData();
+    if (!daten.value(QStringLiteral("IID"))
+             .toString()
+             .contains(QStringLiteral("QPlatformIntegrationFactoryInterface")))
+        return r;
+    const QJsonArray keys =
+        daten.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+    for (const auto& k : keys) r.insert(klein(k.toString().toStdString()));
+    return r;
+}
+
+Module module_finden(const Optionen& o)
+{
+    Module m;
+    m.ordner = modulordner(o);
+    for (const std::string& pfad : m.ordner)
+        for (const QFileInfo& datei : QDir(QString::fromStdString(pfad)).entryInfoList(QDir::Files))
+            if (QLibrary::isLibrary(datei.fileName()))
+                m.schluessel.merge(modulschluessel(datei.absoluteFilePath()));
     return m;
+}
+
+// The usual file name first (libqxcb.so for xcb): one plugin read instead of all of them.
+bool modul_gleich_gefunden(const std::string& name, const std::vector<std::string>& ordner)
+{
+    for (const std::string& pfad : ordner) {
+        const QString datei = QString::fromStdString(pfad + "/libq" + klein(name) + ".so");
+        if (QFileInfo::exists(datei) && modulschluessel(datei).count(klein(name))) return true;
+    }
+    return false;
 }
 
 std::string liste(const std::vector<std::string>& teile)
@@ -317,16 +339,22 @@ Startbefund startpruefung(int argc, const char* const* argv)
     const std::string xvfb = "  xvfb-run -a -s \"-screen 0 1024x768x24\" " + programm + "\n";
     const Optionen o = optionen_lesen(argc, argv);
     const Wahl wahl = plattformen_waehlen(o);
-    const Module module = module_finden(o);
+    const std::vector<std::string> ordner = modulordner(o);
+    std::optional<Module> module; // every plugin's keys, read only when the usual name fails
+    const auto modul_da = [&](const std::string& name) {
+        if (modul_gleich_gefunden(name, ordner)) return true;
+        if (!module) module = module_finden(o);
+        return module->schluessel.count(klein(name)) > 0;
+    };
 
     std::vector<Grund> gruende;
     for (const std::string& name : wahl.namen) {
-        const auto modul = module.schluessel.find(klein(name));
+        const bool da = modul_da(name);
         std::optional<Grund> grund;
         if (klein(name) == "wayland" && wahl.herkunft.empty())
-            grund = wayland_pruefen(modul != module.schluessel.end());
-        else if (modul == module.schluessel.end())
-            grund = modul_fehlt(name, wahl.herkunft, module);
+            grund = wayland_pruefen(da);
+        else if (!da)
+            grund = modul_fehlt(name, wahl.herkunft, *module);
         else if (klein(name) == "xcb")
             grund = x11_pruefen(o, befund.x_verbindung);
         else if (klein(name).rfind("wayland", 0) == 0)

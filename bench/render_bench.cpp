@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "app/bildexport.hpp"
+#include "app/form1.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/kommandozeile.hpp"
 #include "render/bild.hpp"
+#include "tests/support/testdialoge.hpp"
 
 using namespace sigmora;
 
@@ -89,6 +91,45 @@ void gif_56_bilder(benchmark::State& state)
     state.counters["Bytes"] = static_cast<double>(groesse);
 }
 
+// A pass from nothing, as after a change of pair or mode: the background is drawn anew.
+void durchgang_voll(benchmark::State& state, bool kont)
+{
+    Anzeigezustand z;
+    z.kont_modus = kont;
+    RasterLeinwand lw;
+    lw.schrift.farbe = z.farbe_text;
+    Zeilenmemo l, ro, rm, ru;
+    Memos memos{l, ro, rm, ru};
+    for (int k = 0; k <= 55; ++k) bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(k));
+    std::uint8_t g = 1;
+    for (auto _ : state) {
+        g = g == 1 ? 2 : 1; // another pair each time, the same work each time
+        bild_zeichnen(z, lw, memos, g, 1, 55);
+        benchmark::DoNotOptimize(lw.bild().constBits());
+    }
+}
+
+// One animation tick of the real window: the handler, the pass and the repaint it asks for.
+void fenster_tick(benchmark::State& state)
+{
+    Testdialoge dialoge;
+    TForm1 f(dialoge, {1024, 768, 96});
+    f.show();
+    QCoreApplication::processEvents();
+    for (int k = 0; k < 30; ++k) f.Zeitschritt();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (f.anzeigezustand().zeitindex >= 54) {
+            state.PauseTiming();
+            while (f.anzeigezustand().zeitindex != 30) f.Zeitschritt();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        f.Zeitschritt();
+        f.repaint(0, 0, szene_breite, bild_hoehe);
+    }
+}
+
 // The painter and the canvas belong to the pass; image and state are made beforehand.
 void skaliert(benchmark::State& state, double s)
 {
@@ -129,6 +170,9 @@ BENCHMARK(gif_56_bilder)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z55, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_voll, diskret_z55, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fenster_tick)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(export_alle_schritte, gif_s1, Exportformat::gif, 1.0)

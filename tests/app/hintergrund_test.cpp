@@ -62,8 +62,9 @@ TEST(Hintergrund, GleichesBildWieOhne)
             EXPECT_EQ(w.f.leinwand().bild(), ohne_hintergrund(w.f.anzeigezustand()))
                 << "nach Schritt " << i;
             // From the second step on: the first starts from the pen the start-up left.
-            if (std::string(fall.name) == "schrittweise" && i > 0)
+            if (std::string(fall.name) == "schrittweise" && i > 0) {
                 EXPECT_TRUE(w.f.leinwand().hintergrund_benutzt()) << "nach Schritt " << i;
+            }
             ++i;
         }
         EXPECT_TRUE(w.dialoge.fehler_texte.empty());

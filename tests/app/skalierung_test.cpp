@@ -7,6 +7,20 @@
 
 using namespace sigmora;
 
+namespace {
+
+Skalenwunsch wunsch(std::optional<std::string> faktor, std::optional<std::string> schirme = {},
+                    std::optional<std::string> verhaeltnis = {})
+{
+    Skalenwunsch w;
+    w.scale_factor = std::move(faktor);
+    w.screen_scale_factors = std::move(schirme);
+    w.device_pixel_ratio = std::move(verhaeltnis);
+    return w;
+}
+
+} // namespace
+
 TEST(Skalierung, WunschDesDesktops)
 {
     const struct {
@@ -14,15 +28,11 @@ TEST(Skalierung, WunschDesDesktops)
         int dpi;
         double skala;
     } faelle[] = {
-        {{}, 96, 1.0},
-        {{}, 120, 1.0},
-        {{}, 192, 2.0},
-        {{.scale_factor = "2"}, 96, 2.0},
-        {{.scale_factor = "1,5"}, 96, 1.0}, // not a number Qt would read either
-        {{.screen_scale_factors = "2"}, 96, 2.0},
-        {{.screen_scale_factors = "DP-1=2.5;HDMI-1=1"}, 96, 2.5},
-        {{.device_pixel_ratio = "3"}, 96, 3.0},
-        {{.scale_factor = "100"}, 96, 1.0},
+        {wunsch({}), 96, 1.0},          {wunsch({}), 120, 1.0},
+        {wunsch({}), 192, 2.0},         {wunsch("2"), 96, 2.0},
+        {wunsch("1,5"), 96, 1.0}, // not a number Qt would read either
+        {wunsch({}, "2"), 96, 2.0},     {wunsch({}, "DP-1=2.5;HDMI-1=1"), 96, 2.5},
+        {wunsch({}, {}, "3"), 96, 3.0}, {wunsch("100"), 96, 1.0},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(desktop_skala(f.wunsch, f.dpi), f.skala)
