@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "render/zeichensatz.hpp"
@@ -23,7 +24,7 @@ QFont courier_schrift(int pixelgroesse)
 
 RasterLeinwand::RasterLeinwand(int b, int h)
     : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift()),
-      schmutz_von(static_cast<std::size_t>(h), 0), schmutz_bis(static_cast<std::size_t>(h), b - 1)
+      schmutz(static_cast<std::size_t>(h), ~0ULL)
 {
     bits = reinterpret_cast<QRgb*>(img.bits());
     const QFontMetrics fm(schriftart);
@@ -32,11 +33,7 @@ RasterLeinwand::RasterLeinwand(int b, int h)
     img.fill(als_qrgb(pinsel));
 }
 
-void RasterLeinwand::sauber()
-{
-    std::fill(schmutz_von.begin(), schmutz_von.end(), breite);
-    std::fill(schmutz_bis.begin(), schmutz_bis.end(), -1);
-}
+void RasterLeinwand::sauber() { std::fill(schmutz.begin(), schmutz.end(), 0); }
 
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
@@ -53,14 +50,19 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 {
     benutzt = !hintergrund.empty() && schluessel == hintergrund_schluessel;
     if (!benutzt) return false;
-    // Only what was drawn on it since goes back.
+    // Only what was drawn on it since goes back, block run by block run.
     for (int y = 0; y < hoehe; ++y) {
-        const int von = schmutz_von[static_cast<std::size_t>(y)];
-        const int bis = schmutz_bis[static_cast<std::size_t>(y)];
-        if (von > bis) continue;
-        const std::size_t a = static_cast<std::size_t>(y) * breite + von;
-        std::copy(hintergrund.begin() + static_cast<std::ptrdiff_t>(a),
-                  hintergrund.begin() + static_cast<std::ptrdiff_t>(a + (bis - von + 1)), bits + a);
+        std::uint64_t m = schmutz[static_cast<std::size_t>(y)];
+        while (m) {
+            const int a = std::countr_zero(m);
+            const int n = std::countr_one(m >> a);
+            m &= n + a >= 64 ? 0 : ~0ULL << (a + n);
+            const int x1 = a * block, x2 = std::min((a + n) * block, breite);
+            if (x1 >= x2) break;
+            const std::size_t i = static_cast<std::size_t>(y) * breite + x1;
+            std::copy(hintergrund.begin() + static_cast<std::ptrdiff_t>(i),
+                      hintergrund.begin() + static_cast<std::ptrdiff_t>(i + (x2 - x1)), bits + i);
+        }
     }
     sauber();
     stift = hintergrund_stift;
@@ -72,8 +74,7 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
-    std::fill(schmutz_von.begin(), schmutz_von.end(), 0);
-    std::fill(schmutz_bis.begin(), schmutz_bis.end(), breite - 1);
+    std::fill(schmutz.begin(), schmutz.end(), ~0ULL);
     std::fill(bits, bits + static_cast<std::size_t>(breite) * hoehe, als_qrgb(fensterfarbe));
 }
 
@@ -105,20 +106,24 @@ void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
         // Dots: three pixels on, three off; the gaps are painted in the brush colour.
         const QRgb c = (punktiert && (i / 3) % 2) ? luecke : farbe;
         if (x_haupt) {
-            for (int w = von; w <= bis; ++w) punkt(x, y + w, c);
+            for (int w = von; w <= bis; ++w) punkt_roh(x, y + w, c);
             x += sx;
             fehler -= dy;
             if (fehler < 0) y += sy, fehler += dx;
         } else {
-            if (von == bis)
-                punkt(x, y, c);
-            else
-                waagrecht(x + von, x + bis, y, c);
+            for (int w = von; w <= bis; ++w) punkt_roh(x + w, y, c);
             y += sy;
             fehler -= dx;
             if (fehler < 0) x += sx, fehler += dy;
         }
     }
+    // The line's box, once per line instead of per pixel: its pieces are short or straight.
+    const int ax = std::max(std::min(x1, x2) + (x_haupt ? 0 : von), 0);
+    const int bx = std::min(std::max(x1, x2) + (x_haupt ? 0 : bis), breite - 1);
+    const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), 0);
+    const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), hoehe - 1);
+    if (ax <= bx)
+        for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, ax, bx);
 }
 
 void RasterLeinwand::rectangle(int x1, int y1, int x2, int y2)

@@ -60,17 +60,25 @@ private:
     int grundlinie;
     std::unordered_map<std::uint64_t, Zelle> zellen;
 
-    // Per row, the columns drawn since the background was kept: all it takes to put it back.
-    std::vector<int> schmutz_von, schmutz_bis;
+    // Per row, which 32-pixel blocks were drawn since the background was kept: all it takes
+    // to put it back, without the untouched middle between the two views.
+    static constexpr int block = 32;
+    std::vector<std::uint64_t> schmutz;
     void markieren(int y, int x1, int x2)
     {
-        schmutz_von[static_cast<std::size_t>(y)] =
-            std::min(schmutz_von[static_cast<std::size_t>(y)], x1);
-        schmutz_bis[static_cast<std::size_t>(y)] =
-            std::max(schmutz_bis[static_cast<std::size_t>(y)], x2);
+        const int a = x1 / block, b = x2 / block;
+        const std::uint64_t bis_b = b >= 63 ? ~0ULL : (2ULL << b) - 1;
+        schmutz[static_cast<std::size_t>(y)] |= bis_b & ~((1ULL << a) - 1);
     }
     void sauber();
 
+    // A pixel without marking it; the caller marks what it drew.
+    void punkt_roh(int x, int y, QRgb c)
+    {
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(breite) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(hoehe))
+            bits[y * breite + x] = c;
+    }
     void punkt(int x, int y, QRgb c)
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(breite) &&

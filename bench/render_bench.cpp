@@ -126,7 +126,7 @@ void fenster_tick(benchmark::State& state)
             state.ResumeTiming();
         }
         f.Zeitschritt();
-        f.repaint(0, 0, szene_breite, bild_hoehe);
+        QCoreApplication::processEvents(); // the repaint the tick asked for
     }
 }
 
