@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "app/bildexport.hpp"
@@ -21,16 +22,26 @@ using namespace sigmora;
 
 namespace {
 
-void durchgang(benchmark::State& state, bool kont, int zeit)
-{
+// The window's canvas and state after stepping from 0 to `zeit`, set up outside the timing.
+struct Vorlauf {
     Anzeigezustand z;
-    z.kont_modus = kont;
     RasterLeinwand lw;
-    lw.schrift.farbe = z.farbe_text;
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
-    // Fill the output as the steps up to `zeit` would have.
-    for (int k = 0; k <= zeit; ++k) bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(k));
+    Vorlauf(bool kont, int zeit)
+    {
+        z.kont_modus = kont;
+        lw.schrift.farbe = z.farbe_text;
+        for (int k = 0; k <= zeit; ++k)
+            bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(k));
+    }
+};
+
+// A time step, as the handlers run it: the kept background and what the time changes.
+void durchgang(benchmark::State& state, bool kont, int zeit)
+{
+    Vorlauf v(kont, zeit);
+    auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
     for (auto _ : state) {
         bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(zeit));
         benchmark::DoNotOptimize(lw.bild().constBits());
@@ -94,13 +105,8 @@ void gif_56_bilder(benchmark::State& state)
 // A pass from nothing, as after a change of pair or mode: the background is drawn anew.
 void durchgang_voll(benchmark::State& state, bool kont)
 {
-    Anzeigezustand z;
-    z.kont_modus = kont;
-    RasterLeinwand lw;
-    lw.schrift.farbe = z.farbe_text;
-    Zeilenmemo l, ro, rm, ru;
-    Memos memos{l, ro, rm, ru};
-    for (int k = 0; k <= 55; ++k) bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(k));
+    Vorlauf v(kont, 55);
+    auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
     std::uint8_t g = 1;
     for (auto _ : state) {
         g = g == 1 ? 2 : 1; // another pair each time, the same work each time

@@ -9,6 +9,7 @@
 #include "render/bild.hpp"
 #include "render/zeichensatz.hpp"
 #include "tests/support/aufzeichnung.hpp"
+#include "tests/support/szene.hpp"
 
 using namespace sigmora;
 
@@ -32,33 +33,10 @@ QImage leeres_bild(int breite, int hoehe, QRgb farbe = als_qrgb(schwarz))
     return b;
 }
 
-struct Zustand {
-    bool kont;
-    int g, e, zeit;
-    bool weiss;
-};
-
-// A scene at time `zeit` after the steps before it, as the window would have drawn them.
-struct Szene {
-    Zustand zu;
-    Anzeigezustand z;
-    Zeilenmemo l, ro, rm, ru;
-    Memos memos{l, ro, rm, ru};
-
-    explicit Szene(const Zustand& zustand) : zu(zustand)
-    {
-        z.kont_modus = zu.kont;
-        if (zu.weiss) farbsatz_setzen(z, false);
-        Aufzeichnung vorlauf;
-        for (int k = 0; k < zu.zeit; ++k) zeichnen(vorlauf, k);
-    }
-    void zeichnen(Leinwand& lw, int zeit)
-    {
-        lw.schrift.farbe = z.farbe_text;
-        bild_zeichnen(z, lw, memos, static_cast<std::uint8_t>(zu.g),
-                      static_cast<std::uint8_t>(zu.e), static_cast<std::uint8_t>(zeit));
-    }
-    void zeichnen(Leinwand& lw) { zeichnen(lw, zu.zeit); }
+// The shared step scene, with what this file draws it onto.
+struct Malszene : Schrittszene {
+    using Schrittszene::Schrittszene;
+    using Schrittszene::zeichnen;
 
     QImage raster()
     {
@@ -289,7 +267,7 @@ TEST(MalerLeinwand, TextzellenBeiZweiDeckendAufDemRasterUndScharf)
 TEST(MalerLeinwand, SzeneBeiEinsWieRasterUndBeiZweiBlockweise)
 {
     for (const auto& zu : zustaende) {
-        Szene sz(zu);
+        Malszene sz(zu);
         const QImage raster = sz.raster();
         const QImage eins = sz.gemalt(1.0), zwei = sz.gemalt(2.0);
         const std::vector<bool> schraeg = sz.maske(false), schraeg_zeichen = sz.maske(true);
@@ -314,7 +292,7 @@ TEST(MalerLeinwand, SzeneBeiEinsWieRasterUndBeiZweiBlockweise)
 // or as lines and real text replayed from a picture: the same pixels.
 TEST(MalerLeinwand, AlleWegeMalenDasselbeBild)
 {
-    Szene sz(zustaende[0]);
+    Malszene sz(zustaende[0]);
     for (double s : {2.0, 1.5}) {
         const QImage direkt = sz.gemalt(s);
         const QSize groesse = direkt.size();
@@ -396,7 +374,7 @@ protected:
 // A vector device (SVG, PDF) gets every line as a line and every character as text, no image.
 TEST(MalerLeinwand, VektorgeraetBekommtLinienUndTextKeineBilder)
 {
-    Szene sz(zustaende[1]);
+    Malszene sz(zustaende[1]);
     Aufzeichnung a;
     sz.zeichnen(a);
     QString erwartet;
@@ -429,7 +407,7 @@ TEST(MalerLeinwand, VersatzUndKrummerMassstabBleibenImLayout)
 {
     const QRgb marke = qRgb(1, 2, 3);
     QImage b = leeres_bild(1600, 1120, marke);
-    Szene sz(zustaende[2]);
+    Malszene sz(zustaende[2]);
     QPainter maler(&b);
     {
         MalerLeinwand lw(maler, 1.5, QPointF(10, 20));

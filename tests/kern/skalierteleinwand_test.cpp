@@ -6,6 +6,7 @@
 #include "render/bild.hpp"
 #include "render/skalierteleinwand.hpp"
 #include "tests/support/aufzeichnung.hpp"
+#include "tests/support/szene.hpp"
 
 using namespace sigmora;
 
@@ -59,12 +60,6 @@ protected:
     }
 };
 
-struct Zustand {
-    bool kont;
-    int g, e, zeit;
-    bool weiss;
-};
-
 std::string name(const Zustand& z)
 {
     std::ostringstream o;
@@ -73,26 +68,10 @@ std::string name(const Zustand& z)
     return o.str();
 }
 
-// A scene at time `zeit` after the steps before it, as the window would have drawn them.
-struct Szene {
-    Zustand zu;
-    Anzeigezustand z;
-    Zeilenmemo l, ro, rm, ru;
-    Memos memos{l, ro, rm, ru};
-
-    explicit Szene(const Zustand& zustand) : zu(zustand)
-    {
-        z.kont_modus = zu.kont;
-        if (zu.weiss) farbsatz_setzen(z, false);
-        Aufzeichnung vorlauf;
-        for (int k = 0; k < zu.zeit; ++k) zeichnen(vorlauf, k);
-    }
-    void zeichnen(Leinwand& lw, int zeit)
-    {
-        lw.schrift.farbe = z.farbe_text;
-        bild_zeichnen(z, lw, memos, static_cast<std::uint8_t>(zu.g),
-                      static_cast<std::uint8_t>(zu.e), static_cast<std::uint8_t>(zeit));
-    }
+// The shared step scene, with what this file draws it onto.
+struct Journalszene : Schrittszene {
+    using Schrittszene::Schrittszene;
+    using Schrittszene::zeichnen;
     std::vector<Geraetevorgang> journal(Massstab m)
     {
         Geraeteprotokoll lw(m, 1018, 715);
@@ -152,7 +131,7 @@ TEST(SkalierteLeinwand, JournalBeiMassstabSGleichDemBeiEinsNachTeilen)
     };
     const Massstab massstaebe[] = {{2.0, 0, 0}, {3.0, 5, -7}, {1.5, 0, 0}, {1.25, 0.5, 0.25}};
     for (const auto& zu : zustaende) {
-        Szene szene(zu);
+        Journalszene szene(zu);
         const auto ref = szene.journal({});
         std::size_t arten[4] = {};
         for (const auto& v : ref) ++arten[static_cast<int>(v.art)];

@@ -46,4 +46,19 @@ Durchgang Szene::vorbereiten(int wahl_g, int wahl_e, int zeit)
     return durchgang_vorbereiten(z, lw, wahl_g, wahl_e, zeit);
 }
 
+Schrittszene::Schrittszene(const Zustand& zustand) : zu(zustand)
+{
+    z.kont_modus = zu.kont;
+    if (zu.weiss) farbsatz_setzen(z, false);
+    Aufzeichnung vorlauf;
+    for (int k = 0; k < zu.zeit; ++k) zeichnen(vorlauf, k);
+}
+
+void Schrittszene::zeichnen(Leinwand& lw, int zeit)
+{
+    lw.schrift.farbe = z.farbe_text;
+    bild_zeichnen(z, lw, infomemos.memos, static_cast<std::uint8_t>(zu.g),
+                  static_cast<std::uint8_t>(zu.e), static_cast<std::uint8_t>(zeit));
+}
+
 } // namespace sigmora

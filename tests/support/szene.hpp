@@ -44,4 +44,23 @@ struct Szene {
     Durchgang vorbereiten(int wahl_g, int wahl_e, int zeit);
 };
 
+// One scene state for the scaled canvases: presentation, pair, time step, colours.
+struct Zustand {
+    bool kont;
+    int g, e, zeit;
+    bool weiss;
+};
+
+// A scene at time `zeit` after the steps before it, as the window would have drawn them,
+// ready to be drawn once more onto any canvas.
+struct Schrittszene {
+    Zustand zu;
+    Anzeigezustand z;
+    Memosatz infomemos;
+
+    explicit Schrittszene(const Zustand& zustand);
+    void zeichnen(Leinwand& lw, int zeit);
+    void zeichnen(Leinwand& lw) { zeichnen(lw, zu.zeit); }
+};
+
 } // namespace sigmora
