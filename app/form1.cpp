@@ -453,7 +453,7 @@ void TForm1::paintEvent(QPaintEvent* e)
     } gezeigt;
     QPainter p(this);
     if (skala == 1.0 && versatz.isNull()) {
-        p.drawImage(e->rect(), raster.bild(), e->rect());
+        for (const QRect& r : e->region()) p.drawImage(r, raster.bild(), r);
         return;
     }
     // Around the scaled scene, the background colour of the scheme in force.
@@ -471,9 +471,9 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
         {
             for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u})
                 m->uebernehmen();
-            // A step on the kept background changes only the views, left of the controls.
+            // A step on the kept background repaints only what it changed.
             if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
-                f.update(0, 0, szene_breite, bild_hoehe);
+                f.update(f.raster.veraendert());
             else
                 f.update();
         }

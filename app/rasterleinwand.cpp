@@ -50,6 +50,7 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 {
     benutzt = !hintergrund.empty() && schluessel == hintergrund_schluessel;
     if (!benutzt) return false;
+    zurueckgeholt = schmutz;
     // Only what was drawn on it since goes back, block run by block run.
     for (int y = 0; y < hoehe; ++y) {
         std::uint64_t m = schmutz[static_cast<std::size_t>(y)];
@@ -69,6 +70,30 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
     schrift = hintergrund_schrift;
     pinsel = hintergrund_pinsel;
     return true;
+}
+
+QRegion RasterLeinwand::veraendert() const
+{
+    QRegion r;
+    const auto maske = [&](int y) {
+        return schmutz[static_cast<std::size_t>(y)] |
+               (zurueckgeholt.empty() ? 0 : zurueckgeholt[static_cast<std::size_t>(y)]);
+    };
+    // Rows with the same blocks form one band; each run of blocks in it one rectangle.
+    for (int y = 0; y < hoehe;) {
+        const std::uint64_t m = maske(y);
+        int y2 = y + 1;
+        while (y2 < hoehe && maske(y2) == m) ++y2;
+        for (std::uint64_t rest = m; rest;) {
+            const int a = std::countr_zero(rest);
+            const int n = std::countr_one(rest >> a);
+            rest &= n + a >= 64 ? 0 : ~0ULL << (a + n);
+            const int x1 = a * block, x2 = std::min((a + n) * block, breite);
+            if (x1 < x2) r += QRect(x1, y, x2 - x1, y2 - y);
+        }
+        y = y2;
+    }
+    return r;
 }
 
 void RasterLeinwand::loeschen(Farbe fensterfarbe)

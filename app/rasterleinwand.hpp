@@ -2,6 +2,7 @@
 #pragma once
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     bool hintergrund_holen(const Hintergrundschluessel& schluessel) override;
     // Whether the last pass started from the kept background.
     bool hintergrund_benutzt() const { return benutzt; }
+    // After a pass on the kept background: where the picture may differ from the one before
+    // (what was put back and what was drawn anew), in 32-pixel blocks.
+    QRegion veraendert() const;
 
     void loeschen(Farbe fensterfarbe) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
@@ -64,6 +68,7 @@ private:
     // to put it back, without the untouched middle between the two views.
     static constexpr int block = 32;
     std::vector<std::uint64_t> schmutz;
+    std::vector<std::uint64_t> zurueckgeholt; // the blocks the last restore put back
     void markieren(int y, int x1, int x2)
     {
         const int a = x1 / block, b = x2 / block;

@@ -50,3 +50,34 @@ TEST(Vollbild, ZeigtAllesGrossUndMittigUndBleibtBedienbar)
     EXPECT_EQ(f.pos(), fenster_position(schirm.width(), schirm.height()));
     EXPECT_TRUE(dialoge.fehler_texte.empty());
 }
+
+TEST(Bildschirm, SchritteZeigenGenauDasBild)
+{
+    // Each step repaints only what it changed: the screen must still show the whole image.
+    Testdialoge dialoge;
+    TForm1 f(dialoge, bildschirm_abfragen());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (int i = 0; i < 40; ++i) {
+        QTest::mouseClick(knopf(f, "B_einzel"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(50);
+    QGuiApplication::sync();
+    const QImage schirm =
+        f.screen()->grabWindow(0, f.x(), f.y(), szene_breite, bild_hoehe).toImage();
+    const QImage soll = f.leinwand().bild().copy(0, 0, szene_breite, bild_hoehe);
+    const QImage ist = schirm.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ist.size(), soll.size());
+    // Everywhere but under the two info buttons that lie on the scene.
+    QRegion knoepfe;
+    for (const char* name : {"B_info_links", "B_info_rechts"})
+        knoepfe += knopf(f, name)->geometry();
+    int anders = 0;
+    for (int y = 0; y < soll.height(); ++y)
+        for (int x = 0; x < soll.width(); ++x)
+            if (!knoepfe.contains(QPoint(x, y)) && ist.pixel(x, y) != soll.pixel(x, y) &&
+                anders++ < 3)
+                ADD_FAILURE() << "Pixel " << x << "," << y;
+    EXPECT_EQ(anders, 0);
+}

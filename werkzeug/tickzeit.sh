@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# CPU time per animation tick of the real window under Xvfb at the 100 ms interval.
+#   bash werkzeug/tickzeit.sh [build/sigmora] [seconds]
+set -euo pipefail
+programm=${1:-build/sigmora}
+dauer=${2:-10}
+anzeige=:$((80 + RANDOM % 9))
+Xvfb "$anzeige" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+xpid=$!
+trap 'kill $xpid $pid 2>/dev/null' EXIT
+sleep 1
+export DISPLAY=$anzeige
+"$programm" &
+pid=$!
+sleep 1.5
+# The interval box: open it, two up to "100 ms", take it; then F5 starts the animation.
+xdotool mousemove 970 430 click 1 2>/dev/null; sleep 0.3
+xdotool key Up Up Return 2>/dev/null; sleep 0.3
+xdotool mousemove 460 700 click 1 key F5 2>/dev/null
+takt=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+vorher=$(cpu)
+sleep "$dauer"
+nachher=$(cpu)
+awk -v a="$vorher" -v b="$nachher" -v t="$takt" -v d="$dauer" \
+  'BEGIN { ms = (b - a) * 1000 / t; printf "CPU %.0f ms in %d s, %.2f ms je Takt bei 100 ms (%d Takte)\n", ms, d, ms / (d * 10), d * 10 }'
