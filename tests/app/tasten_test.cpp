@@ -101,6 +101,17 @@ TEST(Tasten, WirkenAuchMitFokusAufDerAuswahlUndNichtBeiInfoanzeige)
     EXPECT_EQ(v.f.anzeigezustand().zeitindex, 2);
 }
 
+TEST(Tasten, NichtBeiOffenerAuswahlliste)
+{
+    Vortrag v;
+    QComboBox* cb = auswahl(v.f);
+    cb->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_End);
+    EXPECT_EQ(v.f.anzeigezustand().zeitindex, 0);
+    cb->hidePopup();
+}
+
 TEST(Tasten, F5StartetUndHaeltDieAnimation)
 {
     Vortrag v;
