@@ -24,7 +24,7 @@ QFont courier_schrift(int pixelgroesse)
 
 RasterLeinwand::RasterLeinwand(int b, int h)
     : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift()),
-      schmutz(static_cast<std::size_t>(h), ~0ULL)
+      schmutz(static_cast<std::size_t>(h), 0), gesichert(static_cast<std::size_t>(h), 0)
 {
     bits = reinterpret_cast<QRgb*>(img.bits());
     const QFontMetrics fm(schriftart);
@@ -35,11 +35,39 @@ RasterLeinwand::RasterLeinwand(int b, int h)
 
 void RasterLeinwand::sauber() { std::fill(schmutz.begin(), schmutz.end(), 0); }
 
+namespace {
+
+// Calls f(x1, x2) for each run of blocks in a row's mask, in pixels, cut to the width.
+template <class F> void je_lauf(std::uint64_t m, int block, int breite, F f)
+{
+    while (m) {
+        const int a = std::countr_zero(m);
+        const int n = std::countr_one(m >> a);
+        m &= n + a >= 64 ? 0 : ~0ULL << (a + n);
+        const int x1 = a * block, x2 = std::min((a + n) * block, breite);
+        if (x1 >= x2) break;
+        f(x1, x2);
+    }
+}
+
+} // namespace
+
+void RasterLeinwand::sichern(int y, std::uint64_t neu)
+{
+    je_lauf(neu, block, breite, [&](int x1, int x2) {
+        const std::size_t i = static_cast<std::size_t>(y) * breite + x1;
+        std::copy(bits + i, bits + i + (x2 - x1),
+                  hintergrund.begin() + static_cast<std::ptrdiff_t>(i));
+    });
+    gesichert[static_cast<std::size_t>(y)] |= neu;
+}
+
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
-    const std::size_t n = static_cast<std::size_t>(breite) * hoehe;
-    hintergrund.assign(bits, bits + n);
+    hintergrund.resize(static_cast<std::size_t>(breite) * hoehe);
     sauber();
+    std::fill(gesichert.begin(), gesichert.end(), 0);
+    verfolgen = true;
     hintergrund_schluessel = schluessel;
     hintergrund_stift = stift;
     hintergrund_schrift = schrift;
@@ -48,23 +76,16 @@ void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 
 bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 {
-    benutzt = !hintergrund.empty() && schluessel == hintergrund_schluessel;
+    benutzt = verfolgen && schluessel == hintergrund_schluessel;
     if (!benutzt) return false;
     zurueckgeholt = schmutz;
-    // Only what was drawn on it since goes back, block run by block run.
-    for (int y = 0; y < hoehe; ++y) {
-        std::uint64_t m = schmutz[static_cast<std::size_t>(y)];
-        while (m) {
-            const int a = std::countr_zero(m);
-            const int n = std::countr_one(m >> a);
-            m &= n + a >= 64 ? 0 : ~0ULL << (a + n);
-            const int x1 = a * block, x2 = std::min((a + n) * block, breite);
-            if (x1 >= x2) break;
+    // Only what was drawn over since goes back, block run by block run.
+    for (int y = 0; y < hoehe; ++y)
+        je_lauf(schmutz[static_cast<std::size_t>(y)], block, breite, [&](int x1, int x2) {
             const std::size_t i = static_cast<std::size_t>(y) * breite + x1;
             std::copy(hintergrund.begin() + static_cast<std::ptrdiff_t>(i),
                       hintergrund.begin() + static_cast<std::ptrdiff_t>(i + (x2 - x1)), bits + i);
-        }
-    }
+        });
     sauber();
     stift = hintergrund_stift;
     schrift = hintergrund_schrift;
@@ -84,13 +105,7 @@ QRegion RasterLeinwand::veraendert() const
         const std::uint64_t m = maske(y);
         int y2 = y + 1;
         while (y2 < hoehe && maske(y2) == m) ++y2;
-        for (std::uint64_t rest = m; rest;) {
-            const int a = std::countr_zero(rest);
-            const int n = std::countr_one(rest >> a);
-            rest &= n + a >= 64 ? 0 : ~0ULL << (a + n);
-            const int x1 = a * block, x2 = std::min((a + n) * block, breite);
-            if (x1 < x2) r += QRect(x1, y, x2 - x1, y2 - y);
-        }
+        je_lauf(m, block, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
         y = y2;
     }
     return r;
@@ -99,7 +114,7 @@ QRegion RasterLeinwand::veraendert() const
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
-    std::fill(schmutz.begin(), schmutz.end(), ~0ULL);
+    verfolgen = false; // the whole picture changes: the kept background is gone
     std::fill(bits, bits + static_cast<std::size_t>(breite) * hoehe, als_qrgb(fensterfarbe));
 }
 
@@ -109,8 +124,8 @@ void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
     x1 = std::max(x1, 0);
     x2 = std::min(x2, breite - 1);
     if (x1 > x2) return;
-    std::fill(bits + y * breite + x1, bits + y * breite + x2 + 1, c);
     markieren(y, x1, x2);
+    std::fill(bits + y * breite + x1, bits + y * breite + x2 + 1, c);
 }
 
 void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
@@ -124,6 +139,14 @@ void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
     const int von = -(stift.breite / 2), bis = (stift.breite - 1) / 2;
     const QRgb farbe = als_qrgb(stift.farbe), luecke = als_qrgb(pinsel);
     const bool punktiert = stift.stil == Stiftstil::punktiert;
+    // The line's box, before drawing, once per line rather than per pixel: its pieces are
+    // short or straight.
+    const int ax = std::max(std::min(x1, x2) + (x_haupt ? 0 : von), 0);
+    const int bx = std::min(std::max(x1, x2) + (x_haupt ? 0 : bis), breite - 1);
+    const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), 0);
+    const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), hoehe - 1);
+    if (ax <= bx)
+        for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, ax, bx);
 
     int x = x1, y = y1;
     int fehler = (x_haupt ? dx : dy) / 2;
@@ -142,13 +165,6 @@ void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
             if (fehler < 0) x += sx, fehler += dy;
         }
     }
-    // The line's box, once per line instead of per pixel: its pieces are short or straight.
-    const int ax = std::max(std::min(x1, x2) + (x_haupt ? 0 : von), 0);
-    const int bx = std::min(std::max(x1, x2) + (x_haupt ? 0 : bis), breite - 1);
-    const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), 0);
-    const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), hoehe - 1);
-    if (ax <= bx)
-        for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, ax, bx);
 }
 
 void RasterLeinwand::rectangle(int x1, int y1, int x2, int y2)
@@ -206,8 +222,8 @@ void RasterLeinwand::text_out(int x, int y, const std::string& utf8)
                 const int py = y + zy;
                 if (py < 0 || py >= hoehe) continue;
                 const QRgb* quelle = z.pixel.data() + zy * zellbreite + (x1 - x);
-                std::copy(quelle, quelle + (x2 - x1), bits + py * breite + x1);
                 markieren(py, x1, x2 - 1);
+                std::copy(quelle, quelle + (x2 - x1), bits + py * breite + x1);
             }
         }
         x += zellbreite;

@@ -64,16 +64,29 @@ private:
     int grundlinie;
     std::unordered_map<std::uint64_t, Zelle> zellen;
 
-    // Per row, which 32-pixel blocks were drawn since the background was kept: all it takes
-    // to put it back, without the untouched middle between the two views.
+    // The background is kept block by block (32 pixels of a row), copied from the picture just
+    // before the first drawing over it: a step puts back only what it drew over, and keeping
+    // a background costs nothing up front.
     static constexpr int block = 32;
-    std::vector<std::uint64_t> schmutz;
-    std::vector<std::uint64_t> zurueckgeholt; // the blocks the last restore put back
-    void markieren(int y, int x1, int x2)
+    std::vector<std::uint64_t> schmutz;   // per row: blocks drawn since kept or put back
+    std::vector<std::uint64_t> gesichert; // per row: blocks whose background is in `hintergrund`
+    std::vector<std::uint64_t> zurueckgeholt; // per row: the blocks the last step put back
+    bool verfolgen = false;                   // a background is kept and the picture builds on it
+    static std::uint64_t bloecke(int x1, int x2)
     {
         const int a = x1 / block, b = x2 / block;
         const std::uint64_t bis_b = b >= 63 ? ~0ULL : (2ULL << b) - 1;
-        schmutz[static_cast<std::size_t>(y)] |= bis_b & ~((1ULL << a) - 1);
+        return bis_b & ~((1ULL << a) - 1);
+    }
+    void sichern(int y, std::uint64_t neu);
+    // Called before drawing into columns x1..x2 of row y.
+    void markieren(int y, int x1, int x2)
+    {
+        if (!verfolgen) return;
+        const auto i = static_cast<std::size_t>(y);
+        const std::uint64_t m = bloecke(x1, x2);
+        if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
+        schmutz[i] |= m;
     }
     void sauber();
 
@@ -88,8 +101,8 @@ private:
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(breite) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(hoehe)) {
-            bits[y * breite + x] = c;
             markieren(y, x, x);
+            bits[y * breite + x] = c;
         }
     }
     void waagrecht(int x1, int x2, int y, QRgb c); // x1..x2 inclusive, clipped
