@@ -107,10 +107,10 @@ void durchgang_voll(benchmark::State& state, bool kont)
 {
     Vorlauf v(kont, 55);
     auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
-    std::uint8_t g = 1;
     for (auto _ : state) {
-        g = g == 1 ? 2 : 1; // another pair each time, the same work each time
-        bild_zeichnen(z, lw, memos, g, 1, 55);
+        // A background under another key: this pass finds none and draws everything.
+        lw.hintergrund_merken({});
+        bild_zeichnen(z, lw, memos, 1, 1, 55);
         benchmark::DoNotOptimize(lw.bild().constBits());
     }
 }
