@@ -17,6 +17,7 @@
 #include "export/kommandozeile.hpp"
 #include "render/bild.hpp"
 #include "tests/support/testdialoge.hpp"
+#include "tests/support/zeilenmemo.hpp"
 
 using namespace sigmora;
 

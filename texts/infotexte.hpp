@@ -1,7 +1,6 @@
 // The German explanatory texts of the four info memos.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "app/anzeigezustand.hpp"
 
@@ -13,13 +12,6 @@ public:
     virtual ~Memo() = default;
     virtual void zeilen_loeschen() = 0;
     virtual void zeile_anfuegen(const std::string& utf8) = 0;
-};
-
-// A memo that only keeps its lines (tests, benchmarks).
-struct Zeilenmemo : Memo {
-    std::vector<std::string> zeilen;
-    void zeilen_loeschen() override { zeilen.clear(); }
-    void zeile_anfuegen(const std::string& utf8) override { zeilen.push_back(utf8); }
 };
 
 struct Memos {

@@ -8,6 +8,7 @@
 #include "app/rasterleinwand.hpp"
 #include "render/bild.hpp"
 #include "tests/support/fenster.hpp"
+#include "tests/support/zeilenmemo.hpp"
 
 using namespace sigmora;
 

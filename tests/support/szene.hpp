@@ -7,6 +7,7 @@
 
 #include "render/bild.hpp"
 #include "tests/support/aufzeichnung.hpp"
+#include "tests/support/zeilenmemo.hpp"
 #include "texts/infotexte.hpp"
 
 namespace sigmora {
