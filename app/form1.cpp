@@ -888,9 +888,14 @@ void TForm1::ueber_zeigen()
         text += QStringLiteral("   ") +
                 QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size())) +
                 QLatin1Char('\n');
-    text += QStringLiteral("\nAlle Optionen der Kommandozeile zeigt  »sigmora --help«.\n\n"
-                           "Lizenz: GNU General Public License, Version 3 oder später "
-                           "(GPL-3.0-or-later).");
+    text +=
+        QStringLiteral("\nKommandozeile:\n"
+                       "   sigmora --vollbild   im Vollbild starten\n"
+                       "   sigmora --export DATEI …   Bild, Animation oder Rechenweg speichern\n"
+                       "   sigmora --help, --version\n"
+                       "Alle Optionen zeigt  »sigmora --help«.\n\n"
+                       "Lizenz: GNU General Public License, Version 3 oder später "
+                       "(GPL-3.0-or-later).");
     dialoge.ueber(text);
 }
 

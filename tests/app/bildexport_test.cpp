@@ -227,6 +227,8 @@ TEST(Ueber, F1ZeigtVersionLizenzUndTasten)
     const QString& t = w.dialoge.ueber_texte[0];
     EXPECT_TRUE(t.contains(QStringLiteral(SIGMORA_VERSION)));
     EXPECT_TRUE(t.contains(QStringLiteral("GPL-3.0-or-later")));
+    for (const char* option : {"--vollbild", "--export", "--help", "--version"})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(option))) << option;
     for (std::string_view zeile : tastenbelegung)
         EXPECT_TRUE(
             t.contains(QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size()))))
