@@ -148,6 +148,42 @@ void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
     if (ax <= bx)
         for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, ax, bx);
 
+    // Solid lines inside the picture, most of the scene: no checks per pixel, and straight
+    // ones as runs. The pixels are those of the general loop below.
+    const bool innen = std::min(x1, x2) + (x_haupt ? 0 : von) >= 0 &&
+                       std::max(x1, x2) + (x_haupt ? 0 : bis) < breite &&
+                       std::min(y1, y2) + (x_haupt ? von : 0) >= 0 &&
+                       std::max(y1, y2) + (x_haupt ? bis : 0) < hoehe;
+    if (innen && !punktiert) {
+        if (dy == 0) {
+            const int links = sx > 0 ? x1 : x1 - dx + 1;
+            for (int w = von; w <= bis; ++w)
+                std::fill_n(bits + (y1 + w) * breite + links, dx, farbe);
+            return;
+        }
+        if (dx == 0) {
+            for (int i = 0, y = y1; i < dy; ++i, y += sy)
+                std::fill_n(bits + y * breite + x1 + von, bis - von + 1, farbe);
+            return;
+        }
+        int x = x1, y = y1;
+        int fehler = schritte / 2;
+        for (int i = 0; i < schritte; ++i) {
+            if (x_haupt) {
+                for (int w = von; w <= bis; ++w) bits[(y + w) * breite + x] = farbe;
+                x += sx;
+                fehler -= dy;
+                if (fehler < 0) y += sy, fehler += dx;
+            } else {
+                std::fill_n(bits + y * breite + x + von, bis - von + 1, farbe);
+                y += sy;
+                fehler -= dx;
+                if (fehler < 0) x += sx, fehler += dy;
+            }
+        }
+        return;
+    }
+
     int x = x1, y = y1;
     int fehler = (x_haupt ? dx : dy) / 2;
     for (int i = 0; i < schritte; ++i) {
