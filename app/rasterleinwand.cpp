@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "render/zeichensatz.hpp"
 
 namespace sigmora {
-
-QRgb als_qrgb(Farbe f) { return qRgb(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
 
 QFont courier_schrift(int pixelgroesse)
 {
@@ -24,9 +23,12 @@ QFont courier_schrift(int pixelgroesse)
 
 RasterLeinwand::RasterLeinwand(int b, int h)
     : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift()),
-      schmutz(static_cast<std::size_t>(h), 0), gesichert(static_cast<std::size_t>(h), 0)
+      block_bits(std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(b - 1) / 64)))),
+      block(1 << block_bits), schmutz(static_cast<std::size_t>(h), 0),
+      gesichert(static_cast<std::size_t>(h), 0)
 {
     bits = reinterpret_cast<QRgb*>(img.bits());
+    k = {0, 0, breite, hoehe};
     const QFontMetrics fm(schriftart);
     zell_hoehe = fm.height();
     grundlinie = fm.ascent();
@@ -65,6 +67,10 @@ void RasterLeinwand::sichern(int y, std::uint64_t neu)
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
     hintergrund.resize(static_cast<std::size_t>(breite) * hoehe);
+    // A pass that started from a background and keeps another: what it drew before still
+    // changed the picture.
+    if (benutzt)
+        for (std::size_t y = 0; y < schmutz.size(); ++y) zurueckgeholt[y] |= schmutz[y];
     sauber();
     std::fill(gesichert.begin(), gesichert.end(), 0);
     verfolgen = true;
@@ -120,15 +126,45 @@ void RasterLeinwand::loeschen(Farbe fensterfarbe)
 
 void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
 {
-    if (y < 0 || y >= hoehe) return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, breite - 1);
+    if (y < k.y1 || y >= k.y2) return;
+    x1 = std::max(x1, k.x1);
+    x2 = std::min(x2, k.x2 - 1);
     if (x1 > x2) return;
     markieren(y, x1, x2);
     std::fill(bits + y * breite + x1, bits + y * breite + x2 + 1, c);
 }
 
+void RasterLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
+{
+    ausschnitte.clear();
+    for (Rechteck r : rechtecke) {
+        r = {std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, breite), std::min(r.y2, hoehe)};
+        if (r.x1 < r.x2 && r.y1 < r.y2) ausschnitte.push_back(r);
+    }
+    beschnitten = !rechtecke.empty();
+}
+
+// Each operation draws once per rectangle it may touch (given by its box, x1..x2 × y1..y2
+// inclusive), cut to it; without rectangles, cut to the picture.
+template <class F> void RasterLeinwand::je_ausschnitt(int x1, int y1, int x2, int y2, F f)
+{
+    if (!beschnitten) return f();
+    for (const Rechteck& r : ausschnitte) {
+        if (x2 < r.x1 || x1 >= r.x2 || y2 < r.y1 || y1 >= r.y2) continue;
+        k = r;
+        f();
+    }
+    k = {0, 0, breite, hoehe};
+}
+
 void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
+{
+    const int rand = stift.breite; // the pen's width, either way, is enough
+    je_ausschnitt(std::min(x1, x2) - rand, std::min(y1, y2) - rand, std::max(x1, x2) + rand,
+                  std::max(y1, y2) + rand, [&] { linie_im_ausschnitt(x1, y1, x2, y2); });
+}
+
+void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
 {
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     if (dx == 0 && dy == 0) return;
@@ -141,31 +177,68 @@ void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
     const bool punktiert = stift.stil == Stiftstil::punktiert;
     // The line's box, before drawing, once per line rather than per pixel: its pieces are
     // short or straight.
-    const int ax = std::max(std::min(x1, x2) + (x_haupt ? 0 : von), 0);
-    const int bx = std::min(std::max(x1, x2) + (x_haupt ? 0 : bis), breite - 1);
-    const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), 0);
-    const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), hoehe - 1);
-    if (ax <= bx)
-        for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, ax, bx);
+    const int ax = std::max(std::min(x1, x2) + (x_haupt ? 0 : von), k.x1);
+    const int bx = std::min(std::max(x1, x2) + (x_haupt ? 0 : bis), k.x2 - 1);
+    const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), k.y1);
+    const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), k.y2 - 1);
+    if (ax > bx || ay > by) return;
+    if (verfolgen) {
+        const std::uint64_t m = bloecke(ax, bx);
+        for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, m);
+    }
 
-    // Solid lines inside the picture, most of the scene: no checks per pixel, and straight
-    // ones as runs. The pixels are those of the general loop below.
-    const bool innen = std::min(x1, x2) + (x_haupt ? 0 : von) >= 0 &&
-                       std::max(x1, x2) + (x_haupt ? 0 : bis) < breite &&
-                       std::min(y1, y2) + (x_haupt ? von : 0) >= 0 &&
-                       std::max(y1, y2) + (x_haupt ? bis : 0) < hoehe;
-    if (innen && !punktiert) {
-        if (dy == 0) {
-            const int links = sx > 0 ? x1 : x1 - dx + 1;
-            for (int w = von; w <= bis; ++w)
-                std::fill_n(bits + (y1 + w) * breite + links, dx, farbe);
-            return;
-        }
+    // Straight lines, most of the scene (axes, grids, bars, time marks): cut once, then drawn
+    // as runs. The pixels are those of the general loop below.
+    if (dx == 0 || dy == 0) {
+        const int a0 = dx == 0 ? y1 : x1, s = dx == 0 ? sy : sx;
+        const int n_von = dx == 0 ? k.y1 : k.x1, n_bis = dx == 0 ? k.y2 : k.x2;
+        // Steps i whose main coordinate a0 + i·s lies in n_von..n_bis - 1.
+        const int i_von = std::max(0, s > 0 ? n_von - a0 : a0 - (n_bis - 1));
+        const int i_bis = std::min(schritte, s > 0 ? n_bis - a0 : a0 - n_von + 1);
+        if (i_von >= i_bis) return;
         if (dx == 0) {
-            for (int i = 0, y = y1; i < dy; ++i, y += sy)
-                std::fill_n(bits + y * breite + x1 + von, bis - von + 1, farbe);
+            const int xa = std::max(x1 + von, k.x1), xb = std::min(x1 + bis, k.x2 - 1);
+            if (xa > xb) return;
+            // Dots: three pixels on, three off, counted from the start of the line.
+            const QRgb g = punktiert ? luecke : farbe;
+            const QRgb muster[6] = {farbe, farbe, farbe, g, g, g};
+            const std::ptrdiff_t schritt = sy * breite;
+            QRgb* const anfang = bits + (y1 + i_von * sy) * breite + xa;
+            const auto zeilen = [&]<int N>(int n) {
+                QRgb* z = anfang;
+                for (int i = i_von, phase = i_von % 6; i < i_bis; ++i, z += schritt) {
+                    const QRgb c = muster[phase];
+                    phase = phase == 5 ? 0 : phase + 1;
+                    for (int w = 0; w < (N ? N : n); ++w) z[w] = c;
+                }
+            };
+            switch (const int n = xb - xa + 1) {
+            case 1: zeilen.operator()<1>(n); break;
+            case 3: zeilen.operator()<3>(n); break;
+            default: zeilen.operator()<0>(n); break;
+            }
             return;
         }
+        const int ya = std::max(y1 + von, k.y1), yb = std::min(y1 + bis, k.y2 - 1);
+        const int links = sx > 0 ? x1 + i_von : x1 - i_bis + 1;
+        for (int y = ya; y <= yb; ++y) {
+            QRgb* z = bits + y * breite + links;
+            if (!punktiert) {
+                std::fill_n(z, i_bis - i_von, farbe);
+                continue;
+            }
+            for (int i = i_von; i < i_bis; ++i)
+                z[sx > 0 ? i - i_von : i_bis - 1 - i] = (i / 3) % 2 ? luecke : farbe;
+        }
+        return;
+    }
+
+    // Slanted solid lines that need no cutting: no checks per pixel.
+    const bool innen = std::min(x1, x2) + (x_haupt ? 0 : von) >= k.x1 &&
+                       std::max(x1, x2) + (x_haupt ? 0 : bis) < k.x2 &&
+                       std::min(y1, y2) + (x_haupt ? von : 0) >= k.y1 &&
+                       std::max(y1, y2) + (x_haupt ? bis : 0) < k.y2;
+    if (innen && !punktiert) {
         int x = x1, y = y1;
         int fehler = schritte / 2;
         for (int i = 0; i < schritte; ++i) {
@@ -204,6 +277,12 @@ void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
 }
 
 void RasterLeinwand::rectangle(int x1, int y1, int x2, int y2)
+{
+    je_ausschnitt(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+                  [&] { rechteck_im_ausschnitt(x1, y1, x2, y2); });
+}
+
+void RasterLeinwand::rechteck_im_ausschnitt(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -248,21 +327,50 @@ const RasterLeinwand::Zelle& RasterLeinwand::zelle(char32_t zeichen, QRgb vorne,
 
 void RasterLeinwand::text_out(int x, int y, const std::string& utf8)
 {
+    // Cells are one byte wide or more: the bytes bound the width.
+    const long rechts = x + static_cast<long>(utf8.size()) * zellbreite;
+    je_ausschnitt(x, y, static_cast<int>(std::min<long>(rechts, breite)), y + zell_hoehe,
+                  [&] { text_im_ausschnitt(x, y, utf8); });
+}
+
+void RasterLeinwand::text_im_ausschnitt(int x, int y, const std::string& utf8)
+{
     const QRgb vorne = als_qrgb(schrift.farbe), hinten = als_qrgb(pinsel);
-    for (char32_t c : anzeigezeichen(schrift.name, utf8)) {
-        const Zelle& z = zelle(c, vorne, hinten);
-        // The cell cut to the image, row by row.
-        const int x1 = std::max(x, 0), x2 = std::min(x + zellbreite, breite);
-        if (x1 < x2) {
-            for (int zy = 0; zy < zell_hoehe; ++zy) {
-                const int py = y + zy;
-                if (py < 0 || py >= hoehe) continue;
-                const QRgb* quelle = z.pixel.data() + zy * zellbreite + (x1 - x);
-                markieren(py, x1, x2 - 1);
-                std::copy(quelle, quelle + (x2 - x1), bits + py * breite + x1);
-            }
+    if (vorne != ascii_vorne || hinten != ascii_hinten) {
+        ascii.fill(nullptr);
+        ascii_vorne = vorne, ascii_hinten = hinten;
+    }
+    const bool symbol = schrift.name == schrift_symbol;
+    // The rows of the picture the cells cover.
+    const int zy1 = std::max(0, k.y1 - y), zy2 = std::min(zell_hoehe, k.y2 - y);
+    if (zy1 >= zy2) return;
+    for (std::size_t i = 0; i < utf8.size(); x += zellbreite) {
+        char32_t c = naechstes_zeichen(utf8, i);
+        if (symbol) c = symbol_zeichen(c);
+        const Zelle* z;
+        if (c < ascii.size()) {
+            const Zelle*& gemerkt = ascii[c];
+            if (!gemerkt) gemerkt = &zelle(c, vorne, hinten);
+            z = gemerkt;
+        } else {
+            z = &zelle(c, vorne, hinten);
         }
-        x += zellbreite;
+        // The cell cut to the image, row by row.
+        const int x1 = std::max(x, k.x1), x2 = std::min(x + zellbreite, k.x2);
+        if (x1 >= x2) continue;
+        const std::uint64_t maske = bloecke(x1, x2 - 1);
+        const QRgb* quelle = z->pixel.data() + (x1 - x);
+        QRgb* ziel = bits + x1;
+        for (int zy = zy1; zy < zy2; ++zy) {
+            const int py = y + zy;
+            if (verfolgen) markieren(py, maske);
+            if (x2 - x1 == zellbreite)
+                std::memcpy(ziel + py * breite, quelle + zy * zellbreite,
+                            sizeof(QRgb) * zellbreite);
+            else
+                std::copy(quelle + zy * zellbreite, quelle + zy * zellbreite + (x2 - x1),
+                          ziel + py * breite);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRegion>
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace sigmora {
 inline constexpr int bild_breite = 1018;
 inline constexpr int bild_hoehe = 715;
 
-QRgb als_qrgb(Farbe f);
+inline QRgb als_qrgb(Farbe f) { return qRgb(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF); }
 
 // "Courier New" as this machine has it: Liberation Mono with full hinting, so that at the
 // 13-pixel height of the window each character takes an 8-pixel cell.
@@ -31,12 +32,13 @@ public:
     // Whether the last pass started from the kept background.
     bool hintergrund_benutzt() const { return benutzt; }
     // After a pass on the kept background: where the picture may differ from the one before
-    // (what was put back and what was drawn anew), in 32-pixel blocks.
+    // (what was put back and what was drawn anew), in blocks of a row.
     QRegion veraendert() const;
 
     void loeschen(Farbe fensterfarbe) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void text_out(int x, int y, const std::string& utf8) override;
+    void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
 
     static constexpr int zellbreite = 8;
     int zellhoehe() const { return zell_hoehe; }
@@ -64,17 +66,18 @@ private:
     int grundlinie;
     std::unordered_map<std::uint64_t, Zelle> zellen;
 
-    // The background is kept block by block (32 pixels of a row), copied from the picture just
-    // before the first drawing over it: a step puts back only what it drew over, and keeping
-    // a background costs nothing up front.
-    static constexpr int block = 32;
+    // The background is kept block by block (16 pixels of a row, a cache line, or as many as
+    // 64 blocks need), copied from the picture just before the first drawing over it: a step
+    // puts back only what it drew over, and keeping a background costs nothing up front.
+    int block_bits; // log2 of the block width
+    int block;
     std::vector<std::uint64_t> schmutz;   // per row: blocks drawn since kept or put back
     std::vector<std::uint64_t> gesichert; // per row: blocks whose background is in `hintergrund`
     std::vector<std::uint64_t> zurueckgeholt; // per row: the blocks the last step put back
     bool verfolgen = false;                   // a background is kept and the picture builds on it
-    static std::uint64_t bloecke(int x1, int x2)
+    std::uint64_t bloecke(int x1, int x2) const
     {
-        const int a = x1 / block, b = x2 / block;
+        const int a = x1 >> block_bits, b = x2 >> block_bits;
         const std::uint64_t bis_b = b >= 63 ? ~0ULL : (2ULL << b) - 1;
         return bis_b & ~((1ULL << a) - 1);
     }
@@ -82,31 +85,35 @@ private:
     // Called before drawing into columns x1..x2 of row y.
     void markieren(int y, int x1, int x2)
     {
-        if (!verfolgen) return;
+        if (verfolgen) markieren(y, bloecke(x1, x2));
+    }
+    void markieren(int y, std::uint64_t m)
+    {
         const auto i = static_cast<std::size_t>(y);
-        const std::uint64_t m = bloecke(x1, x2);
         if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
         schmutz[i] |= m;
     }
     void sauber();
 
+    // Drawing is cut to `k`: the picture, or while rectangles are set, each of them in turn.
+    std::vector<Rechteck> ausschnitte; // already cut to the picture
+    bool beschnitten = false;
+    Rechteck k;
+    template <class F> void je_ausschnitt(int x1, int y1, int x2, int y2, F f);
+    void linie_im_ausschnitt(int x1, int y1, int x2, int y2);
+    void rechteck_im_ausschnitt(int x1, int y1, int x2, int y2);
+    void text_im_ausschnitt(int x, int y, const std::string& utf8);
+
     // A pixel without marking it; the caller marks what it drew.
     void punkt_roh(int x, int y, QRgb c)
     {
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(breite) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(hoehe))
-            bits[y * breite + x] = c;
-    }
-    void punkt(int x, int y, QRgb c)
-    {
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(breite) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(hoehe)) {
-            markieren(y, x, x);
-            bits[y * breite + x] = c;
-        }
+        if (x >= k.x1 && x < k.x2 && y >= k.y1 && y < k.y2) bits[y * breite + x] = c;
     }
     void waagrecht(int x1, int x2, int y, QRgb c); // x1..x2 inclusive, clipped
     const Zelle& zelle(char32_t zeichen, QRgb vorne, QRgb hinten);
+    // The ASCII cells of the colours last used, without a look-up in `zellen`.
+    std::array<const Zelle*, 128> ascii{};
+    QRgb ascii_vorne = 0, ascii_hinten = 0;
 };
 
 } // namespace sigmora

@@ -102,6 +102,9 @@ void mittelkasten(const Durchgang& d)
 
 namespace {
 
+// Marks the key of a background that holds the rows as well.
+constexpr std::uint64_t zeilen_merkmal = 0x5A45494C454EULL;
+
 // What the time-independent part of the picture depends on: the pair, the presentation,
 // the letters, the colours, and the canvas's pen, font and brush at the start.
 Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw,
@@ -138,7 +141,13 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t w
 {
     info_texte_fuellen(z, memos);
     const auto schluessel = hintergrundschluessel(z, lw, wahl_g, wahl_e);
-    const bool gemerkt = lw.hintergrund_holen(schluessel);
+    // From the step where all rows stand, the rows without their time parts are kept too
+    // (up to the last step: a pass beyond it fails before the rows and must not show them).
+    const bool alle_zeilen = zeitindex >= hoechste_zeile && zeitindex <= 56;
+    auto schluessel_zeilen = schluessel;
+    schluessel_zeilen.push_back(zeilen_merkmal);
+    const bool zeilen_gemerkt = alle_zeilen && lw.hintergrund_holen(schluessel_zeilen);
+    const bool gemerkt = zeilen_gemerkt || lw.hintergrund_holen(schluessel);
     if (!gemerkt) lw.loeschen(z.farbe_hintergrund);
 
     const Durchgang d = durchgang_vorbereiten(z, lw, wahl_g, wahl_e, zeitindex);
@@ -155,7 +164,27 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t w
 
     // Both views show a[z]; it is computed once, before anything that shows it is drawn.
     ausgang_berechnen(z, zeitindex);
-    antworten_links_zeichnen(d);
+    if (gemerkt && alle_zeilen) {
+        if (!zeilen_gemerkt) {
+            // Kept with the pen, font and brush the rows start from.
+            const Stift stift = lw.stift;
+            const Schrift schrift = lw.schrift;
+            const Farbe pinsel = lw.pinsel;
+            antworten_links_ohne_zeit(d);
+            lw.stift = stift, lw.schrift = schrift, lw.pinsel = pinsel;
+            lw.hintergrund_merken(schluessel_zeilen);
+        }
+        // The rows over again, where their time parts fall: there the order of drawing
+        // decides, everywhere else the kept rows are already what they give.
+        struct Ausschnitt {
+            Leinwand& lw;
+            ~Ausschnitt() { lw.ausschnitte_setzen({}); }
+        } ausschnitt{lw};
+        lw.ausschnitte_setzen(zeitteile_links(d));
+        antworten_links_zeichnen(d);
+    } else {
+        antworten_links_zeichnen(d);
+    }
     ausgangsbild_links_zeichnen(d);
     faltungsbild_rechts_zeichnen(d);
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/anzeigezustand.hpp"
 #include "render/leinwand.hpp"
@@ -117,6 +118,10 @@ void mittelkasten(const Durchgang& d);
 void systemstreifen_zeichnen(const Durchgang& d);
 void eingangsbild_links_zeichnen(const Durchgang& d);
 void antworten_links_zeichnen(const Durchgang& d);
+// The rows without what depends on the time, and where that lies: the rows drawn with it
+// differ from these only inside the rectangles.
+void antworten_links_ohne_zeit(const Durchgang& d);
+std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d);
 void ausgangsbild_links_zeichnen(const Durchgang& d);
 void eingangsbild_rechts_zeichnen(const Durchgang& d);
 void faltungsbild_rechts_zeichnen(const Durchgang& d);

@@ -60,6 +60,14 @@ public:
     virtual void hintergrund_merken(const Hintergrundschluessel&) {}
     virtual bool hintergrund_holen(const Hintergrundschluessel&) { return false; }
 
+    // Only while a pass draws on a kept background: drawing is restricted to these rectangles
+    // (none: the whole picture), so that the pass can redo what a time step changes in a kept
+    // picture. Each operation gives exactly the pixels it gives otherwise, inside them.
+    struct Rechteck {
+        int x1, y1, x2, y2; // x1..x2 - 1, y1..y2 - 1
+    };
+    virtual void ausschnitte_setzen(std::vector<Rechteck>) {}
+
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;

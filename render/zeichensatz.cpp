@@ -4,22 +4,24 @@
 
 namespace sigmora {
 
+char32_t naechstes_zeichen(const std::string& s, std::size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
+        ++i;
+        return U'?';
+    }
+    char32_t z = n == 0 ? c : c & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) z = (z << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(n) + 1;
+    return z;
+}
+
 std::vector<char32_t> zeichen_von(const std::string& s)
 {
     std::vector<char32_t> r;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + static_cast<std::size_t>(n) >= s.size()) {
-            r.push_back(U'?');
-            ++i;
-            continue;
-        }
-        char32_t z = n == 0 ? c : c & (0x3F >> n);
-        for (int k = 1; k <= n; ++k) z = (z << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        r.push_back(z);
-        i += static_cast<std::size_t>(n) + 1;
-    }
+    for (std::size_t i = 0; i < s.size();) r.push_back(naechstes_zeichen(s, i));
     return r;
 }
 

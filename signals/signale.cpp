@@ -1,5 +1,6 @@
 #include "signals/signale.hpp"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -42,16 +43,30 @@ long double signal_roh(int nummer, long i)
     ungueltige_nummer("Eingangssignal", nummer);
 }
 
-} // namespace
-
-void eia_berechnen(int nummer, Abtastwerte& g)
+Abtastwerte eia_auswerten(int nummer)
 {
+    Abtastwerte g;
     long double m = 0.0L;
     for (long i = 0; i < anzahl_abtastwerte; ++i) {
         g[i] = eia_roh(nummer, i);
         m = std::fmax(m, std::fabs(g[i]));
     }
     for (long i = 0; i < anzahl_abtastwerte; ++i) g[i] = g[i] / m;
+    return g;
+}
+
+} // namespace
+
+void eia_berechnen(int nummer, Abtastwerte& g)
+{
+    if (nummer < 1 || nummer > 6) ungueltige_nummer("Impulsantwort", nummer);
+    // The responses never change: each is evaluated once, and every pass copies it.
+    static const std::array<Abtastwerte, 6> antworten = [] {
+        std::array<Abtastwerte, 6> a;
+        for (int n = 1; n <= 6; ++n) a[static_cast<std::size_t>(n - 1)] = eia_auswerten(n);
+        return a;
+    }();
+    g = antworten[static_cast<std::size_t>(nummer - 1)];
 }
 
 bool signal_berechnen(int nummer, Abtastwerte& e)

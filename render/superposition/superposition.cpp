@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "render/bild.hpp"
+#include "render/zeichensatz.hpp"
 #include "signals/faltungssumme.hpp"
 
 namespace sigmora {
@@ -75,7 +77,8 @@ void beitrag_zeichnen(const Durchgang& d, int i, int breite)
         stab_zeichnen(d, x_t, y, wert_y(d, y, b));
 }
 
-void zeile_kontinuierlich(const Durchgang& d, int i)
+// A row with its time parts (the share at the current time and the time mark) or without.
+void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
 {
     const Abtastwerte& g = d.z.eia_werte;
     const long double puls = d.z.signal_werte[5L * i + 1];
@@ -87,8 +90,10 @@ void zeile_kontinuierlich(const Durchgang& d, int i)
     const int y_start = wert_y(d, y, g[0] * puls);
     d.lw.line_to(p, y_start);
 
-    beitrag_zeichnen(d, i, 3);
-    zeitmarke_links(d);
+    if (mit_zeit) {
+        beitrag_zeichnen(d, i, 3);
+        zeitmarke_links(d);
+    }
 
     d.lw.stift_setzen(d.z.farbe_antwort, 3);
     d.lw.move_to(p, y_start);
@@ -96,7 +101,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i)
         d.lw.line_to(p + c, wert_y(d, y, g[c] * puls));
 }
 
-void zeile_diskret(const Durchgang& d, int i)
+void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
 {
     const Abtastwerte& g = d.z.eia_werte;
     const long double puls = d.z.signal_werte[5L * i + 1];
@@ -108,8 +113,20 @@ void zeile_diskret(const Durchgang& d, int i)
     for (int k = 0; k <= 56 && p + 5 * k <= x0 + 281; ++k)
         stab_zeichnen(d, p + 5 * k, y, wert_y(d, y, g[5L * k] * puls));
 
-    beitrag_zeichnen(d, i, 1);
-    zeitmarke_links(d);
+    if (mit_zeit) {
+        beitrag_zeichnen(d, i, 1);
+        zeitmarke_links(d);
+    }
+}
+
+void zeilen(const Durchgang& d, bool mit_zeit)
+{
+    for (int i = 0; i <= std::min(d.zeitindex, hoechste_zeile); ++i) {
+        if (d.z.kont_modus)
+            zeile_kontinuierlich(d, i, mit_zeit);
+        else
+            zeile_diskret(d, i, mit_zeit);
+    }
 }
 
 } // namespace
@@ -117,14 +134,18 @@ void zeile_diskret(const Durchgang& d, int i)
 void eingangsbild_links_zeichnen(const Durchgang& d) { eingangsbild_zeichnen(d, ansicht_links); }
 
 // One row per input pulse up to the current time; their contributions add up to a[z].
-void antworten_links_zeichnen(const Durchgang& d)
+void antworten_links_zeichnen(const Durchgang& d) { zeilen(d, true); }
+
+void antworten_links_ohne_zeit(const Durchgang& d) { zeilen(d, false); }
+
+std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d)
 {
-    for (int i = 0; i <= std::min(d.zeitindex, hoechste_zeile); ++i) {
-        if (d.z.kont_modus)
-            zeile_kontinuierlich(d, i);
-        else
-            zeile_diskret(d, i);
-    }
+    const int x_t = x_schritt(d.zeitindex);
+    const int laenge = static_cast<int>(ablesung(d).size()); // bytes: at least the characters
+    // The arrow reaches 6 pixels either side, shares and the dotted line less.
+    return {{x_t - 6, 0, x_t + 7, 760},
+            {x0 + 30, 138 - d.mini_hoehe, x0 + 30 + zellbreite * laenge,
+             138 - d.mini_hoehe + 2 * zellhoehe}};
 }
 
 void ausgangsbild_links_zeichnen(const Durchgang& d) { ausgangsbild_zeichnen(d, ansicht_links); }
