@@ -36,6 +36,11 @@ TEST(Hintergrund, GleichesBildWieOhne)
     auto taste = [](Qt::Key k) {
         return [k](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), k); };
     };
+    auto schritte = [](int n) {
+        return [n](Testfenster& w) {
+            for (int i = 0; i < n; ++i) w.klick("B_einzel");
+        };
+    };
     const struct {
         const char* name;
         std::vector<Schritt> folge;
@@ -52,6 +57,16 @@ TEST(Hintergrund, GleichesBildWieOhne)
          {knopf_("B_einzel"), knopf_("B_info_links"), knopf_("B_einzel"), knopf_("B_zurueck"),
           knopf_("B_einzel")}},
         {"Animation", {knopf_("B_start"), [](Testfenster& w) { w.f.Zeitschritt(); }}},
+        // From step 6 on the rows are kept as well; across that step, and changes beyond it.
+        {"über alle Zeilen",
+         {schritte(5), knopf_("B_einzel"), knopf_("B_einzel"), taste(Qt::Key_Left),
+          taste(Qt::Key_Left), taste(Qt::Key_Left), knopf_("B_einzel")}},
+        {"Wechsel nach Schritt 6",
+         {taste(Qt::Key_End), knopf_("B_kontdisk"), taste(Qt::Key_End), knopf_("B_invert"),
+          taste(Qt::Key_Left), knopf_("b_bez"), taste(Qt::Key_Left), knopf_("B_uein"),
+          taste(Qt::Key_End), knopf_("B_info_rechts"), knopf_("B_zurueck"), knopf_("B_einzel")}},
+        {"bis zum Ende und von vorn",
+         {taste(Qt::Key_End), knopf_("B_einzel"), knopf_("B_einzel"), knopf_("B_einzel")}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

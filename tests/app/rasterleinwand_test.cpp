@@ -2,6 +2,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <algorithm>
+#include <vector>
 
 #include "app/rasterleinwand.hpp"
 
@@ -142,4 +144,50 @@ TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
     lw.schrift.name = schrift_courier;
     lw.text_out(40, 20, "t");
     EXPECT_NE(zelle(40, 20), ref.bild().copy(0, 0, 8, ref.zellhoehe()));
+}
+
+TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
+{
+    // Every kind of operation, also across the picture's edge and in both directions.
+    auto zeichnen = [](RasterLeinwand& lw) {
+        lw.schrift.farbe = weiss;
+        for (int breite : {1, 2, 3})
+            for (Stiftstil stil : {Stiftstil::durchgezogen, Stiftstil::punktiert}) {
+                lw.stift_setzen(breite == 2 ? rot : weiss, breite, stil);
+                const int v = 7 * breite + (stil == Stiftstil::punktiert ? 3 : 0);
+                lw.strecke(-5, v, 95, v);           // across, both edges
+                lw.strecke(70 - v, 60, 70 - v, -4); // upwards, out at the top
+                lw.strecke(v, 2, v + 30, 47);       // steep
+                lw.strecke(90, v + 20, 3, v + 5);   // shallow, leftwards
+            }
+        lw.stift_setzen(rot, 1);
+        lw.rectangle(30, 20, 62, 41);
+        lw.text_out(-3, 28, "a[k]=ä");
+        lw.schrift.name = schrift_symbol;
+        lw.text_out(50, 44, "te");
+        lw.schrift.name = schrift_courier;
+    };
+    RasterLeinwand voll(80, 50);
+    voll.loeschen(schwarz);
+    zeichnen(voll);
+
+    const std::vector<Leinwand::Rechteck> ausschnitte{
+        {-10, 10, 12, 30}, {40, -5, 47, 70}, {20, 40, 100, 46}, {60, 0, 62, 2}};
+    RasterLeinwand teil(80, 50);
+    teil.loeschen(schwarz);
+    teil.ausschnitte_setzen(ausschnitte);
+    zeichnen(teil);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const bool innen = std::any_of(ausschnitte.begin(), ausschnitte.end(), [&](auto r) {
+                return x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2;
+            });
+            ASSERT_EQ(bei(teil, x, y), innen ? bei(voll, x, y) : als_qrgb(schwarz))
+                << x << "," << y;
+        }
+
+    // Without rectangles it draws everywhere again.
+    teil.ausschnitte_setzen({});
+    zeichnen(teil);
+    EXPECT_EQ(teil.bild(), voll.bild());
 }
