@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <new>
+#include <sys/mman.h>
 
 #include "render/zeichensatz.hpp"
 
@@ -21,13 +24,34 @@ QFont courier_schrift(int pixelgroesse)
     return f;
 }
 
+namespace {
+constexpr std::size_t grosse_seite = std::size_t{2} << 20;
+}
+
+Bildspeicher::Bildspeicher(std::size_t pixel)
+{
+    if (pixel == 0) return;
+    const std::size_t bytes =
+        (pixel * sizeof(QRgb) + grosse_seite - 1) / grosse_seite * grosse_seite;
+    p.reset(static_cast<QRgb*>(std::aligned_alloc(grosse_seite, bytes)));
+    if (!p) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(p.get(), bytes, MADV_HUGEPAGE); // only advice: small pages work as well
+#endif
+}
+
+void Bildspeicher::Freigabe::operator()(QRgb* q) const { std::free(q); }
+
 RasterLeinwand::RasterLeinwand(int b, int h)
-    : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift()),
+    : speicher(static_cast<std::size_t>(b) * h),
+      img(reinterpret_cast<uchar*>(speicher.daten()), b, h, b * static_cast<int>(sizeof(QRgb)),
+          QImage::Format_RGB32),
+      breite(b), hoehe(h), schriftart(courier_schrift()),
       block_bits(std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(b - 1) / 64)))),
       block(1 << block_bits), schmutz(static_cast<std::size_t>(h), 0),
       gesichert(static_cast<std::size_t>(h), 0)
 {
-    bits = reinterpret_cast<QRgb*>(img.bits());
+    bits = speicher.daten();
     k = {0, 0, breite, hoehe};
     const QFontMetrics fm(schriftart);
     zell_hoehe = fm.height();
@@ -58,15 +82,14 @@ void RasterLeinwand::sichern(int y, std::uint64_t neu)
 {
     je_lauf(neu, block, breite, [&](int x1, int x2) {
         const std::size_t i = static_cast<std::size_t>(y) * breite + x1;
-        std::copy(bits + i, bits + i + (x2 - x1),
-                  hintergrund.begin() + static_cast<std::ptrdiff_t>(i));
+        std::copy(bits + i, bits + i + (x2 - x1), hintergrund.daten() + i);
     });
     gesichert[static_cast<std::size_t>(y)] |= neu;
 }
 
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
-    hintergrund.resize(static_cast<std::size_t>(breite) * hoehe);
+    if (!hintergrund.daten()) hintergrund = Bildspeicher(static_cast<std::size_t>(breite) * hoehe);
     // A pass that started from a background and keeps another: what it drew before still
     // changed the picture.
     if (benutzt)
@@ -89,8 +112,7 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
     for (int y = 0; y < hoehe; ++y)
         je_lauf(schmutz[static_cast<std::size_t>(y)], block, breite, [&](int x1, int x2) {
             const std::size_t i = static_cast<std::size_t>(y) * breite + x1;
-            std::copy(hintergrund.begin() + static_cast<std::ptrdiff_t>(i),
-                      hintergrund.begin() + static_cast<std::ptrdiff_t>(i + (x2 - x1)), bits + i);
+            std::copy(hintergrund.daten() + i, hintergrund.daten() + i + (x2 - x1), bits + i);
         });
     sauber();
     stift = hintergrund_stift;
@@ -101,18 +123,32 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 
 QRegion RasterLeinwand::veraendert() const
 {
+    // Few rectangles rather than a tight fit: each rectangle costs a repaint about as much as
+    // seven thousand pixels do. So bands of 64 rows, gaps of up to two blocks closed.
+    constexpr int band = 64, luecke = 2;
     QRegion r;
-    const auto maske = [&](int y) {
-        return schmutz[static_cast<std::size_t>(y)] |
-               (zurueckgeholt.empty() ? 0 : zurueckgeholt[static_cast<std::size_t>(y)]);
-    };
-    // Rows with the same blocks form one band; each run of blocks in it one rectangle.
-    for (int y = 0; y < hoehe;) {
-        const std::uint64_t m = maske(y);
-        int y2 = y + 1;
-        while (y2 < hoehe && maske(y2) == m) ++y2;
+    for (int y = 0; y < hoehe; y += band) {
+        const int y2 = std::min(y + band, hoehe);
+        std::uint64_t m = 0;
+        for (int i = y; i < y2; ++i) {
+            m |= schmutz[static_cast<std::size_t>(i)];
+            if (!zurueckgeholt.empty()) m |= zurueckgeholt[static_cast<std::size_t>(i)];
+        }
+        if (m) {
+            // Fill each gap between the first and the last set block that is small enough.
+            const int erster = std::countr_zero(m), letzter = 63 - std::countl_zero(m);
+            for (int b = erster; b < letzter;) {
+                if (m >> b & 1) {
+                    ++b;
+                    continue;
+                }
+                int e = b;
+                while (!(m >> e & 1)) ++e;
+                if (e - b <= luecke) m |= ((1ULL << (e - b)) - 1) << b;
+                b = e;
+            }
+        }
         je_lauf(m, block, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
-        y = y2;
     }
     return r;
 }
@@ -274,6 +310,31 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
             if (fehler < 0) x += sx, fehler += dy;
         }
     }
+}
+
+void RasterLeinwand::senkrechte_strecken(std::span<const int> xs, int y1, int y2)
+{
+    // A grid row by row, not line by line: the same pixels, a fraction of the memory traffic.
+    const bool einfach =
+        !beschnitten && stift.breite == 1 && !xs.empty() && y1 != y2 && xs.front() >= 0 &&
+        xs.back() < breite &&
+        std::adjacent_find(xs.begin(), xs.end(), std::greater_equal<>()) == xs.end();
+    if (!einfach) return Leinwand::senkrechte_strecken(xs, y1, y2);
+    const int sy = y2 > y1 ? 1 : -1, schritte = std::abs(y2 - y1);
+    const int i_von = std::max(0, sy > 0 ? -y1 : y1 - (hoehe - 1));
+    const int i_bis = std::min(schritte, sy > 0 ? hoehe - y1 : y1 + 1);
+    const QRgb farbe = als_qrgb(stift.farbe);
+    const QRgb luecke = stift.stil == Stiftstil::punktiert ? als_qrgb(pinsel) : farbe;
+    const std::uint64_t m = bloecke(xs.front(), xs.back());
+    for (int i = i_von; i < i_bis; ++i) {
+        const int y = y1 + i * sy;
+        if (verfolgen) markieren(y, m);
+        // Dots: three pixels on, three off, counted from the start of each line.
+        const QRgb c = (i / 3) % 2 ? luecke : farbe;
+        QRgb* zeile = bits + y * breite;
+        for (int x : xs) zeile[x] = c;
+    }
+    move_to(xs.back(), y2);
 }
 
 void RasterLeinwand::rectangle(int x1, int y1, int x2, int y2)

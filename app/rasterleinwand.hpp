@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,21 @@ inline QRgb als_qrgb(Farbe f) { return qRgb(f & 0xFF, (f >> 8) & 0xFF, (f >> 16)
 // "Courier New" as this machine has it: Liberation Mono with full hinting, so that at the
 // 13-pixel height of the window each character takes an 8-pixel cell.
 QFont courier_schrift(int pixelgroesse = 13);
+
+// Pixel memory for whole pictures, on 2 MiB pages where the system offers them: a time step
+// draws a few pixels into each of hundreds of rows, and on 4 KiB pages every row needs an
+// address translation of its own, which after a pause between two steps is no longer cached.
+class Bildspeicher {
+public:
+    explicit Bildspeicher(std::size_t pixel = 0);
+    QRgb* daten() const { return p.get(); }
+
+private:
+    struct Freigabe {
+        void operator()(QRgb* q) const;
+    };
+    std::unique_ptr<QRgb[], Freigabe> p;
+};
 
 class RasterLeinwand : public Leinwand {
 public:
@@ -39,6 +55,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2) override;
     void text_out(int x, int y, const std::string& utf8) override;
     void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
+    void senkrechte_strecken(std::span<const int> xs, int y1, int y2) override;
 
     static constexpr int zellbreite = 8;
     int zellhoehe() const { return zell_hoehe; }
@@ -51,9 +68,10 @@ private:
         std::vector<QRgb> pixel; // zellbreite × zell_hoehe
     };
 
+    Bildspeicher speicher;
     QImage img;
     // The background: the picture up to the first step that depends on the time.
-    std::vector<QRgb> hintergrund;
+    Bildspeicher hintergrund;
     Hintergrundschluessel hintergrund_schluessel;
     Stift hintergrund_stift;
     Schrift hintergrund_schrift;

@@ -49,6 +49,26 @@ void durchgang(benchmark::State& state, bool kont, int zeit)
     }
 }
 
+// A time step as the animation meets it: between two ticks other programs have run, so the
+// caches and address translations hold nothing of the picture (evicted outside the timing).
+void durchgang_kalt(benchmark::State& state, bool kont)
+{
+    Vorlauf v(kont, 30);
+    auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
+    std::vector<std::uint64_t> anderes(64u << 20 >> 3); // 64 MiB, beyond the last-level cache
+    int zeit = 30;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < anderes.size(); i += 8) anderes[i] += i;
+        benchmark::DoNotOptimize(anderes.data());
+        zeit = zeit >= 55 ? 30 : zeit + 1;
+        if (zeit == 30) bild_zeichnen(z, lw, memos, 1, 1, 30);
+        state.ResumeTiming();
+        bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(zeit));
+        benchmark::DoNotOptimize(lw.bild().constBits());
+    }
+}
+
 // 56 window-sized frames in ten colours, changing as the steps do: a response moving right,
 // the time marker, the output growing, a grid and a control column that stay.
 const std::vector<std::vector<std::uint32_t>>& gif_bilder()
@@ -177,6 +197,7 @@ BENCHMARK(gif_56_bilder)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z55, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang_voll, diskret_z55, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fenster_tick)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "render/bild.hpp"
 
+#include <array>
 #include <string>
 
 #include "signals/faltungssumme.hpp"
@@ -209,7 +210,9 @@ void hochachse_zeichnen(const Durchgang& d, int x0, int y_oben, int y_unten)
 void zeitraster_zeichnen(const Durchgang& d, int x0, int y_oben)
 {
     d.lw.stift_setzen(d.z.farbe_raster, 1, Stiftstil::punktiert);
-    for (int k = 1; k <= 56; ++k) d.lw.strecke(x0 + 5 * k + 1, y_oben, x0 + 5 * k + 1, 760);
+    std::array<int, 56> xs;
+    for (int k = 1; k <= 56; ++k) xs[static_cast<std::size_t>(k - 1)] = x0 + 5 * k + 1;
+    d.lw.senkrechte_strecken(xs, y_oben, 760);
 }
 
 void abtastmarken(const Durchgang& d, int x0, int y0, int k_von)

@@ -4,6 +4,7 @@
 // its 8-pixel cells opaquely in the brush colour; the font "Symbol" shows 't' as τ, 'e' as ε.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,13 @@ public:
     {
         move_to(x1, y1);
         line_to(x2, y2);
+    }
+
+    // Vertical strokes from y1 to y2 at each x, in order, with the current pen; a canvas may
+    // draw them in any order when the x are distinct and increasing.
+    virtual void senkrechte_strecken(std::span<const int> xs, int y1, int y2)
+    {
+        for (int x : xs) strecke(x, y1, x, y2);
     }
 
     // Everything a finished background depends on, word by word: equal keys, equal pictures.
