@@ -42,16 +42,22 @@ Bildspeicher::Bildspeicher(std::size_t pixel)
 
 void Bildspeicher::Freigabe::operator()(QRgb* q) const { std::free(q); }
 
+QImage Bildspeicher::als_bild(int breite, int hoehe) &&
+{
+    QRgb* q = p.release();
+    return QImage(
+        reinterpret_cast<uchar*>(q), breite, hoehe, breite * static_cast<int>(sizeof(QRgb)),
+        QImage::Format_RGB32, [](void* q) { std::free(q); }, q);
+}
+
 RasterLeinwand::RasterLeinwand(int b, int h)
-    : speicher(static_cast<std::size_t>(b) * h),
-      img(reinterpret_cast<uchar*>(speicher.daten()), b, h, b * static_cast<int>(sizeof(QRgb)),
-          QImage::Format_RGB32),
-      breite(b), hoehe(h), schriftart(courier_schrift()),
+    : img(Bildspeicher(static_cast<std::size_t>(b) * h).als_bild(b, h)), breite(b), hoehe(h),
+      schriftart(courier_schrift()),
       block_bits(std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(b - 1) / 64)))),
       block(1 << block_bits), schmutz(static_cast<std::size_t>(h), 0),
       gesichert(static_cast<std::size_t>(h), 0)
 {
-    bits = speicher.daten();
+    bits = reinterpret_cast<QRgb*>(img.bits()); // the image's own memory: it is not shared yet
     k = {0, 0, breite, hoehe};
     const QFontMetrics fm(schriftart);
     zell_hoehe = fm.height();

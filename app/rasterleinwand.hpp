@@ -29,6 +29,8 @@ class Bildspeicher {
 public:
     explicit Bildspeicher(std::size_t pixel = 0);
     QRgb* daten() const { return p.get(); }
+    // Hands the memory over to an image, which frees it with its last copy.
+    QImage als_bild(int breite, int hoehe) &&;
 
 private:
     struct Freigabe {
@@ -68,7 +70,6 @@ private:
         std::vector<QRgb> pixel; // zellbreite × zell_hoehe
     };
 
-    Bildspeicher speicher;
     QImage img;
     // The background: the picture up to the first step that depends on the time.
     Bildspeicher hintergrund;
