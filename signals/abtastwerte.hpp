@@ -1,7 +1,10 @@
 // Sample arrays and the checked conversions every drawing step relies on.
 #pragma once
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -33,15 +36,49 @@ private:
     }
 };
 
-// Rounds s·v (extended precision, halves to even) to a pixel count, range-checked.
-int gerundet(int skala, long double v);
+// The failures of the checks below, thrown out of line.
+[[noreturn]] void ausserhalb_des_pixelbereichs();
+[[noreturn]] void ueberlauf();
 
-// y0 − round(s·v): where value v lands over the zero line y0.
-int pixel_y(int y0, int skala, long double v);
+// Rounds s·v (extended precision, halves to even) to a pixel count, range-checked.
+inline int gerundet(int skala, long double v)
+{
+    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+    const long double x = static_cast<long double>(skala) * v;
+    // NaN and anything beyond ±2^32 is out of range in any case.
+    if (!(x > -0x1p32L && x < 0x1p32L)) ausserhalb_des_pixelbereichs();
+    // Adding 1.5·2^63 leaves x rounded as the default mode rounds (halves to even) in the low
+    // bits of the 64-bit significand: exact, and without the two control-word changes of a
+    // conversion to int, which cost more than the whole rest of a curve point.
+    const long double summe = x + 0x1.8p63L;
+    std::uint64_t signifikand;
+    std::memcpy(&signifikand, &summe, sizeof signifikand);
+    const auto r = static_cast<std::int64_t>(signifikand - 0xC000000000000000ULL);
+    if (r < INT_MIN || r > INT_MAX) ausserhalb_des_pixelbereichs();
+    return static_cast<int>(r);
+}
 
 // Overflow-checked integer steps for coordinates.
-int plus(int a, int b);
-int minus(int a, int b);
-int mal(int a, int b);
+inline int plus(int a, int b)
+{
+    int r;
+    if (__builtin_add_overflow(a, b, &r)) ueberlauf();
+    return r;
+}
+inline int minus(int a, int b)
+{
+    int r;
+    if (__builtin_sub_overflow(a, b, &r)) ueberlauf();
+    return r;
+}
+inline int mal(int a, int b)
+{
+    int r;
+    if (__builtin_mul_overflow(a, b, &r)) ueberlauf();
+    return r;
+}
+
+// y0 − round(s·v): where value v lands over the zero line y0.
+inline int pixel_y(int y0, int skala, long double v) { return minus(y0, gerundet(skala, v)); }
 
 } // namespace sigmora

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "signals/signale.hpp"
 
 using namespace sigmora;
@@ -101,4 +104,18 @@ TEST(Abtastwerte, RundungHalbZurGeradenUndGepruefteUmwandlung)
     EXPECT_EQ(pixel_y(180, 34, 1.0L), 146);
     EXPECT_THROW(gerundet(34, 1e12L), Bereichsfehler);
     EXPECT_THROW(gerundet(34, __builtin_nanl("")), Bereichsfehler);
+
+    // As rint rounds, across halves, signs, the fine grain of extended precision and the edges
+    // of the int range.
+    const long double faelle[] = {
+        2.5L,          3.5L,           -2.5L,          -3.5L,    0.4999999999L,  -0.5L,
+        1e-30L,        -1e-30L,        1234.5L,        -1234.5L, 0x1p30L + 0.5L, 2147483647.4L,
+        2147483647.5L, -2147483648.4L, -2147483648.5L, 0.1L * 3, 1.0L / 3};
+    for (long double x : faelle) {
+        const long double r = std::rint(x);
+        if (r >= INT_MIN && r <= INT_MAX)
+            EXPECT_EQ(gerundet(1, x), static_cast<int>(r)) << static_cast<double>(x);
+        else
+            EXPECT_THROW(gerundet(1, x), Bereichsfehler) << static_cast<double>(x);
+    }
 }
