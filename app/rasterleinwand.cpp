@@ -82,14 +82,23 @@ template <class F> void je_lauf(std::uint64_t m, int block, int breite, F f)
     }
 }
 
+// Copies pixels x1..x2 - 1 of a row, mostly a block or two: in 16-pixel pieces of a known
+// size, which the compiler writes out, rather than a call to a copy routine each time.
+void kopieren(const QRgb* von, QRgb* nach, int x1, int x2)
+{
+    constexpr int stueck = 16;
+    int x = x1;
+    for (; x + stueck <= x2; x += stueck) std::memcpy(nach + x, von + x, stueck * sizeof(QRgb));
+    std::copy(von + x, von + x2, nach + x);
+}
+
 } // namespace
 
 void RasterLeinwand::sichern(int y, std::uint64_t neu)
 {
-    je_lauf(neu, block, breite, [&](int x1, int x2) {
-        const std::size_t i = static_cast<std::size_t>(y) * breite + x1;
-        std::copy(bits + i, bits + i + (x2 - x1), hintergrund.daten() + i);
-    });
+    const std::size_t zeile = static_cast<std::size_t>(y) * breite;
+    je_lauf(neu, block, breite,
+            [&](int x1, int x2) { kopieren(bits + zeile, hintergrund.daten() + zeile, x1, x2); });
     gesichert[static_cast<std::size_t>(y)] |= neu;
 }
 
@@ -115,11 +124,12 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
     if (!benutzt) return false;
     zurueckgeholt = schmutz;
     // Only what was drawn over since goes back, block run by block run.
-    for (int y = 0; y < hoehe; ++y)
+    for (int y = 0; y < hoehe; ++y) {
+        const std::size_t zeile = static_cast<std::size_t>(y) * breite;
         je_lauf(schmutz[static_cast<std::size_t>(y)], block, breite, [&](int x1, int x2) {
-            const std::size_t i = static_cast<std::size_t>(y) * breite + x1;
-            std::copy(hintergrund.daten() + i, hintergrund.daten() + i + (x2 - x1), bits + i);
+            kopieren(hintergrund.daten() + zeile, bits + zeile, x1, x2);
         });
+    }
     sauber();
     stift = hintergrund_stift;
     schrift = hintergrund_schrift;
@@ -130,8 +140,8 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 QRegion RasterLeinwand::veraendert() const
 {
     // Few rectangles rather than a tight fit: each rectangle costs a repaint about as much as
-    // seven thousand pixels do. So bands of 64 rows, gaps of up to two blocks closed.
-    constexpr int band = 64, luecke = 2;
+    // seven thousand pixels do. So bands of 16 rows, gaps of up to two blocks closed.
+    constexpr int band = 16, luecke = 2;
     QRegion r;
     for (int y = 0; y < hoehe; y += band) {
         const int y2 = std::min(y + band, hoehe);
@@ -159,11 +169,26 @@ QRegion RasterLeinwand::veraendert() const
     return r;
 }
 
+namespace {
+
+// The whole picture in one colour. On x86 a string store: for megabytes, the processor writes
+// whole cache lines without reading them first, which a loop of vector stores does not.
+void fuellen(QRgb* p, std::size_t n, QRgb c)
+{
+#if defined(__x86_64__)
+    asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(c) : "memory");
+#else
+    std::fill(p, p + n, c);
+#endif
+}
+
+} // namespace
+
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
     verfolgen = false; // the whole picture changes: the kept background is gone
-    std::fill(bits, bits + static_cast<std::size_t>(breite) * hoehe, als_qrgb(fensterfarbe));
+    fuellen(bits, static_cast<std::size_t>(breite) * hoehe, als_qrgb(fensterfarbe));
 }
 
 void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)

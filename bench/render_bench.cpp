@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +158,39 @@ void fenster_tick(benchmark::State& state)
     }
 }
 
+// A click on "Neue Zeit" until its picture is on the display: the mouse events, the handler,
+// the pass, the repaint and the flush. Under xvfb-run with QT_QPA_PLATFORM=xcb the flush goes
+// to the X server; offscreen it ends in memory.
+void klick_bis_bild(benchmark::State& state)
+{
+    Testdialoge dialoge;
+    TForm1 f(dialoge, {1024, 768, 96});
+    f.show();
+    QCoreApplication::processEvents();
+    auto* knopf = f.findChild<QWidget*>("B_einzel");
+    const QPointF mitte = QRectF(knopf->rect()).center();
+    const QPointF global = knopf->mapToGlobal(mitte);
+    auto klick = [&] {
+        QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent los(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(knopf, &druck);
+        QApplication::sendEvent(knopf, &los);
+        QCoreApplication::processEvents(); // the repaint the click asked for, flushed
+    };
+    for (int k = 0; k < 30; ++k) klick();
+    for (auto _ : state) {
+        if (f.anzeigezustand().zeitindex >= 54) {
+            state.PauseTiming();
+            while (f.anzeigezustand().zeitindex != 30) f.Zeitschritt();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        klick();
+    }
+}
+
 // The painter and the canvas belong to the pass; image and state are made beforehand.
 void skaliert(benchmark::State& state, double s)
 {
@@ -201,6 +235,7 @@ BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich, true)->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z55, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang_voll, diskret_z55, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fenster_tick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(klick_bis_bild)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(export_alle_schritte, gif_s1, Exportformat::gif, 1.0)
