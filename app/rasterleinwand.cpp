@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <new>
-#include <sys/mman.h>
 
 #include "render/zeichensatz.hpp"
 
@@ -24,40 +22,13 @@ QFont courier_schrift(int pixelgroesse)
     return f;
 }
 
-namespace {
-constexpr std::size_t grosse_seite = std::size_t{2} << 20;
-}
-
-Bildspeicher::Bildspeicher(std::size_t pixel)
-{
-    if (pixel == 0) return;
-    const std::size_t bytes =
-        (pixel * sizeof(QRgb) + grosse_seite - 1) / grosse_seite * grosse_seite;
-    p.reset(static_cast<QRgb*>(std::aligned_alloc(grosse_seite, bytes)));
-    if (!p) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(p.get(), bytes, MADV_HUGEPAGE); // only advice: small pages work as well
-#endif
-}
-
-void Bildspeicher::Freigabe::operator()(QRgb* q) const { std::free(q); }
-
-QImage Bildspeicher::als_bild(int breite, int hoehe) &&
-{
-    QRgb* q = p.release();
-    return QImage(
-        reinterpret_cast<uchar*>(q), breite, hoehe, breite * static_cast<int>(sizeof(QRgb)),
-        QImage::Format_RGB32, [](void* q) { std::free(q); }, q);
-}
-
 RasterLeinwand::RasterLeinwand(int b, int h)
-    : img(Bildspeicher(static_cast<std::size_t>(b) * h).als_bild(b, h)), breite(b), hoehe(h),
-      schriftart(courier_schrift()),
+    : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift()),
       block_bits(std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(b - 1) / 64)))),
       block(1 << block_bits), schmutz(static_cast<std::size_t>(h), 0),
       gesichert(static_cast<std::size_t>(h), 0)
 {
-    bits = reinterpret_cast<QRgb*>(img.bits()); // the image's own memory: it is not shared yet
+    bits = reinterpret_cast<QRgb*>(img.bits());
     k = {0, 0, breite, hoehe};
     const QFontMetrics fm(schriftart);
     zell_hoehe = fm.height();
@@ -98,13 +69,13 @@ void RasterLeinwand::sichern(int y, std::uint64_t neu)
 {
     const std::size_t zeile = static_cast<std::size_t>(y) * breite;
     je_lauf(neu, block, breite,
-            [&](int x1, int x2) { kopieren(bits + zeile, hintergrund.daten() + zeile, x1, x2); });
+            [&](int x1, int x2) { kopieren(bits + zeile, hintergrund.data() + zeile, x1, x2); });
     gesichert[static_cast<std::size_t>(y)] |= neu;
 }
 
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
-    if (!hintergrund.daten()) hintergrund = Bildspeicher(static_cast<std::size_t>(breite) * hoehe);
+    hintergrund.resize(static_cast<std::size_t>(breite) * hoehe);
     // A pass that started from a background and keeps another: what it drew before still
     // changed the picture.
     if (benutzt)
@@ -127,7 +98,7 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
     for (int y = 0; y < hoehe; ++y) {
         const std::size_t zeile = static_cast<std::size_t>(y) * breite;
         je_lauf(schmutz[static_cast<std::size_t>(y)], block, breite, [&](int x1, int x2) {
-            kopieren(hintergrund.daten() + zeile, bits + zeile, x1, x2);
+            kopieren(hintergrund.data() + zeile, bits + zeile, x1, x2);
         });
     }
     sauber();

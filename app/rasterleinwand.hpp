@@ -5,7 +5,6 @@
 #include <QRegion>
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -21,23 +20,6 @@ inline QRgb als_qrgb(Farbe f) { return qRgb(f & 0xFF, (f >> 8) & 0xFF, (f >> 16)
 // "Courier New" as this machine has it: Liberation Mono with full hinting, so that at the
 // 13-pixel height of the window each character takes an 8-pixel cell.
 QFont courier_schrift(int pixelgroesse = 13);
-
-// Pixel memory for whole pictures, on 2 MiB pages where the system offers them: a time step
-// draws a few pixels into each of hundreds of rows, and on 4 KiB pages every row needs an
-// address translation of its own, which after a pause between two steps is no longer cached.
-class Bildspeicher {
-public:
-    explicit Bildspeicher(std::size_t pixel = 0);
-    QRgb* daten() const { return p.get(); }
-    // Hands the memory over to an image, which frees it with its last copy.
-    QImage als_bild(int breite, int hoehe) &&;
-
-private:
-    struct Freigabe {
-        void operator()(QRgb* q) const;
-    };
-    std::unique_ptr<QRgb[], Freigabe> p;
-};
 
 class RasterLeinwand : public Leinwand {
 public:
@@ -72,7 +54,7 @@ private:
 
     QImage img;
     // The background: the picture up to the first step that depends on the time.
-    Bildspeicher hintergrund;
+    std::vector<QRgb> hintergrund;
     Hintergrundschluessel hintergrund_schluessel;
     Stift hintergrund_stift;
     Schrift hintergrund_schrift;
