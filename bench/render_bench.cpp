@@ -137,6 +137,16 @@ void durchgang_voll(benchmark::State& state, bool kont)
     }
 }
 
+// The window's steps stay between 30 and 55: near the end, back to 30 outside the timing.
+void zurueck_vor_dem_ende(benchmark::State& state, TForm1& f)
+{
+    if (f.anzeigezustand().zeitindex < 54) return;
+    state.PauseTiming();
+    while (f.anzeigezustand().zeitindex != 30) f.Zeitschritt();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 // One animation tick of the real window: the handler, the pass and the repaint it asks for.
 void fenster_tick(benchmark::State& state)
 {
@@ -147,12 +157,7 @@ void fenster_tick(benchmark::State& state)
     for (int k = 0; k < 30; ++k) f.Zeitschritt();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        if (f.anzeigezustand().zeitindex >= 54) {
-            state.PauseTiming();
-            while (f.anzeigezustand().zeitindex != 30) f.Zeitschritt();
-            QCoreApplication::processEvents();
-            state.ResumeTiming();
-        }
+        zurueck_vor_dem_ende(state, f);
         f.Zeitschritt();
         QCoreApplication::processEvents(); // the repaint the tick asked for
     }
@@ -181,12 +186,7 @@ void klick_bis_bild(benchmark::State& state)
     };
     for (int k = 0; k < 30; ++k) klick();
     for (auto _ : state) {
-        if (f.anzeigezustand().zeitindex >= 54) {
-            state.PauseTiming();
-            while (f.anzeigezustand().zeitindex != 30) f.Zeitschritt();
-            QCoreApplication::processEvents();
-            state.ResumeTiming();
-        }
+        zurueck_vor_dem_ende(state, f);
         klick();
     }
 }
