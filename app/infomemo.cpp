@@ -21,6 +21,9 @@ void Infomemo::zeile_anfuegen(const std::string& utf8) { gesammelt.push_back(utf
 
 void Infomemo::uebernehmen()
 {
+    // Every pass collects the lines anew; mostly they are the ones shown already.
+    if (gesammelt == uebernommen) return;
+    uebernommen = gesammelt;
     QString text;
     for (std::size_t i = 0; i < gesammelt.size(); ++i) {
         if (i) text += QLatin1Char('\n');

@@ -1,6 +1,7 @@
 // A read-only memo for the info texts: no border, no wrap, no scroll bars.
 #pragma once
 #include <QPlainTextEdit>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     std::vector<std::string> gesammelt;
+    std::optional<std::vector<std::string>> uebernommen; // the lines last shown
     QString angezeigt;
     bool auswahl_bleibt = false;
 };

@@ -22,18 +22,43 @@ QFont courier_schrift(int pixelgroesse)
     return f;
 }
 
+namespace {
+
+// Rows of whole cache lines, an odd number of them, so that a block is one line and the rows
+// of a column spread over the cache's sets instead of crowding into a few.
+int zeilenspanne(int breite)
+{
+    const int zeilen = (breite + 15) / 16;
+    return 16 * (zeilen | 1);
+}
+
+RasterLeinwand::Speicher neuer_speicher(int spanne, int hoehe)
+{
+    const std::size_t bytes = static_cast<std::size_t>(spanne) * hoehe * sizeof(QRgb);
+    auto* p = static_cast<QRgb*>(std::aligned_alloc(64, bytes));
+    if (!p) throw std::bad_alloc();
+    return RasterLeinwand::Speicher(p);
+}
+
+} // namespace
+
 RasterLeinwand::RasterLeinwand(int b, int h)
-    : img(b, h, QImage::Format_RGB32), breite(b), hoehe(h), schriftart(courier_schrift()),
+    : breite(b), hoehe(h), spanne(zeilenspanne(b)), schriftart(courier_schrift()),
       block_bits(std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(b - 1) / 64)))),
       block(1 << block_bits), schmutz(static_cast<std::size_t>(h), 0),
-      gesichert(static_cast<std::size_t>(h), 0)
+      gesichert(static_cast<std::size_t>(h), 0), bemalt(static_cast<std::size_t>(h), 0),
+      einfarbig(static_cast<std::size_t>(h), 0)
 {
-    bits = reinterpret_cast<QRgb*>(img.bits());
+    // The image shares the memory and frees it with its last copy.
+    bits = neuer_speicher(spanne, h).release();
+    img = QImage(
+        reinterpret_cast<uchar*>(bits), b, h, static_cast<qsizetype>(spanne) * sizeof(QRgb),
+        QImage::Format_RGB32, [](void* p) { std::free(p); }, bits);
     k = {0, 0, breite, hoehe};
     const QFontMetrics fm(schriftart);
     zell_hoehe = fm.height();
     grundlinie = fm.ascent();
-    img.fill(als_qrgb(pinsel));
+    loeschen(pinsel);
 }
 
 void RasterLeinwand::sauber() { std::fill(schmutz.begin(), schmutz.end(), 0); }
@@ -67,21 +92,31 @@ void kopieren(const QRgb* von, QRgb* nach, int x1, int x2)
 
 void RasterLeinwand::sichern(int y, std::uint64_t neu)
 {
-    const std::size_t zeile = static_cast<std::size_t>(y) * breite;
-    je_lauf(neu, block, breite,
-            [&](int x1, int x2) { kopieren(bits + zeile, hintergrund.data() + zeile, x1, x2); });
+    const std::size_t zeile = static_cast<std::size_t>(y) * spanne;
+    je_lauf(neu, block, spanne,
+            [&](int x1, int x2) { kopieren(bits + zeile, hintergrund.get() + zeile, x1, x2); });
     gesichert[static_cast<std::size_t>(y)] |= neu;
 }
 
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
-    hintergrund.resize(static_cast<std::size_t>(breite) * hoehe);
+    if (!hintergrund) hintergrund = neuer_speicher(spanne, hoehe);
     // A pass that started from a background and keeps another: what it drew before still
     // changed the picture.
     if (benutzt)
         for (std::size_t y = 0; y < schmutz.size(); ++y) zurueckgeholt[y] |= schmutz[y];
+    // The blocks still all in one colour: since the erase, or kept so and not drawn on since.
+    if (frisch) {
+        for (std::size_t y = 0; y < bemalt.size(); ++y) einfarbig[y] = ~bemalt[y];
+        einfarbig_farbe = loeschfarbe;
+    } else if (verfolgen) {
+        for (std::size_t y = 0; y < schmutz.size(); ++y) einfarbig[y] &= ~schmutz[y];
+    } else {
+        std::fill(einfarbig.begin(), einfarbig.end(), 0);
+    }
     sauber();
-    std::fill(gesichert.begin(), gesichert.end(), 0);
+    gesichert = einfarbig;
+    frisch = false;
     verfolgen = true;
     hintergrund_schluessel = schluessel;
     hintergrund_stift = stift;
@@ -96,9 +131,13 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
     zurueckgeholt = schmutz;
     // Only what was drawn over since goes back, block run by block run.
     for (int y = 0; y < hoehe; ++y) {
-        const std::size_t zeile = static_cast<std::size_t>(y) * breite;
-        je_lauf(schmutz[static_cast<std::size_t>(y)], block, breite, [&](int x1, int x2) {
-            kopieren(hintergrund.data() + zeile, bits + zeile, x1, x2);
+        const std::size_t zeile = static_cast<std::size_t>(y) * spanne;
+        const std::uint64_t m = schmutz[static_cast<std::size_t>(y)];
+        const std::uint64_t f = einfarbig[static_cast<std::size_t>(y)];
+        je_lauf(m & ~f, block, spanne,
+                [&](int x1, int x2) { kopieren(hintergrund.get() + zeile, bits + zeile, x1, x2); });
+        je_lauf(m & f, block, spanne, [&](int x1, int x2) {
+            std::fill(bits + zeile + x1, bits + zeile + x2, einfarbig_farbe);
         });
     }
     sauber();
@@ -159,7 +198,10 @@ void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
     verfolgen = false; // the whole picture changes: the kept background is gone
-    fuellen(bits, static_cast<std::size_t>(breite) * hoehe, als_qrgb(fensterfarbe));
+    frisch = true;
+    loeschfarbe = als_qrgb(fensterfarbe);
+    std::fill(bemalt.begin(), bemalt.end(), 0);
+    fuellen(bits, static_cast<std::size_t>(spanne) * hoehe, loeschfarbe);
 }
 
 void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
@@ -169,7 +211,22 @@ void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
     x2 = std::min(x2, k.x2 - 1);
     if (x1 > x2) return;
     markieren(y, x1, x2);
-    std::fill(bits + y * breite + x1, bits + y * breite + x2 + 1, c);
+    std::fill(bits + y * spanne + x1, bits + y * spanne + x2 + 1, c);
+}
+
+void RasterLeinwand::waagrecht_fuellen(int x1, int x2, int y, QRgb c)
+{
+    if (!frisch || c != loeschfarbe) return waagrecht(x1, x2, y, c);
+    if (y < k.y1 || y >= k.y2) return;
+    x1 = std::max(x1, k.x1);
+    x2 = std::min(x2, k.x2 - 1);
+    if (x1 > x2) return;
+    // Only blocks drawn on since the erase; they stay marked, the others stay one colour.
+    QRgb* zeile = bits + y * spanne;
+    je_lauf(bloecke(x1, x2) & bemalt[static_cast<std::size_t>(y)], block, breite,
+            [&](int a, int b) {
+                std::fill(zeile + std::max(a, x1), zeile + std::min(b - 1, x2) + 1, c);
+            });
 }
 
 void RasterLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
@@ -220,7 +277,7 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
     const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), k.y1);
     const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), k.y2 - 1);
     if (ax > bx || ay > by) return;
-    if (verfolgen) {
+    if (verfolgen || frisch) {
         const std::uint64_t m = bloecke(ax, bx);
         for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, m);
     }
@@ -240,8 +297,8 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
             // Dots: three pixels on, three off, counted from the start of the line.
             const QRgb g = punktiert ? luecke : farbe;
             const QRgb muster[6] = {farbe, farbe, farbe, g, g, g};
-            const std::ptrdiff_t schritt = sy * breite;
-            QRgb* const anfang = bits + (y1 + i_von * sy) * breite + xa;
+            const std::ptrdiff_t schritt = sy * spanne;
+            QRgb* const anfang = bits + (y1 + i_von * sy) * spanne + xa;
             const auto zeilen = [&]<int N>(int n) {
                 QRgb* z = anfang;
                 for (int i = i_von, phase = i_von % 6; i < i_bis; ++i, z += schritt) {
@@ -260,7 +317,7 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
         const int ya = std::max(y1 + von, k.y1), yb = std::min(y1 + bis, k.y2 - 1);
         const int links = sx > 0 ? x1 + i_von : x1 - i_bis + 1;
         for (int y = ya; y <= yb; ++y) {
-            QRgb* z = bits + y * breite + links;
+            QRgb* z = bits + y * spanne + links;
             if (!punktiert) {
                 std::fill_n(z, i_bis - i_von, farbe);
                 continue;
@@ -281,12 +338,12 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
         int fehler = schritte / 2;
         for (int i = 0; i < schritte; ++i) {
             if (x_haupt) {
-                for (int w = von; w <= bis; ++w) bits[(y + w) * breite + x] = farbe;
+                for (int w = von; w <= bis; ++w) bits[(y + w) * spanne + x] = farbe;
                 x += sx;
                 fehler -= dy;
                 if (fehler < 0) y += sy, fehler += dx;
             } else {
-                std::fill_n(bits + y * breite + x + von, bis - von + 1, farbe);
+                std::fill_n(bits + y * spanne + x + von, bis - von + 1, farbe);
                 y += sy;
                 fehler -= dx;
                 if (fehler < 0) x += sx, fehler += dy;
@@ -330,10 +387,15 @@ void RasterLeinwand::senkrechte_strecken(std::span<const int> xs, int y1, int y2
     const std::uint64_t m = bloecke(xs.front(), xs.back());
     for (int i = i_von; i < i_bis; ++i) {
         const int y = y1 + i * sy;
-        if (verfolgen) markieren(y, m);
         // Dots: three pixels on, three off, counted from the start of each line.
         const QRgb c = (i / 3) % 2 ? luecke : farbe;
-        QRgb* zeile = bits + y * breite;
+        if (frisch && c == loeschfarbe) {
+            // The gaps of a fresh grid: mostly nothing to do.
+            if (!(bemalt[static_cast<std::size_t>(y)] & m)) continue;
+        } else {
+            markieren(y, m);
+        }
+        QRgb* zeile = bits + y * spanne;
         for (int x : xs) zeile[x] = c;
     }
     move_to(xs.back(), y2);
@@ -357,7 +419,7 @@ void RasterLeinwand::rechteck_im_ausschnitt(int x1, int y1, int x2, int y2)
             waagrecht(x1, x2 - 1, y, rand);
         } else {
             waagrecht(x1, x1 + w - 1, y, rand);
-            waagrecht(x1 + w, x2 - w - 1, y, innen);
+            waagrecht_fuellen(x1 + w, x2 - w - 1, y, innen);
             waagrecht(x2 - w, x2 - 1, y, rand);
         }
     }
@@ -407,8 +469,14 @@ void RasterLeinwand::text_im_ausschnitt(int x, int y, const std::string& utf8)
     // The rows of the picture the cells cover.
     const int zy1 = std::max(0, k.y1 - y), zy2 = std::min(zell_hoehe, k.y2 - y);
     if (zy1 >= zy2) return;
+    // The cells first, then the picture row by row across all of them: one run per row,
+    // which the processor fetches ahead, rather than a jump of a row for every cell.
+    zellen_der_zeile.clear();
+    int x_erste = x;
     for (std::size_t i = 0; i < utf8.size(); x += zellbreite) {
         char32_t c = naechstes_zeichen(utf8, i);
+        if (x + zellbreite <= k.x1) continue;
+        if (x >= k.x2) break;
         if (symbol) c = symbol_zeichen(c);
         const Zelle* z;
         if (c < ascii.size()) {
@@ -418,21 +486,27 @@ void RasterLeinwand::text_im_ausschnitt(int x, int y, const std::string& utf8)
         } else {
             z = &zelle(c, vorne, hinten);
         }
-        // The cell cut to the image, row by row.
-        const int x1 = std::max(x, k.x1), x2 = std::min(x + zellbreite, k.x2);
-        if (x1 >= x2) continue;
-        const std::uint64_t maske = bloecke(x1, x2 - 1);
-        const QRgb* quelle = z->pixel.data() + (x1 - x);
-        QRgb* ziel = bits + x1;
-        for (int zy = zy1; zy < zy2; ++zy) {
-            const int py = y + zy;
-            if (verfolgen) markieren(py, maske);
-            if (x2 - x1 == zellbreite)
-                std::memcpy(ziel + py * breite, quelle + zy * zellbreite,
-                            sizeof(QRgb) * zellbreite);
+        if (zellen_der_zeile.empty()) x_erste = x;
+        zellen_der_zeile.push_back(z->pixel.data());
+    }
+    const int n = static_cast<int>(zellen_der_zeile.size());
+    if (n == 0) return;
+    // The first and the last cell may be cut by the edge.
+    const int x_ende = x_erste + n * zellbreite;
+    const int x1 = std::max(x_erste, k.x1), x2 = std::min(x_ende, k.x2);
+    const int links = x1 - x_erste, rechts = zellbreite - (x_ende - x2);
+    const std::uint64_t maske = bloecke(x1, x2 - 1);
+    for (int zy = zy1; zy < zy2; ++zy) {
+        const int py = y + zy;
+        if (verfolgen || frisch) markieren(py, maske);
+        QRgb* ziel = bits + py * spanne + x_erste;
+        for (int j = 0; j < n; ++j, ziel += zellbreite) {
+            const QRgb* quelle = zellen_der_zeile[static_cast<std::size_t>(j)] + zy * zellbreite;
+            const int a = j == 0 ? links : 0, b = j == n - 1 ? rechts : zellbreite;
+            if (a == 0 && b == zellbreite)
+                std::memcpy(ziel, quelle, sizeof(QRgb) * zellbreite);
             else
-                std::copy(quelle + zy * zellbreite, quelle + zy * zellbreite + (x2 - x1),
-                          ziel + py * breite);
+                std::copy(quelle + a, quelle + b, ziel + a);
         }
     }
 }

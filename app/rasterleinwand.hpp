@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +28,11 @@ public:
     explicit RasterLeinwand(int breite = bild_breite, int hoehe = bild_hoehe);
 
     const QImage& bild() const { return img; }
+
+    struct Freigabe {
+        void operator()(QRgb* p) const { std::free(p); }
+    };
+    using Speicher = std::unique_ptr<QRgb[], Freigabe>;
 
     void hintergrund_merken(const Hintergrundschluessel& schluessel) override;
     bool hintergrund_holen(const Hintergrundschluessel& schluessel) override;
@@ -54,7 +61,7 @@ private:
 
     QImage img;
     // The background: the picture up to the first step that depends on the time.
-    std::vector<QRgb> hintergrund;
+    Speicher hintergrund; // laid out as the picture
     Hintergrundschluessel hintergrund_schluessel;
     Stift hintergrund_stift;
     Schrift hintergrund_schrift;
@@ -62,6 +69,7 @@ private:
     bool benutzt = false;
     QRgb* bits;
     int breite, hoehe;
+    int spanne; // pixels from one row to the next in memory
     QFont schriftart;
     int zell_hoehe;
     int grundlinie;
@@ -84,17 +92,30 @@ private:
     }
     void sichern(int y, std::uint64_t neu);
     // Called before drawing into columns x1..x2 of row y.
-    void markieren(int y, int x1, int x2)
-    {
-        if (verfolgen) markieren(y, bloecke(x1, x2));
-    }
+    void markieren(int y, int x1, int x2) { markieren(y, bloecke(x1, x2)); }
     void markieren(int y, std::uint64_t m)
     {
         const auto i = static_cast<std::size_t>(y);
-        if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
-        schmutz[i] |= m;
+        if (frisch) {
+            bemalt[i] |= m;
+        } else if (verfolgen) {
+            if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
+            schmutz[i] |= m;
+        }
     }
     void sauber();
+
+    // Most of the picture is the erase colour. From an erase until a background is kept,
+    // `bemalt` tells the blocks that may hold anything else: filling the others with that
+    // colour again is skipped, and the kept background holds them as `einfarbig`, put back
+    // by filling rather than copying.
+    bool frisch = false;
+    QRgb loeschfarbe = 0;
+    std::vector<std::uint64_t> bemalt;    // per row, while `frisch`
+    std::vector<std::uint64_t> einfarbig; // per row: kept blocks all in `einfarbig_farbe`
+    QRgb einfarbig_farbe = 0;
+    // Fills x1..x2 of row y with c, leaving out blocks known to be c already.
+    void waagrecht_fuellen(int x1, int x2, int y, QRgb c);
 
     // Drawing is cut to `k`: the picture, or while rectangles are set, each of them in turn.
     std::vector<Rechteck> ausschnitte; // already cut to the picture
@@ -108,13 +129,14 @@ private:
     // A pixel without marking it; the caller marks what it drew.
     void punkt_roh(int x, int y, QRgb c)
     {
-        if (x >= k.x1 && x < k.x2 && y >= k.y1 && y < k.y2) bits[y * breite + x] = c;
+        if (x >= k.x1 && x < k.x2 && y >= k.y1 && y < k.y2) bits[y * spanne + x] = c;
     }
     void waagrecht(int x1, int x2, int y, QRgb c); // x1..x2 inclusive, clipped
     const Zelle& zelle(char32_t zeichen, QRgb vorne, QRgb hinten);
     // The ASCII cells of the colours last used, without a look-up in `zellen`.
     std::array<const Zelle*, 128> ascii{};
     QRgb ascii_vorne = 0, ascii_hinten = 0;
+    std::vector<const QRgb*> zellen_der_zeile; // the cells of the text being drawn
 };
 
 } // namespace sigmora

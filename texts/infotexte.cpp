@@ -1,5 +1,6 @@
 #include "texts/infotexte.hpp"
 
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -142,11 +143,14 @@ constexpr Zeile rechts_u[] = {
 std::string einsetzen(const char* vorlage, const Anzeigezustand& z)
 {
     std::string zeile;
+    zeile.reserve(96);
     for (const char* p = vorlage; *p; ++p) {
-        if (*p != '%') {
-            zeile += *p;
-            continue;
-        }
+        // The text up to the next placeholder in one piece.
+        const char* ende = std::strchr(p, '%');
+        if (!ende) ende = p + std::strlen(p);
+        zeile.append(p, ende);
+        p = ende;
+        if (!*p) break;
         switch (*++p) {
         case 'e': zeile += als_text(z.zeichen_e); break;
         case 'a': zeile += als_text(z.zeichen_a); break;

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/rasterleinwand.hpp"
@@ -190,4 +191,64 @@ TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
     teil.ausschnitte_setzen({});
     zeichnen(teil);
     EXPECT_EQ(teil.bild(), voll.bild());
+}
+
+TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
+{
+    // After an erase the canvas skips filling blocks that still hold the erase colour and keeps
+    // them without a copy. A canvas erased to another colour and then filled knows none of
+    // that; both must show the same pictures, also when backgrounds are put back.
+    auto grund = [](RasterLeinwand& lw) {
+        lw.stift_setzen(rot, 3);
+        lw.strecke(5, 3, 70, 30);
+        lw.schrift.farbe = weiss;
+        lw.text_out(90, 40, "Zeit");
+        lw.stift_setzen(weiss, 1);
+        lw.rectangle(20, 10, 110, 50); // filled with the brush, partly over drawn blocks
+        lw.stift_setzen(rot, 1, Stiftstil::punktiert);
+        std::vector<int> xs;
+        for (int x = 3; x < 125; x += 5) xs.push_back(x);
+        lw.senkrechte_strecken(xs, 2, 58); // gaps in the brush colour
+    };
+    auto darueber = [](RasterLeinwand& lw, int v) {
+        lw.stift_setzen(weiss, 3);
+        for (int x = v; x < 130; x += 19) lw.strecke(x, 0, x + 4, 60);
+        lw.text_out(30 + v, 45, "abc");
+    };
+    // The reference: erased to red, then black by a rectangle, so no block is known black.
+    auto referenz = [&] {
+        auto ref = std::make_unique<RasterLeinwand>(130, 60);
+        ref->loeschen(rot);
+        ref->pinsel = schwarz;
+        ref->stift_setzen(schwarz, 1);
+        ref->rectangle(-1, -1, 131, 61);
+        grund(*ref);
+        return ref;
+    };
+    RasterLeinwand lw(130, 60);
+    lw.loeschen(schwarz);
+    grund(lw);
+    ASSERT_EQ(lw.bild(), referenz()->bild());
+
+    lw.hintergrund_merken({1});
+    const QImage hintergrund = lw.bild().copy();
+    for (int v : {0, 7, 3}) {
+        darueber(lw, v);
+        auto ref = referenz();
+        darueber(*ref, v);
+        ASSERT_EQ(lw.bild(), ref->bild()) << v;
+        ASSERT_TRUE(lw.hintergrund_holen({1}));
+        ASSERT_EQ(lw.bild(), hintergrund) << v;
+    }
+
+    // A second background kept on the first: its blocks in one colour are those not drawn on.
+    lw.stift_setzen(rot, 1);
+    lw.strecke(0, 20, 130, 22);
+    lw.hintergrund_merken({2});
+    const QImage zweiter = lw.bild().copy();
+    for (int v : {5, 11}) {
+        darueber(lw, v);
+        ASSERT_TRUE(lw.hintergrund_holen({2}));
+        ASSERT_EQ(lw.bild(), zweiter) << v;
+    }
 }
