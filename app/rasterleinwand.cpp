@@ -254,6 +254,7 @@ template <class F> void RasterLeinwand::je_ausschnitt(int x1, int y1, int x2, in
 
 void RasterLeinwand::linie(int x1, int y1, int x2, int y2)
 {
+    if (!beschnitten) return linie_im_ausschnitt(x1, y1, x2, y2);
     const int rand = stift.breite; // the pen's width, either way, is enough
     je_ausschnitt(std::min(x1, x2) - rand, std::min(y1, y2) - rand, std::max(x1, x2) + rand,
                   std::max(y1, y2) + rand, [&] { linie_im_ausschnitt(x1, y1, x2, y2); });
@@ -291,12 +292,12 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
         const int i_von = std::max(0, s > 0 ? n_von - a0 : a0 - (n_bis - 1));
         const int i_bis = std::min(schritte, s > 0 ? n_bis - a0 : a0 - n_von + 1);
         if (i_von >= i_bis) return;
+        // Dots: three pixels on, three off, counted from the start of the line.
+        const QRgb g = punktiert ? luecke : farbe;
+        const QRgb muster[6] = {farbe, farbe, farbe, g, g, g};
         if (dx == 0) {
             const int xa = std::max(x1 + von, k.x1), xb = std::min(x1 + bis, k.x2 - 1);
             if (xa > xb) return;
-            // Dots: three pixels on, three off, counted from the start of the line.
-            const QRgb g = punktiert ? luecke : farbe;
-            const QRgb muster[6] = {farbe, farbe, farbe, g, g, g};
             const std::ptrdiff_t schritt = sy * spanne;
             QRgb* const anfang = bits + (y1 + i_von * sy) * spanne + xa;
             const auto zeilen = [&]<int N>(int n) {
@@ -322,8 +323,12 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
                 std::fill_n(z, i_bis - i_von, farbe);
                 continue;
             }
-            for (int i = i_von; i < i_bis; ++i)
-                z[sx > 0 ? i - i_von : i_bis - 1 - i] = (i / 3) % 2 ? luecke : farbe;
+            const int schritt = sx > 0 ? 1 : -1;
+            QRgb* p = sx > 0 ? z : z + (i_bis - 1 - i_von);
+            for (int i = i_von, phase = i_von % 6; i < i_bis; ++i, p += schritt) {
+                *p = muster[phase];
+                phase = phase == 5 ? 0 : phase + 1;
+            }
         }
         return;
     }
