@@ -474,14 +474,8 @@ void RasterLeinwand::text_im_ausschnitt(int x, int y, const std::string& utf8)
     // The rows of the picture the cells cover.
     const int zy1 = std::max(0, k.y1 - y), zy2 = std::min(zell_hoehe, k.y2 - y);
     if (zy1 >= zy2) return;
-    // The cells first, then the picture row by row across all of them: one run per row,
-    // which the processor fetches ahead, rather than a jump of a row for every cell.
-    zellen_der_zeile.clear();
-    int x_erste = x;
     for (std::size_t i = 0; i < utf8.size(); x += zellbreite) {
         char32_t c = naechstes_zeichen(utf8, i);
-        if (x + zellbreite <= k.x1) continue;
-        if (x >= k.x2) break;
         if (symbol) c = symbol_zeichen(c);
         const Zelle* z;
         if (c < ascii.size()) {
@@ -491,27 +485,21 @@ void RasterLeinwand::text_im_ausschnitt(int x, int y, const std::string& utf8)
         } else {
             z = &zelle(c, vorne, hinten);
         }
-        if (zellen_der_zeile.empty()) x_erste = x;
-        zellen_der_zeile.push_back(z->pixel.data());
-    }
-    const int n = static_cast<int>(zellen_der_zeile.size());
-    if (n == 0) return;
-    // The first and the last cell may be cut by the edge.
-    const int x_ende = x_erste + n * zellbreite;
-    const int x1 = std::max(x_erste, k.x1), x2 = std::min(x_ende, k.x2);
-    const int links = x1 - x_erste, rechts = zellbreite - (x_ende - x2);
-    const std::uint64_t maske = bloecke(x1, x2 - 1);
-    for (int zy = zy1; zy < zy2; ++zy) {
-        const int py = y + zy;
-        if (verfolgen || frisch) markieren(py, maske);
-        QRgb* ziel = bits + py * spanne + x_erste;
-        for (int j = 0; j < n; ++j, ziel += zellbreite) {
-            const QRgb* quelle = zellen_der_zeile[static_cast<std::size_t>(j)] + zy * zellbreite;
-            const int a = j == 0 ? links : 0, b = j == n - 1 ? rechts : zellbreite;
-            if (a == 0 && b == zellbreite)
-                std::memcpy(ziel, quelle, sizeof(QRgb) * zellbreite);
+        // The cell cut to the image, row by row.
+        const int x1 = std::max(x, k.x1), x2 = std::min(x + zellbreite, k.x2);
+        if (x1 >= x2) continue;
+        const std::uint64_t maske = bloecke(x1, x2 - 1);
+        const QRgb* quelle = z->pixel.data() + (x1 - x);
+        QRgb* ziel = bits + x1;
+        for (int zy = zy1; zy < zy2; ++zy) {
+            const int py = y + zy;
+            if (verfolgen || frisch) markieren(py, maske);
+            if (x2 - x1 == zellbreite)
+                std::memcpy(ziel + py * spanne, quelle + zy * zellbreite,
+                            sizeof(QRgb) * zellbreite);
             else
-                std::copy(quelle + a, quelle + b, ziel + a);
+                std::copy(quelle + zy * zellbreite, quelle + zy * zellbreite + (x2 - x1),
+                          ziel + py * spanne);
         }
     }
 }

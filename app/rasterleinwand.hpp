@@ -136,7 +136,6 @@ private:
     // The ASCII cells of the colours last used, without a look-up in `zellen`.
     std::array<const Zelle*, 128> ascii{};
     QRgb ascii_vorne = 0, ascii_hinten = 0;
-    std::vector<const QRgb*> zellen_der_zeile; // the cells of the text being drawn
 };
 
 } // namespace sigmora

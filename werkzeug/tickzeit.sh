@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # CPU time per animation tick of the real window under Xvfb at the 100 ms interval.
-#   bash werkzeug/tickzeit.sh [build/sigmora] [seconds]
+#   bash werkzeug/tickzeit.sh [build/sigmora] [seconds] [arguments of the program]
 set -euo pipefail
 programm=${1:-build/sigmora}
 dauer=${2:-10}
+shift $(($# < 2 ? $# : 2))
 anzeige=:$((80 + RANDOM % 9))
 Xvfb "$anzeige" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
 xpid=$!
 trap 'kill $xpid $pid 2>/dev/null' EXIT
 sleep 1
 export DISPLAY=$anzeige
-"$programm" &
+"$programm" "$@" &
 pid=$!
 sleep 1.5
 # The interval box: open it, two up to "100 ms", take it; then F5 starts the animation.
