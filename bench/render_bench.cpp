@@ -124,15 +124,16 @@ void gif_56_bilder(benchmark::State& state)
     state.counters["Bytes"] = static_cast<double>(groesse);
 }
 
-// A pass from nothing, as after a change of pair or mode: the background is drawn anew.
-void durchgang_voll(benchmark::State& state, bool kont)
+// A pass from nothing: the background is drawn anew. After a change of pair or mode the
+// handlers draw step 0; step 55 is the same with all rows and outputs.
+void durchgang_voll(benchmark::State& state, bool kont, int zeit)
 {
-    Vorlauf v(kont, 55);
+    Vorlauf v(kont, zeit);
     auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
     for (auto _ : state) {
         // A background under another key: this pass finds none and draws everything.
         lw.hintergrund_merken({});
-        bild_zeichnen(z, lw, memos, 1, 1, 55);
+        bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(zeit));
         benchmark::DoNotOptimize(lw.bild().constBits());
     }
 }
@@ -232,8 +233,9 @@ BENCHMARK_CAPTURE(durchgang, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z55, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_voll, diskret_z55, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_voll, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fenster_tick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(klick_bis_bild)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
