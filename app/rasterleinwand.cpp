@@ -493,7 +493,7 @@ void RasterLeinwand::text_im_ausschnitt(int x, int y, const std::string& utf8)
         QRgb* ziel = bits + x1;
         for (int zy = zy1; zy < zy2; ++zy) {
             const int py = y + zy;
-            if (verfolgen || frisch) markieren(py, maske);
+            markieren(py, maske);
             if (x2 - x1 == zellbreite)
                 std::memcpy(ziel + py * spanne, quelle + zy * zellbreite,
                             sizeof(QRgb) * zellbreite);
