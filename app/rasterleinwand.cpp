@@ -8,6 +8,8 @@
 #include <cstring>
 #include <functional>
 
+#include <sys/mman.h>
+
 #include "render/zeichensatz.hpp"
 
 namespace sigmora {
@@ -35,8 +37,17 @@ int zeilenspanne(int breite)
 RasterLeinwand::Speicher neuer_speicher(int spanne, int hoehe)
 {
     const std::size_t bytes = static_cast<std::size_t>(spanne) * hoehe * sizeof(QRgb);
-    auto* p = static_cast<QRgb*>(std::aligned_alloc(64, bytes));
+    // A step touches a few blocks in every row, each row another 4 KiB page: after a pause
+    // in which other programs ran, each costs a page-table walk. In 2 MiB pages the whole
+    // picture needs two translations.
+    constexpr std::size_t gross = 2u << 20;
+    const bool seiten = bytes >= gross / 2;
+    const std::size_t groesse = seiten ? (bytes + gross - 1) / gross * gross : bytes;
+    auto* p = static_cast<QRgb*>(std::aligned_alloc(seiten ? gross : 64, groesse));
     if (!p) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (seiten) madvise(p, groesse, MADV_HUGEPAGE); // a wish: without, the pages stay small
+#endif
     return RasterLeinwand::Speicher(p);
 }
 
@@ -139,6 +150,8 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
         je_lauf(m & f, block, spanne, [&](int x1, int x2) {
             std::fill(bits + zeile + x1, bits + zeile + x2, einfarbig_farbe);
         });
+        // Those hold the erase colour again: it is the only one kept without a copy.
+        bemalt[static_cast<std::size_t>(y)] &= ~(m & f);
     }
     sauber();
     stift = hintergrund_stift;
@@ -199,9 +212,20 @@ void RasterLeinwand::loeschen(Farbe fensterfarbe)
     pinsel = fensterfarbe;
     verfolgen = false; // the whole picture changes: the kept background is gone
     frisch = true;
-    loeschfarbe = als_qrgb(fensterfarbe);
+    const QRgb farbe = als_qrgb(fensterfarbe);
+    if (geloescht && farbe == loeschfarbe) {
+        // In the colour of the last erase, only what was drawn on since.
+        for (int y = 0; y < hoehe; ++y) {
+            QRgb* zeile = bits + static_cast<std::size_t>(y) * spanne;
+            je_lauf(bemalt[static_cast<std::size_t>(y)], block, breite,
+                    [&](int x1, int x2) { std::fill(zeile + x1, zeile + x2, farbe); });
+        }
+    } else {
+        fuellen(bits, static_cast<std::size_t>(spanne) * hoehe, farbe);
+    }
+    geloescht = true;
+    loeschfarbe = farbe;
     std::fill(bemalt.begin(), bemalt.end(), 0);
-    fuellen(bits, static_cast<std::size_t>(spanne) * hoehe, loeschfarbe);
 }
 
 void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
@@ -216,17 +240,19 @@ void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
 
 void RasterLeinwand::waagrecht_fuellen(int x1, int x2, int y, QRgb c)
 {
-    if (!frisch || c != loeschfarbe) return waagrecht(x1, x2, y, c);
+    if (c != loeschfarbe) return waagrecht(x1, x2, y, c);
     if (y < k.y1 || y >= k.y2) return;
     x1 = std::max(x1, k.x1);
     x2 = std::min(x2, k.x2 - 1);
     if (x1 > x2) return;
-    // Only blocks drawn on since the erase; they stay marked, the others stay one colour.
+    // Only blocks drawn on since the erase; the others stay one colour.
     QRgb* zeile = bits + y * spanne;
-    je_lauf(bloecke(x1, x2) & bemalt[static_cast<std::size_t>(y)], block, breite,
-            [&](int a, int b) {
-                std::fill(zeile + std::max(a, x1), zeile + std::min(b - 1, x2) + 1, c);
-            });
+    const std::uint64_t m = bloecke(x1, x2) & bemalt[static_cast<std::size_t>(y)];
+    if (!m) return;
+    markieren(y, m);
+    je_lauf(m, block, breite, [&](int a, int b) {
+        std::fill(zeile + std::max(a, x1), zeile + std::min(b - 1, x2) + 1, c);
+    });
 }
 
 void RasterLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
@@ -278,10 +304,8 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
     const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), k.y1);
     const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), k.y2 - 1);
     if (ax > bx || ay > by) return;
-    if (verfolgen || frisch) {
-        const std::uint64_t m = bloecke(ax, bx);
-        for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, m);
-    }
+    const std::uint64_t m = bloecke(ax, bx);
+    for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, m);
 
     // Straight lines, most of the scene (axes, grids, bars, time marks): cut once, then drawn
     // as runs. The pixels are those of the general loop below.
@@ -394,9 +418,11 @@ void RasterLeinwand::senkrechte_strecken(std::span<const int> xs, int y1, int y2
         const int y = y1 + i * sy;
         // Dots: three pixels on, three off, counted from the start of each line.
         const QRgb c = (i / 3) % 2 ? luecke : farbe;
-        if (frisch && c == loeschfarbe) {
-            // The gaps of a fresh grid: mostly nothing to do.
-            if (!(bemalt[static_cast<std::size_t>(y)] & m)) continue;
+        if (c == loeschfarbe) {
+            // The gaps of a grid: nothing to do where the blocks still hold that colour.
+            const std::uint64_t b = bemalt[static_cast<std::size_t>(y)] & m;
+            if (!b) continue;
+            markieren(y, b);
         } else {
             markieren(y, m);
         }

@@ -96,22 +96,22 @@ private:
     void markieren(int y, std::uint64_t m)
     {
         const auto i = static_cast<std::size_t>(y);
-        if (frisch) {
-            bemalt[i] |= m;
-        } else if (verfolgen) {
+        bemalt[i] |= m;
+        if (verfolgen) {
             if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
             schmutz[i] |= m;
         }
     }
     void sauber();
 
-    // Most of the picture is the erase colour. From an erase until a background is kept,
-    // `bemalt` tells the blocks that may hold anything else: filling the others with that
-    // colour again is skipped, and the kept background holds them as `einfarbig`, put back
-    // by filling rather than copying.
-    bool frisch = false;
+    // Most of the picture is the erase colour. `bemalt` tells the blocks that may hold anything
+    // else: filling the others with that colour again is skipped, also by the next erase, and
+    // a background kept right after an erase holds them as `einfarbig`, put back by filling
+    // rather than copying.
+    bool frisch = false; // erased, no background kept since
+    bool geloescht = false;
     QRgb loeschfarbe = 0;
-    std::vector<std::uint64_t> bemalt;    // per row, while `frisch`
+    std::vector<std::uint64_t> bemalt;    // per row: blocks drawn on since the erase
     std::vector<std::uint64_t> einfarbig; // per row: kept blocks all in `einfarbig_farbe`
     QRgb einfarbig_farbe = 0;
     // Fills x1..x2 of row y with c, leaving out blocks known to be c already.

@@ -251,4 +251,14 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
         ASSERT_TRUE(lw.hintergrund_holen({2}));
         ASSERT_EQ(lw.bild(), zweiter) << v;
     }
+
+    // The next erase in the same colour fills only the blocks drawn on since the last one,
+    // those put back included; an erase in another colour fills them all.
+    lw.loeschen(schwarz);
+    grund(lw);
+    EXPECT_EQ(lw.bild(), referenz()->bild());
+    lw.loeschen(weiss);
+    QImage weiss_ueberall(130, 60, QImage::Format_RGB32);
+    weiss_ueberall.fill(als_qrgb(weiss));
+    EXPECT_EQ(lw.bild(), weiss_ueberall);
 }
