@@ -27,7 +27,11 @@ class RasterLeinwand : public Leinwand {
 public:
     explicit RasterLeinwand(int breite = bild_breite, int hoehe = bild_hoehe);
 
-    const QImage& bild() const { return img; }
+    const QImage& bild() const
+    {
+        if (ausstehend_da) ausstehende_tilgen();
+        return img;
+    }
 
     struct Freigabe {
         void operator()(QRgb* p) const { std::free(p); }
@@ -96,6 +100,7 @@ private:
     void markieren(int y, std::uint64_t m)
     {
         const auto i = static_cast<std::size_t>(y);
+        tilgen(y, m);
         bemalt[i] |= m;
         if (verfolgen) {
             if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
@@ -111,7 +116,18 @@ private:
     bool frisch = false; // erased, no background kept since
     bool geloescht = false;
     QRgb loeschfarbe = 0;
-    std::vector<std::uint64_t> bemalt;    // per row: blocks drawn on since the erase
+    std::vector<std::uint64_t> bemalt; // per row: blocks drawn on since the erase
+    // An erase in the colour of the last one leaves the blocks drawn on since as they are, to
+    // be filled just before the first drawing over them, while they are in the cache anyway;
+    // what is left is filled before anybody looks at the picture.
+    mutable std::vector<std::uint64_t> ausstehend; // per row: blocks still to be erased
+    mutable bool ausstehend_da = false;
+    void tilgen(int y, std::uint64_t m) const
+    {
+        if (const std::uint64_t t = m & ausstehend[static_cast<std::size_t>(y)]) tilgen_roh(y, t);
+    }
+    void tilgen_roh(int y, std::uint64_t t) const;
+    void ausstehende_tilgen() const;
     std::vector<std::uint64_t> einfarbig; // per row: kept blocks all in `einfarbig_farbe`
     QRgb einfarbig_farbe = 0;
     // Fills x1..x2 of row y with c, leaving out blocks known to be c already.
