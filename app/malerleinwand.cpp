@@ -1,5 +1,7 @@
 #include "app/malerleinwand.hpp"
 
+#include "app/pixelfuellen.hpp"
+
 #include <QFontMetricsF>
 
 #include <QPaintEngine>
@@ -107,9 +109,16 @@ void MalerLeinwand::direkt_fuellen(Feld f, QRgb c)
 {
     f = schnitt(f, klipp);
     if (f.leer()) return;
-    for (int y = f.y1; y < f.y2; ++y) {
-        QRgb* zeile = bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge;
-        std::fill(zeile + f.x1, zeile + f.x2, c);
+    QRgb* anfang = bits + static_cast<std::ptrdiff_t>(f.y1) * zeilenlaenge;
+    const auto breite = static_cast<std::size_t>(f.x2 - f.x1);
+    // Whole rows, as an erase fills them, in one sweep.
+    if (f.x1 == 0 && f.x2 == zeilenlaenge)
+        return pixel_fuellen(anfang, breite * static_cast<std::size_t>(f.y2 - f.y1), c);
+    for (int y = f.y1; y < f.y2; ++y, anfang += zeilenlaenge) {
+        if (breite >= 256)
+            pixel_fuellen(anfang + f.x1, breite, c);
+        else
+            std::fill(anfang + f.x1, anfang + f.x2, c);
     }
 }
 

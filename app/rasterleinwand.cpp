@@ -10,6 +10,7 @@
 
 #include <sys/mman.h>
 
+#include "app/pixelfuellen.hpp"
 #include "render/zeichensatz.hpp"
 
 namespace sigmora {
@@ -192,21 +193,6 @@ QRegion RasterLeinwand::veraendert() const
     return r;
 }
 
-namespace {
-
-// The whole picture in one colour. On x86 a string store: for megabytes, the processor writes
-// whole cache lines without reading them first, which a loop of vector stores does not.
-void fuellen(QRgb* p, std::size_t n, QRgb c)
-{
-#if defined(__x86_64__)
-    asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(c) : "memory");
-#else
-    std::fill(p, p + n, c);
-#endif
-}
-
-} // namespace
-
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
@@ -218,7 +204,7 @@ void RasterLeinwand::loeschen(Farbe fensterfarbe)
         for (std::size_t y = 0; y < bemalt.size(); ++y) ausstehend[y] |= bemalt[y];
         ausstehend_da = true;
     } else {
-        fuellen(bits, static_cast<std::size_t>(spanne) * hoehe, farbe);
+        pixel_fuellen(bits, static_cast<std::size_t>(spanne) * hoehe, farbe);
         std::fill(ausstehend.begin(), ausstehend.end(), 0);
         ausstehend_da = false;
     }
