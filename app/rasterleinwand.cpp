@@ -151,8 +151,6 @@ bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
         je_lauf(m & f, block, spanne, [&](int x1, int x2) {
             std::fill(bits + zeile + x1, bits + zeile + x2, einfarbig_farbe);
         });
-        // Those hold the erase colour again: it is the only one kept without a copy.
-        bemalt[static_cast<std::size_t>(y)] &= ~(m & f);
     }
     sauber();
     stift = hintergrund_stift;
@@ -196,18 +194,18 @@ QRegion RasterLeinwand::veraendert() const
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
-    verfolgen = false; // the whole picture changes: the kept background is gone
-    frisch = true;
     const QRgb farbe = als_qrgb(fensterfarbe);
     if (geloescht && farbe == loeschfarbe) {
         // In the colour of the last erase, only what was drawn on since, and that later.
-        for (std::size_t y = 0; y < bemalt.size(); ++y) ausstehend[y] |= bemalt[y];
+        for (std::size_t y = 0; y < bemalt.size(); ++y) ausstehend[y] |= nicht_leer(y);
         ausstehend_da = true;
     } else {
         pixel_fuellen(bits, static_cast<std::size_t>(spanne) * hoehe, farbe);
         std::fill(ausstehend.begin(), ausstehend.end(), 0);
         ausstehend_da = false;
     }
+    verfolgen = false; // the whole picture changes: the kept background is gone
+    frisch = true;
     geloescht = true;
     loeschfarbe = farbe;
     std::fill(bemalt.begin(), bemalt.end(), 0);
@@ -246,7 +244,7 @@ void RasterLeinwand::waagrecht_fuellen(int x1, int x2, int y, QRgb c)
     if (x1 > x2) return;
     // Only blocks drawn on since the erase; the others hold that colour, or will.
     QRgb* zeile = bits + y * spanne;
-    const std::uint64_t m = bloecke(x1, x2) & bemalt[static_cast<std::size_t>(y)];
+    const std::uint64_t m = bloecke(x1, x2) & nicht_leer(static_cast<std::size_t>(y));
     if (!m) return;
     markieren(y, m);
     je_lauf(m, block, breite, [&](int a, int b) {
@@ -303,8 +301,7 @@ void RasterLeinwand::linie_im_ausschnitt(int x1, int y1, int x2, int y2)
     const int ay = std::max(std::min(y1, y2) + (x_haupt ? von : 0), k.y1);
     const int by = std::min(std::max(y1, y2) + (x_haupt ? bis : 0), k.y2 - 1);
     if (ax > bx || ay > by) return;
-    const std::uint64_t m = bloecke(ax, bx);
-    for (int zeile = ay; zeile <= by; ++zeile) markieren(zeile, m);
+    markieren_zeilen(ay, by + 1, bloecke(ax, bx));
 
     // Straight lines, most of the scene (axes, grids, bars, time marks): cut once, then drawn
     // as runs. The pixels are those of the general loop below.
@@ -419,7 +416,7 @@ void RasterLeinwand::senkrechte_strecken(std::span<const int> xs, int y1, int y2
         const QRgb c = (i / 3) % 2 ? luecke : farbe;
         if (c == loeschfarbe) {
             // The gaps of a grid: nothing to do where the blocks still hold that colour.
-            const std::uint64_t b = bemalt[static_cast<std::size_t>(y)] & m;
+            const std::uint64_t b = nicht_leer(static_cast<std::size_t>(y)) & m;
             if (!b) continue;
             markieren(y, b);
         } else {
@@ -516,9 +513,9 @@ void RasterLeinwand::text_im_ausschnitt(int x, int y, const std::string& utf8)
         const std::uint64_t maske = bloecke(x1, x2 - 1);
         const QRgb* quelle = z->pixel.data() + (x1 - x);
         QRgb* ziel = bits + x1;
+        markieren_zeilen(y + zy1, y + zy2, maske);
         for (int zy = zy1; zy < zy2; ++zy) {
             const int py = y + zy;
-            markieren(py, maske);
             if (x2 - x1 == zellbreite)
                 std::memcpy(ziel + py * spanne, quelle + zy * zellbreite,
                             sizeof(QRgb) * zellbreite);

@@ -97,26 +97,38 @@ private:
     void sichern(int y, std::uint64_t neu);
     // Called before drawing into columns x1..x2 of row y.
     void markieren(int y, int x1, int x2) { markieren(y, bloecke(x1, x2)); }
-    void markieren(int y, std::uint64_t m)
+    void markieren(int y, std::uint64_t m) { markieren_zeilen(y, y + 1, m); }
+    // The same for rows y1..y2 - 1, deciding once what marking means now.
+    void markieren_zeilen(int y1, int y2, std::uint64_t m)
     {
-        const auto i = static_cast<std::size_t>(y);
-        tilgen(y, m);
-        bemalt[i] |= m;
-        if (verfolgen) {
-            if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
-            schmutz[i] |= m;
+        if (ausstehend_da)
+            for (int y = y1; y < y2; ++y) tilgen(y, m);
+        if (frisch) {
+            for (int y = y1; y < y2; ++y) bemalt[static_cast<std::size_t>(y)] |= m;
+        } else if (verfolgen) {
+            for (int y = y1; y < y2; ++y) {
+                const auto i = static_cast<std::size_t>(y);
+                if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
+                schmutz[i] |= m;
+            }
         }
     }
     void sauber();
 
-    // Most of the picture is the erase colour. `bemalt` tells the blocks that may hold anything
-    // else: filling the others with that colour again is skipped, also by the next erase, and
-    // a background kept right after an erase holds them as `einfarbig`, put back by filling
-    // rather than copying.
+    // Most of the picture is the erase colour. Until a background is kept, `bemalt` tells the
+    // blocks that may hold anything else; the kept background holds the others as `einfarbig`,
+    // put back by filling rather than copying. Filling blocks in that colour again is skipped,
+    // also by the next erase.
     bool frisch = false; // erased, no background kept since
     bool geloescht = false;
     QRgb loeschfarbe = 0;
-    std::vector<std::uint64_t> bemalt; // per row: blocks drawn on since the erase
+    std::vector<std::uint64_t> bemalt; // per row: blocks drawn on since the erase, while `frisch`
+    // Per row: the blocks that may hold something other than the erase colour. On a kept
+    // background, those kept so and not drawn on since still hold it.
+    std::uint64_t nicht_leer(std::size_t y) const
+    {
+        return frisch ? bemalt[y] : ~einfarbig[y] | schmutz[y];
+    }
     // An erase in the colour of the last one leaves the blocks drawn on since as they are, to
     // be filled just before the first drawing over them, while they are in the cache anyway;
     // what is left is filled before anybody looks at the picture.
