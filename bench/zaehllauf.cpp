@@ -1,0 +1,39 @@
+// A fixed number of passes of the window's canvas, for counting under callgrind: the same
+// instructions and cache misses in every run, however busy the machine is.
+//   valgrind --tool=callgrind --toggle-collect='sigmora::bild_zeichnen(*'
+//            build/bench/sigmora_zaehllauf [k|d] [schritt|voll] [passes]
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/rasterleinwand.hpp"
+#include "render/bild.hpp"
+#include "tests/support/zeilenmemo.hpp"
+
+using namespace sigmora;
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    const bool kont = !(argc > 1 && std::strcmp(argv[1], "d") == 0);
+    const bool voll = argc > 2 && std::strcmp(argv[2], "voll") == 0;
+    const int n = argc > 3 ? std::atoi(argv[3]) : 200;
+    Anzeigezustand z;
+    z.kont_modus = kont;
+    RasterLeinwand lw;
+    lw.schrift.farbe = z.farbe_text;
+    Zeilenmemo l, ro, rm, ru;
+    Memos memos{l, ro, rm, ru};
+    for (int k = 0; k <= 55; ++k) bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(k));
+    unsigned long summe = 0;
+    for (int i = 0; i < n; ++i) {
+        // As in the benchmark: a background under another key makes the pass draw everything.
+        if (voll) lw.hintergrund_merken({});
+        bild_zeichnen(z, lw, memos, 1, 1, 55);
+        summe += lw.bild().constBits()[i % 4096];
+    }
+    std::printf("%lu\n", summe);
+    return 0;
+}
