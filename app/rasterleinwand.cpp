@@ -59,7 +59,7 @@ RasterLeinwand::RasterLeinwand(int b, int h)
       block_bits(std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(b - 1) / 64)))),
       block(1 << block_bits), schmutz(static_cast<std::size_t>(h), 0),
       gesichert(static_cast<std::size_t>(h), 0), bemalt(static_cast<std::size_t>(h), 0),
-      ausstehend(static_cast<std::size_t>(h), 0), einfarbig(static_cast<std::size_t>(h), 0)
+      einfarbig(static_cast<std::size_t>(h), 0)
 {
     // The image shares the memory and frees it with its last copy.
     bits = neuer_speicher(spanne, h).release();
@@ -196,33 +196,20 @@ void RasterLeinwand::loeschen(Farbe fensterfarbe)
     pinsel = fensterfarbe;
     const QRgb farbe = als_qrgb(fensterfarbe);
     if (geloescht && farbe == loeschfarbe) {
-        // In the colour of the last erase, only what was drawn on since, and that later.
-        for (std::size_t y = 0; y < bemalt.size(); ++y) ausstehend[y] |= nicht_leer(y);
-        ausstehend_da = true;
+        // In the colour of the last erase, only what was drawn on since.
+        for (int y = 0; y < hoehe; ++y) {
+            QRgb* zeile = bits + static_cast<std::size_t>(y) * spanne;
+            je_lauf(nicht_leer(static_cast<std::size_t>(y)), block, breite,
+                    [&](int x1, int x2) { std::fill(zeile + x1, zeile + x2, farbe); });
+        }
     } else {
         pixel_fuellen(bits, static_cast<std::size_t>(spanne) * hoehe, farbe);
-        std::fill(ausstehend.begin(), ausstehend.end(), 0);
-        ausstehend_da = false;
     }
     verfolgen = false; // the whole picture changes: the kept background is gone
     frisch = true;
     geloescht = true;
     loeschfarbe = farbe;
     std::fill(bemalt.begin(), bemalt.end(), 0);
-}
-
-void RasterLeinwand::tilgen_roh(int y, std::uint64_t t) const
-{
-    QRgb* zeile = bits + static_cast<std::size_t>(y) * spanne;
-    je_lauf(t, block, breite,
-            [&](int x1, int x2) { std::fill(zeile + x1, zeile + x2, loeschfarbe); });
-    ausstehend[static_cast<std::size_t>(y)] &= ~t;
-}
-
-void RasterLeinwand::ausstehende_tilgen() const
-{
-    for (int y = 0; y < hoehe; ++y) tilgen(y, ~0ULL);
-    ausstehend_da = false;
 }
 
 void RasterLeinwand::waagrecht(int x1, int x2, int y, QRgb c)
@@ -242,7 +229,7 @@ void RasterLeinwand::waagrecht_fuellen(int x1, int x2, int y, QRgb c)
     x1 = std::max(x1, k.x1);
     x2 = std::min(x2, k.x2 - 1);
     if (x1 > x2) return;
-    // Only blocks drawn on since the erase; the others hold that colour, or will.
+    // Only blocks drawn on since the erase; the others hold that colour.
     QRgb* zeile = bits + y * spanne;
     const std::uint64_t m = bloecke(x1, x2) & nicht_leer(static_cast<std::size_t>(y));
     if (!m) return;

@@ -27,11 +27,7 @@ class RasterLeinwand : public Leinwand {
 public:
     explicit RasterLeinwand(int breite = bild_breite, int hoehe = bild_hoehe);
 
-    const QImage& bild() const
-    {
-        if (ausstehend_da) ausstehende_tilgen();
-        return img;
-    }
+    const QImage& bild() const { return img; }
 
     struct Freigabe {
         void operator()(QRgb* p) const { std::free(p); }
@@ -101,8 +97,6 @@ private:
     // The same for rows y1..y2 - 1, deciding once what marking means now.
     void markieren_zeilen(int y1, int y2, std::uint64_t m)
     {
-        if (ausstehend_da)
-            for (int y = y1; y < y2; ++y) tilgen(y, m);
         if (frisch) {
             for (int y = y1; y < y2; ++y) bemalt[static_cast<std::size_t>(y)] |= m;
         } else if (verfolgen) {
@@ -129,17 +123,6 @@ private:
     {
         return frisch ? bemalt[y] : ~einfarbig[y] | schmutz[y];
     }
-    // An erase in the colour of the last one leaves the blocks drawn on since as they are, to
-    // be filled just before the first drawing over them, while they are in the cache anyway;
-    // what is left is filled before anybody looks at the picture.
-    mutable std::vector<std::uint64_t> ausstehend; // per row: blocks still to be erased
-    mutable bool ausstehend_da = false;
-    void tilgen(int y, std::uint64_t m) const
-    {
-        if (const std::uint64_t t = m & ausstehend[static_cast<std::size_t>(y)]) tilgen_roh(y, t);
-    }
-    void tilgen_roh(int y, std::uint64_t t) const;
-    void ausstehende_tilgen() const;
     std::vector<std::uint64_t> einfarbig; // per row: kept blocks all in `einfarbig_farbe`
     QRgb einfarbig_farbe = 0;
     // Fills x1..x2 of row y with c, leaving out blocks known to be c already.
