@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "export/systemfehler.hpp"
 
 namespace sigmora {
 
@@ -17,6 +20,12 @@ void fehler_melden(Dialoge& dialoge, std::exception_ptr fehler)
         std::rethrow_exception(fehler);
     } catch (const std::bad_alloc&) {
         text = QStringLiteral("Nicht genügend Arbeitsspeicher.");
+    } catch (const std::filesystem::filesystem_error& e) {
+        // Its own text is the C library's, English in many locales.
+        text = QStringLiteral("Auf »%1« konnte nicht zugegriffen werden: %2.")
+                   .arg(QString::fromStdString(e.path1().string()),
+                        QString::fromStdString(systemfehler_ursache(
+                            Dateivorgang::verzeichnis_durchsuchen, e.path1(), e.code().value())));
     } catch (const std::exception& e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {

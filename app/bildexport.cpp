@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +16,7 @@
 #include "app/anwendung.hpp"
 #include "app/dialoge.hpp"
 #include "app/form1.hpp"
+#include "app/startpruefung.hpp"
 #include "export/bitmapexport.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/rechenweg.hpp"
@@ -145,12 +147,31 @@ bool exportieren(const Exportauftrag& a, const Fortschritt& fortschritt)
     return true;
 }
 
+bool name_belegt(const std::filesystem::path& datei)
+{
+    std::error_code fehler;
+    return std::filesystem::exists(std::filesystem::symlink_status(datei, fehler));
+}
+
+std::filesystem::path exportordner()
+{
+    std::error_code fehler;
+    std::filesystem::path ordner = std::filesystem::current_path(fehler);
+    if (fehler || !std::filesystem::is_directory(ordner, fehler))
+        ordner = QDir::homePath().toStdString();
+    return ordner;
+}
+
 int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag)
 {
     // No display needed: Qt draws into memory.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     umgebung_vorbereiten();
     QApplication app(argc, argv);
+    if (const auto fehlt = schriftpruefung()) {
+        std::fprintf(stderr, "sigmora: %s", fehlt->c_str());
+        return exit_aufruffehler;
+    }
     const bool terminal = isatty(STDERR_FILENO) != 0;
     try {
         const bool fertig = exportieren(auftrag, [terminal](int i, int n) {
@@ -162,8 +183,7 @@ int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag
     } catch (const Exportfehler& e) {
         if (terminal && auftrag.zeitschritte().size() > 1) std::fputs("\n", stderr);
         std::fprintf(stderr, "sigmora: %s\n", e.what());
-        if (!auftrag.ersetzen &&
-            std::filesystem::exists(std::filesystem::symlink_status(auftrag.datei)))
+        if (!auftrag.ersetzen && name_belegt(auftrag.datei))
             std::fputs("Mit --ersetzen wird eine vorhandene Datei ersetzt.\n", stderr);
         return exit_export_gescheitert;
     }

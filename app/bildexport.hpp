@@ -2,6 +2,7 @@
 // numbers as CSV, drawn by the one render pass and written so that no file is lost.
 #pragma once
 #include <QImage>
+#include <filesystem>
 #include <functional>
 
 #include "export/kommandozeile.hpp"
@@ -18,6 +19,15 @@ bool exportieren(const Exportauftrag& auftrag, const Fortschritt& fortschritt = 
 
 // One step of the job as an image, as PNG files and GIF frames show it.
 QImage exportbild(const Exportauftrag& auftrag, int zeit);
+
+// Whether something already has the name: a file, a directory or a link, dangling or not.
+// False where that cannot be known (no permission, a loop of links); the export then fails
+// and says why in its German sentence.
+bool name_belegt(const std::filesystem::path& datei);
+
+// The folder an export is offered in: the working directory, or the home folder when the
+// working directory is gone.
+std::filesystem::path exportordner();
 
 // The command line's export: Qt's offscreen platform, progress on a terminal, the exit code.
 int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag);

@@ -141,6 +141,8 @@ void Exportdialog::datei_waehlen()
     wahl.setAcceptMode(QFileDialog::AcceptSave);
     // Asking about an existing file is the export's own business, with its German box.
     wahl.setOption(QFileDialog::DontConfirmOverwrite);
+    // A picture export has no business deleting or renaming the user's files.
+    wahl.setOption(QFileDialog::ReadOnly);
     QStringList filter;
     for (const auto& f : formate) filter << filter_von(f);
     wahl.setNameFilters(filter);

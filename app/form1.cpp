@@ -789,8 +789,10 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
         if (!w->isVisibleTo(this) || (!memo && bereich == Bildbereich::szene)) continue;
+        // A button's rounded corners show the scene under it, as in the window.
         w->render(&maler, w->pos(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                  memo ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                       : QWidget::RenderFlags(QWidget::DrawChildren));
     }
     maler.restore();
 }
@@ -814,7 +816,7 @@ Exportauftrag TForm1::aktueller_auftrag() const
     a.bildzeit_ms = Timer1->interval();
     const std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" +
                              std::to_string(a.wahl_g) + "_t" + std::to_string(a.zeit) + ".png";
-    a.datei = std::filesystem::current_path() / name;
+    a.datei = exportordner() / name;
     return a;
 }
 
@@ -833,9 +835,11 @@ void TForm1::bild_exportieren()
 
     std::optional<Exportauftrag> a = dialoge.export_erfragen(aktueller_auftrag());
     if (!a) return;
-    const std::filesystem::path ziel = std::filesystem::absolute(a->datei);
+    std::error_code ohne_ordner; // a relative name with the working directory gone stays relative
+    std::filesystem::path ziel = std::filesystem::absolute(a->datei, ohne_ordner);
+    if (ohne_ordner) ziel = a->datei;
     const QString name = QString::fromStdString(ziel.string());
-    if (std::filesystem::exists(std::filesystem::symlink_status(ziel))) {
+    if (name_belegt(ziel)) {
         if (dialoge.zeigen(Meldungsart::bestaetigung,
                            QStringLiteral("Die Datei  »%1«  gibt es schon.\r\rSoll sie ersetzt "
                                           "werden?")

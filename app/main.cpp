@@ -31,6 +31,10 @@ int fenster_starten(int argc, char** argv, bool vollbild)
     sigmora::startmarke("Qt-Anwendung beginnt");
     sigmora::Anwendung app(argc, argv, dialoge);
     sigmora::startmarke("Qt-Anwendung steht");
+    if (const auto fehlt = sigmora::schriftpruefung()) {
+        std::fputs(fehlt->c_str(), stderr);
+        return sigmora::exit_aufruffehler;
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
     // Qt's own dialogs (the file dialog) speak German too.
     QTranslator qt_deutsch;

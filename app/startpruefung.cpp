@@ -1,6 +1,7 @@
 #include "app/startpruefung.hpp"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -382,6 +383,21 @@ Startbefund startpruefung(int argc, const char* const* argv)
     if (anzeige) meldung += "Ohne Desktop läuft SIGMORA mit einem virtuellen Bildschirm:\n" + xvfb;
     befund.meldung = meldung;
     return befund;
+}
+
+std::optional<std::string> schriftpruefung()
+{
+    std::vector<std::string> fehlen;
+    for (const char* familie : {"Liberation Sans", "Liberation Mono"})
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(familie)))
+            fehlen.push_back(std::string("»") + familie + "«");
+    if (fehlen.empty()) return std::nullopt;
+    return "SIGMORA findet " +
+           (fehlen.size() == 1 ? "die Schrift " + fehlen[0]
+                               : "die Schriften " + fehlen[0] + " und " + fehlen[1]) +
+           " nicht; ohne sie erscheinen statt Buchstaben nur Kästchen.\n"
+           "Installieren Sie das Paket »fonts-liberation2«, zum Beispiel mit:\n"
+           "  sudo apt install fonts-liberation2\n";
 }
 
 } // namespace sigmora

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -37,12 +38,23 @@ enum class Schreibart {
 };
 
 // Writes the bytes under ziel through a temporary file in the same directory, written and
-// flushed before it takes the name: linked to ziel when nothing may be replaced, renamed over
-// ziel when an existing regular file may be. A directory, a symbolic link (dangling or not) or
-// any other non-regular entry under ziel is never replaced. Whatever fails, nothing existing
-// is touched, no partial ziel appears and the temporary is removed; Exportfehler tells why.
+// flushed before it takes the name: a file without a name (O_TMPFILE) linked to ziel when
+// nothing may be replaced and the file system has such files, else a named ".sigmora-*.tmp"
+// linked to ziel, or renamed over ziel when an existing regular file may be replaced. A
+// directory, a symbolic link (dangling or not) or any other non-regular entry under ziel is
+// never replaced. Whatever fails, nothing existing is touched, no partial ziel appears and the
+// temporary is removed; Exportfehler tells why. Named temporary files that a killed export
+// left in the folder go at the next export. No path used is longer than ziel.
 void datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt,
                      Schreibart art);
+
+// The way the bytes take, for tests.
+struct Schreibweg {
+    bool ohne_namen = true;       // try the file without a name first
+    std::function<void()> fertig; // called when the temporary file is complete and flushed
+};
+void datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt,
+                     Schreibart art, const Schreibweg& weg);
 
 // datei_schreiben with Schreibart::nur_neu.
 void neue_datei_schreiben(const std::filesystem::path& ziel, std::span<const std::uint8_t> inhalt);

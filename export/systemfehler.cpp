@@ -1,7 +1,6 @@
 #include "export/systemfehler.hpp"
 
 #include <cerrno>
-#include <cstring>
 
 namespace sigmora {
 
@@ -45,8 +44,32 @@ std::string systemfehler_ursache(Dateivorgang vorgang, const std::filesystem::pa
     case EFBIG: return "die Datei ist zu groß";
     case ENOTDIR: return "ein Teil des Pfades ist kein Verzeichnis";
     case EISDIR: return "»" + anzeigename(pfad) + "« ist ein Verzeichnis";
+    case ELOOP:
+        return "der Pfad führt über zu viele symbolische Verknüpfungen, vielleicht im Kreis";
+    case EXDEV: return "Quelle und Ziel liegen auf verschiedenen Datenträgern";
+    case EMFILE: return "das Programm hat zu viele Dateien gleichzeitig geöffnet";
+    case ENFILE: return "das System hat zu viele Dateien gleichzeitig geöffnet";
+    case ENOMEM: return "nicht genügend Arbeitsspeicher";
+    case EBUSY: return "die Datei oder der Datenträger wird gerade benutzt";
+    case ETXTBSY: return "die Datei wird gerade als Programm ausgeführt";
+    case EINVAL: return "der Name oder der Vorgang ist hier nicht zulässig";
+    case EMLINK: return "das Verzeichnis hat zu viele Einträge";
+    case EOVERFLOW: return "die Datei ist für dieses System zu groß";
+    case EAGAIN: return "die Datei ist vorübergehend gesperrt";
+    case EINTR: return "der Vorgang wurde unterbrochen";
+    case ENXIO:
+    case ENODEV: return "das Gerät ist nicht erreichbar";
+    case ESTALE: return "die Netzwerkfreigabe ist nicht mehr erreichbar";
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH: return "die Verbindung zum Netzwerkspeicher ist gestört";
+    case EOPNOTSUPP:
+    case ENOSYS: return "das Dateisystem unterstützt den Vorgang nicht";
+    case EBADF: return "die Datei ist nicht mehr geöffnet";
+    case ECANCELED: return "der Vorgang wurde abgebrochen";
     }
-    return std::string("unerwarteter Systemfehler (") + std::strerror(fehler) + ")";
+    return "unerwarteter Systemfehler Nummer " + std::to_string(fehler);
 }
 
 std::string dateifehler_text(Dateivorgang vorgang, const std::filesystem::path& pfad,

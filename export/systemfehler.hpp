@@ -12,8 +12,8 @@ enum class Dateivorgang {
 };
 
 // The cause as a German clause without final stop, e.g. "keine Berechtigung"; errors without
-// a sentence of their own give the system's text in parentheses. pfad names the file or
-// directory where the cause lies in it (missing directory, a directory in the way).
+// a sentence of their own give their number, never the system's (maybe English) text. pfad names
+// the file or directory where the cause lies in it (missing directory, a directory in the way).
 std::string systemfehler_ursache(Dateivorgang vorgang, const std::filesystem::path& pfad,
                                  int fehler);
 

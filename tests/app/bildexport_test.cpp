@@ -1,6 +1,7 @@
 // The export engine: every format decodes to what the window shows, and files are never lost.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gif_lib.h>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "signals/signale.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/fenster.hpp"
+#include "tests/support/ohne_rootrechte.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -216,6 +219,112 @@ TEST(Bildexport, AusDemFensterMitStrgS)
     ASSERT_EQ(w.dialoge.fehler_texte.size(), 1u);
     EXPECT_TRUE(w.dialoge.fehler_texte[0].contains(QStringLiteral("fehlt/bild.svg")))
         << w.dialoge.fehler_texte[0].toStdString();
+}
+
+TEST(Bildexport, AusDemFensterOhneArbeitsverzeichnis)
+{
+    // The folder the window was started in is removed meanwhile.
+    TempVerzeichnis tmp;
+    fs::create_directory(tmp.pfad / "weg");
+    const fs::path vorher = fs::current_path();
+    fs::current_path(tmp.pfad / "weg");
+    fs::remove(tmp.pfad / "weg");
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    w.dialoge.exportantwort.reset();
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    fs::current_path(vorher);
+    ASSERT_EQ(w.dialoge.exportvorschlaege.size(), 1u);
+    EXPECT_EQ(w.dialoge.exportvorschlaege[0].datei.parent_path(), QDir::homePath().toStdString());
+    EXPECT_TRUE(w.dialoge.fehler_texte.empty());
+}
+
+TEST(Bildexport, AusDemFensterInEinenOrdnerOhneZugang)
+{
+    TempVerzeichnis tmp;
+    fs::permissions(tmp.pfad, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(tmp.pfad / "gesperrt");
+    fs::permissions(tmp.pfad / "gesperrt", fs::perms::none);
+    fs::create_directory_symlink("schleife", tmp.pfad / "schleife");
+    const struct {
+        const char* ordner;
+        bool ohne_rootrechte;
+        const char* ursache;
+    } faelle[] = {
+        {"gesperrt", true, "keine Berechtigung, in das Verzeichnis"},
+        {"schleife", false, "zu viele symbolische Verknüpfungen"},
+    };
+    for (const auto& f : faelle) {
+        Testfenster w;
+        ASSERT_TRUE(w.zeigen());
+        auto a = auftrag("", Exportformat::png);
+        a.datei = tmp.pfad / f.ordner / "bild.png";
+        w.dialoge.exportantwort = a;
+        {
+            std::optional<OhneRootrechte> als_nutzer;
+            if (f.ohne_rootrechte) {
+                als_nutzer.emplace();
+                if (!als_nutzer->ok) GTEST_SKIP() << "no user \"nobody\" to act without root";
+            }
+            QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        }
+        // The command line's sentence, no question and no English.
+        ASSERT_EQ(w.dialoge.fehler_texte.size(), 1u) << f.ordner;
+        const std::string text = w.dialoge.fehler_texte[0].toStdString();
+        EXPECT_EQ(text.rfind("Die Datei »" + a.datei.string() +
+                                 "« konnte nicht gespeichert "
+                                 "werden: ",
+                             0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find(f.ursache), std::string::npos) << text;
+        EXPECT_TRUE(w.dialoge.boxen.empty()) << f.ordner;
+    }
+}
+
+TEST(Bildexport, GanzesFensterGleichtDemFensterBildpunktFuerBildpunkt)
+{
+    for (const bool schwarz : {true, false}) {
+        Testfenster w;
+        ASSERT_TRUE(w.zeigen());
+        if (!schwarz) w.klick("B_invert");
+        for (int i = 0; i < 7; ++i) w.klick("B_einzel");
+        auto a = auftrag("x.png", Exportformat::png);
+        a.wahl_e = 1;
+        a.wahl_g = 1;
+        a.zeit = 7;
+        a.hg_schwarz = schwarz;
+        a.bereich = Bildbereich::fenster;
+        ASSERT_EQ(w.f.anzeigezustand().zeitindex, 7);
+        QCoreApplication::processEvents();
+        const QImage fenster = w.f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bild = exportbild(a, 7);
+        ASSERT_EQ(bild.size(), fenster.size());
+        int abweichend = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                abweichend += bild.pixel(x, y) != fenster.pixel(x, y);
+        EXPECT_EQ(abweichend, 0) << (schwarz ? "schwarz" : "weiß");
+
+        // Enlarged, each button's outer corners show what lies under the button in the window
+        // (the background, or the interval panel), not a grey of their own.
+        a.skala = 2;
+        const QImage gross = exportbild(a, 7);
+        int knoepfe = 0;
+        for (const Umbruchknopf* k : w.f.findChildren<Umbruchknopf*>()) {
+            if (!k->isVisibleTo(&w.f)) continue;
+            ++knoepfe;
+            const QRect r = k->geometry();
+            for (const QPoint ecke : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+                const QPoint p(ecke.x() * 2 + (ecke.x() == r.right() ? 1 : 0),
+                               ecke.y() * 2 + (ecke.y() == r.bottom() ? 1 : 0));
+                EXPECT_EQ(gross.pixel(p), fenster.pixel(ecke))
+                    << k->objectName().toStdString() << " " << p.x() << "," << p.y();
+            }
+        }
+        EXPECT_GT(knoepfe, 0);
+    }
 }
 
 TEST(Ueber, F1ZeigtVersionLizenzUndTasten)

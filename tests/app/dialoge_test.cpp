@@ -2,12 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "app/dialoge.hpp"
+#include "app/exportdialog.hpp"
+#include "tests/support/arbeitsverzeichnis.hpp"
 
 using namespace sigmora;
 
@@ -77,4 +84,60 @@ TEST(Meldungen, TitelKnoepfeUndZeilenumbruch)
         EXPECT_EQ(b, fall.antwort);
     }
     EXPECT_EQ(titel_von(Meldungsart::warnung), "Warnung");
+}
+
+TEST(Exportdialog, DateiwahlLoeschtKeineDatei)
+{
+    TempVerzeichnis tmp;
+    const QString bild = QString::fromStdString((tmp.pfad / "bild.png").string());
+    std::ofstream(bild.toStdString()) << "Bild";
+    Exportauftrag vorschlag;
+    vorschlag.datei = tmp.pfad / "neu.png";
+    Exportdialog dialog(vorschlag, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    QTimer wache; // never hang on a box that was not answered
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [] {
+        while (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    wache.start(10000);
+    bool geloescht_gefragt = false;
+    bool gedrueckt = false;
+    QTimer::singleShot(0, [&] {
+        auto* wahl = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(wahl, nullptr);
+        auto* liste = wahl->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(liste, nullptr);
+        QModelIndex eintrag;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QModelIndexList gefunden =
+                liste->model()->match(liste->model()->index(0, 0, liste->rootIndex()),
+                                      Qt::DisplayRole, QStringLiteral("bild.png"));
+            if (!gefunden.isEmpty()) eintrag = gefunden.front();
+            return eintrag.isValid();
+        }));
+        liste->setFocus();
+        liste->setCurrentIndex(eintrag);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wahl));
+        // Should a box ask whether to delete, it is answered "Ja", as random input did.
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                geloescht_gefragt = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        QTest::keyClick(liste, Qt::Key_Delete);
+        gedrueckt = true;
+        wahl->reject();
+    });
+    QPushButton* waehlen = nullptr;
+    for (QPushButton* k : dialog.findChildren<QPushButton*>())
+        if (k->text() == QStringLiteral("Auswählen …")) waehlen = k;
+    ASSERT_NE(waehlen, nullptr);
+    QTest::mouseClick(waehlen, Qt::LeftButton);
+    EXPECT_TRUE(gedrueckt);
+    EXPECT_FALSE(geloescht_gefragt);
+    EXPECT_TRUE(QFileInfo::exists(bild));
 }

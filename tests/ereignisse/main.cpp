@@ -4,6 +4,7 @@
 //   sigmora_ereignisse [--anzahl N] [--saat S]
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "signals/signale.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/fenster.hpp"
+#include "tests/support/ohne_rootrechte.hpp"
 #include "tests/support/testdialoge.hpp"
 
 using namespace sigmora;
@@ -75,6 +78,66 @@ struct Pruefer {
     }
 };
 
+// Keys reach the window only once an open combo list is closed, as a user would close it.
+void liste_schliessen()
+{
+    while (QWidget* liste = QApplication::activePopupWidget()) liste->close();
+}
+
+// The working directory removed under the running program: Ctrl+S still opens the export
+// dialog, offered in the home folder, and no error box comes.
+std::string ohne_arbeitsverzeichnis(TForm1& f, Testdialoge& dialoge)
+{
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    liste_schliessen();
+    const std::size_t angeboten = dialoge.exportvorschlaege.size();
+    {
+        TempVerzeichnis weg;
+        std::filesystem::current_path(weg.pfad);
+        std::filesystem::remove(weg.pfad);
+        dialoge.exportantwort.reset();
+        QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_S, Qt::ControlModifier);
+        std::filesystem::current_path(vorher);
+    }
+    if (dialoge.exportvorschlaege.size() != angeboten + 1)
+        return "Exportdialog ohne Arbeitsverzeichnis nicht geöffnet";
+    if (dialoge.exportvorschlaege.back().datei.parent_path() != QDir::homePath().toStdString())
+        return "Exportdialog ohne Arbeitsverzeichnis nicht im Home-Ordner";
+    return {};
+}
+
+// An export into a folder the user may not enter: one German sentence naming the file, and
+// the window goes on. Without a user "nobody" for root, a loop of links stands in.
+std::string ordner_ohne_zugang(TForm1& f, Testdialoge& dialoge)
+{
+    liste_schliessen();
+    TempVerzeichnis tmp;
+    namespace fs = std::filesystem;
+    fs::permissions(tmp.pfad, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory(tmp.pfad / "gesperrt");
+    fs::permissions(tmp.pfad / "gesperrt", fs::perms::none);
+    fs::create_directory_symlink("schleife", tmp.pfad / "schleife");
+    Exportauftrag a;
+    a.format = Exportformat::csv; // the same way to the file as a picture, without drawing
+    std::string ursache;
+    {
+        OhneRootrechte als_nutzer;
+        a.datei = tmp.pfad / (als_nutzer.ok ? "gesperrt" : "schleife") / "rechenweg.csv";
+        ursache = als_nutzer.ok ? "keine Berechtigung" : "symbolische Verknüpfungen";
+        dialoge.exportantwort = a;
+        QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_S, Qt::ControlModifier);
+    }
+    dialoge.exportantwort.reset();
+    if (dialoge.fehler_texte.size() != 1) return "keine Meldung zum Ordner ohne Zugang";
+    const std::string text = dialoge.fehler_texte.front().toStdString();
+    dialoge.fehler_texte.clear();
+    if (text.rfind("Die Datei »" + a.datei.string() + "«", 0) != 0 ||
+        text.find(ursache) == std::string::npos)
+        return "Meldung zum Ordner ohne Zugang: " + text;
+    return {};
+}
+
 // The offscreen platform says for every popup that it cannot raise or grab; that is no news.
 void meldungen(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
@@ -108,7 +171,7 @@ int main(int argc, char** argv)
     std::string ereignis;
     for (long i = 0; i < anzahl; ++i) {
         dialoge.antworten = {wuerfeln(20) == 0 ? Antwort::ja : Antwort::nein};
-        switch (wuerfeln(7)) {
+        switch (wuerfeln(9)) {
         case 0: {
             const char* name = knoepfe[wuerfeln(std::size(knoepfe))];
             ereignis = std::string("Klick ") + name;
@@ -147,6 +210,18 @@ int main(int argc, char** argv)
             dialoge.exportantwort.reset();
             QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_S, Qt::ControlModifier);
             break;
+        case 7: {
+            ereignis = "Exportdialog ohne Arbeitsverzeichnis";
+            const std::string fehler = ohne_arbeitsverzeichnis(f, dialoge);
+            if (!fehler.empty()) dialoge.fehler_texte.push_back(QString::fromStdString(fehler));
+            break;
+        }
+        case 8: {
+            ereignis = "Export in einen Ordner ohne Zugang";
+            const std::string fehler = ordner_ohne_zugang(f, dialoge);
+            if (!fehler.empty()) dialoge.fehler_texte.push_back(QString::fromStdString(fehler));
+            break;
+        }
         }
         // The end button closes the window; a user would start it again.
         if (!f.isVisible()) f.show();

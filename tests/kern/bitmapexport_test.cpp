@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +15,8 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "export/bitmapexport.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
@@ -320,5 +326,141 @@ TEST(DateiSchreiben, VerzeichnisOhneSchreibrecht)
                         fs::perm_options::replace);
         scheitert_und_laesst_alles(tmp.pfad, art, "keine Berechtigung, in das Verzeichnis",
                                    art == Schreibart::nur_neu ? "neu" : "ersetzen");
+    }
+}
+
+namespace {
+
+bool zwischendatei(const std::string& name)
+{
+    return name.size() == 21 && name.starts_with(".sigmora-") && name.ends_with(".tmp");
+}
+
+int zwischendateien(const fs::path& d)
+{
+    int n = 0;
+    for (const auto& name : eintraege(d)) n += zwischendatei(name);
+    return n;
+}
+
+// Writes in a child process that is killed the moment its temporary file is complete, as a
+// user's kill or a power cut would hit it; pause keeps it alive there until the caller kills it.
+pid_t schreiben_und_sterben(const fs::path& ziel, Schreibart art, bool ohne_namen, bool pause,
+                            int melden = -1)
+{
+    const pid_t kind = ::fork();
+    if (kind != 0) return kind;
+    const std::vector<std::uint8_t> inhalt(200000, 0x47);
+    Schreibweg weg;
+    weg.ohne_namen = ohne_namen;
+    weg.fertig = [&] {
+        if (melden >= 0) (void)!::write(melden, "x", 1);
+        if (pause)
+            for (;;) ::pause();
+        ::raise(SIGKILL);
+    };
+    try {
+        datei_schreiben(ziel, inhalt, art, weg);
+    } catch (...) {
+    }
+    ::_exit(0);
+}
+
+void getoetet(pid_t kind)
+{
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+bool ohne_namen_moeglich(const fs::path& d)
+{
+    const int fd = ::open(d.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+TEST(DateiSchreiben, GetoeteterExportHinterlaesstNichtsSichtbaresOderDieNaechsteRaeumtAuf)
+{
+    const std::vector<std::uint8_t> inhalt(1000, 0x11);
+    const struct {
+        const char* fall;
+        Schreibart art;
+        bool ohne_namen;
+    } faelle[] = {
+        {"neu, ohne Namen", Schreibart::nur_neu, true},
+        {"neu, benannt", Schreibart::nur_neu, false},
+        {"ersetzen", Schreibart::ersetzen_erlaubt, true},
+    };
+    for (const auto& f : faelle) {
+        TempVerzeichnis tmp;
+        datei(tmp.pfad / "a.gif", "alt");
+        const fs::path ziel = tmp.pfad / (f.art == Schreibart::nur_neu ? "neu.gif" : "a.gif");
+        getoetet(schreiben_und_sterben(ziel, f.art, f.ohne_namen, false));
+        // The target was never touched; a file without a name vanished with the process.
+        EXPECT_EQ(lesen(tmp.pfad / "a.gif"), "alt") << f.fall;
+        EXPECT_FALSE(fs::exists(tmp.pfad / "neu.gif")) << f.fall;
+        const bool sichtbar = f.art == Schreibart::ersetzen_erlaubt || !f.ohne_namen ||
+                              !ohne_namen_moeglich(tmp.pfad);
+        EXPECT_EQ(zwischendateien(tmp.pfad), sichtbar ? 1 : 0) << f.fall;
+
+        // Names like ours that are not ours, or younger than the export, stay.
+        datei(tmp.pfad / ".sigmora-1234567.tmp", "fremd");
+        datei(tmp.pfad / ".sigmora-zzzzzzzz.tmp", "fremd");
+        datei(tmp.pfad / ".sigmora-0000abcd.tmp", "jünger");
+        const auto spaeter = fs::file_time_type::clock::now() + std::chrono::hours(1);
+        fs::last_write_time(tmp.pfad / ".sigmora-0000abcd.tmp", spaeter);
+        datei_schreiben(tmp.pfad / "b.png", inhalt, Schreibart::nur_neu);
+        EXPECT_EQ(eintraege(tmp.pfad),
+                  (std::set<std::string>{"a.gif", "b.png", ".sigmora-1234567.tmp",
+                                         ".sigmora-zzzzzzzz.tmp", ".sigmora-0000abcd.tmp"}))
+            << f.fall;
+    }
+}
+
+TEST(DateiSchreiben, ZwischendateiEinesLaufendenExportsBleibt)
+{
+    TempVerzeichnis tmp;
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind =
+        schreiben_und_sterben(tmp.pfad / "lang.gif", Schreibart::nur_neu, false, true, rohr[1]);
+    char x;
+    ASSERT_EQ(::read(rohr[0], &x, 1), 1);
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    // Older than the next export, but its writer still holds it.
+    const std::vector<std::uint8_t> inhalt(1000, 0x11);
+    datei_schreiben(tmp.pfad / "b.png", inhalt, Schreibart::nur_neu);
+    EXPECT_EQ(zwischendateien(tmp.pfad), 1);
+    ::kill(kind, SIGKILL);
+    getoetet(kind);
+    datei_schreiben(tmp.pfad / "c.png", inhalt, Schreibart::nur_neu);
+    EXPECT_EQ(eintraege(tmp.pfad), (std::set<std::string>{"b.png", "c.png"}));
+}
+
+TEST(DateiSchreiben, ZielMitDerLaengstenPfadlaenge)
+{
+    // 4095 bytes with a short last name: the temporary's longer name must not overrun it.
+    TempVerzeichnis tmp;
+    fs::path ordner = tmp.pfad;
+    const std::size_t name = std::string("/a.png").size();
+    while (ordner.native().size() + 1 + 200 + name < PATH_MAX - 1) ordner /= std::string(200, 'o');
+    ordner /= std::string(PATH_MAX - 1 - name - ordner.native().size() - 1, 'r');
+    fs::create_directories(ordner);
+    const fs::path ziel = ordner / "a.png";
+    ASSERT_EQ(ziel.native().size(), std::size_t{PATH_MAX - 1});
+    const std::vector<std::uint8_t> inhalt(1000, 0x22);
+    for (const bool ohne_namen : {true, false}) {
+        Schreibweg weg;
+        weg.ohne_namen = ohne_namen;
+        datei_schreiben(ziel, inhalt, Schreibart::nur_neu, weg);
+        EXPECT_EQ(lesen(ziel), std::string(1000, 0x22));
+        datei_schreiben(ziel, inhalt, Schreibart::ersetzen_erlaubt, weg);
+        EXPECT_EQ(eintraege(ordner), std::set<std::string>{"a.png"});
+        fs::remove(ziel);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 #include "export/systemfehler.hpp"
@@ -36,12 +37,44 @@ TEST(Systemfehler, JedeUrsacheAlsDeutscherSatzMitDateiname)
     }
 }
 
-TEST(Systemfehler, UnbekannteUrsacheMitSystemtextInKlammern)
+TEST(Systemfehler, JederFehlerDeutschAuchImCLocale)
 {
-    const std::string text = systemfehler_text(Dateivorgang::speichern, "a.png", EINVAL);
-    EXPECT_EQ(text, std::string("Die Datei »a.png« konnte nicht gespeichert werden: "
-                                "unerwarteter Systemfehler (") +
-                        std::strerror(EINVAL) + ").");
+    // The C library's words are English in the C locale; no sentence may carry them.
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const struct {
+        int fehler;
+        const char* ursache;
+    } eigene[] = {
+        {ELOOP, "der Pfad führt über zu viele symbolische Verknüpfungen, vielleicht im Kreis"},
+        {EXDEV, "Quelle und Ziel liegen auf verschiedenen Datenträgern"},
+        {EMFILE, "das Programm hat zu viele Dateien gleichzeitig geöffnet"},
+        {ENFILE, "das System hat zu viele Dateien gleichzeitig geöffnet"},
+        {ENOMEM, "nicht genügend Arbeitsspeicher"},
+        {EBUSY, "die Datei oder der Datenträger wird gerade benutzt"},
+        {ETXTBSY, "die Datei wird gerade als Programm ausgeführt"},
+        {EINVAL, "der Name oder der Vorgang ist hier nicht zulässig"},
+        {EMLINK, "das Verzeichnis hat zu viele Einträge"},
+        {EOVERFLOW, "die Datei ist für dieses System zu groß"},
+        {EAGAIN, "die Datei ist vorübergehend gesperrt"},
+        {EINTR, "der Vorgang wurde unterbrochen"},
+        {ENODEV, "das Gerät ist nicht erreichbar"},
+        {ESTALE, "die Netzwerkfreigabe ist nicht mehr erreichbar"},
+        {ETIMEDOUT, "die Verbindung zum Netzwerkspeicher ist gestört"},
+        {EOPNOTSUPP, "das Dateisystem unterstützt den Vorgang nicht"},
+        {EBADF, "die Datei ist nicht mehr geöffnet"},
+        {ECANCELED, "der Vorgang wurde abgebrochen"},
+        {EHWPOISON, "unerwarteter Systemfehler Nummer 133"},
+        {4711, "unerwarteter Systemfehler Nummer 4711"},
+    };
+    for (const auto& f : eigene)
+        EXPECT_EQ(systemfehler_ursache(Dateivorgang::speichern, "a.png", f.fehler), f.ursache);
+    for (int fehler = 1; fehler <= 133; ++fehler) {
+        const std::string text = systemfehler_text(Dateivorgang::speichern, "a.png", fehler);
+        EXPECT_EQ(text.find(std::strerror(fehler)), std::string::npos) << text;
+        EXPECT_EQ(text.find('('), std::string::npos) << text;
+    }
+    std::setlocale(LC_ALL, vorher.c_str());
 }
 
 TEST(Systemfehler, OrtNachVorgang)

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The command line where the system refuses: no permission, a loop of links, the longest path,
+# no fonts. Exit codes and German messages only, never an abort or the C library's words.
+set -uo pipefail
+programm=$1
+arbeit=$(mktemp -d)
+trap 'chmod -R u+rwx "$arbeit"; rm -rf "$arbeit"' EXIT
+cd "$arbeit"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C
+fehler=0
+
+# Permission bits do not bind root: those cases run as a user without root rights.
+als_nutzer=()
+if [ "$(id -u)" = 0 ]; then
+  if id nobody >/dev/null 2>&1; then
+    als_nutzer=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups)
+  else
+    als_nutzer=(keiner)
+  fi
+fi
+
+# expected exit | pattern in the output | command ...
+pruefen() {
+  local erwartet=$1 muster=$2; shift 2
+  local ausgabe code
+  ausgabe=$("$@" 2>&1); code=$?
+  if [ "$code" != "$erwartet" ] || ! grep -qE -- "$muster" <<<"$ausgabe" ||
+     grep -qE "terminate|filesystem error|No such|Permission denied|Too many" <<<"$ausgabe"; then
+    echo "FEHLER: $* → $code (erwartet $erwartet), Ausgabe:"; echo "$ausgabe"; fehler=1
+  fi
+}
+
+chmod 755 "$arbeit"
+mkdir gesperrt && chmod 000 gesperrt
+ln -s schleife schleife
+if [ "${als_nutzer[0]:-}" = keiner ]; then
+  echo "ÜBERSPRUNGEN: Ordner ohne Zugang, denn es gibt keinen Nutzer »nobody«, um ohne Root-Rechte zu prüfen."
+fi
+for endung in png svg pdf gif csv; do
+  skala=(--skala 0.25) # small pictures, quickly drawn
+  [ $endung = csv ] && skala=()
+  for ersetzen in "" --ersetzen; do
+    if [ "${als_nutzer[0]:-}" != keiner ]; then
+      pruefen 1 "»gesperrt/x\.$endung« konnte nicht gespeichert werden: keine Berechtigung" \
+        "${als_nutzer[@]}" "$programm" --export "gesperrt/x.$endung" "${skala[@]}" $ersetzen
+    fi
+    pruefen 1 "»schleife/x\.$endung« konnte nicht gespeichert werden: der Pfad führt über zu viele symbolische Verknüpfungen" \
+      "$programm" --export "schleife/x.$endung" "${skala[@]}" $ersetzen
+  done
+done
+
+# A target of 4095 bytes, the longest path there is, with a short last name.
+pfad=.
+while [ $(( ${#pfad} + 1 + 200 + 6 )) -lt 4095 ]; do pfad=$pfad/$(printf 'o%.0s' {1..200}); done
+rest=$(( 4095 - 6 - ${#pfad} - 1 ))
+pfad=$pfad/$(head -c "$rest" /dev/zero | tr '\0' r)
+mkdir -p "$pfad"
+pfad=$pfad/a.png
+[ ${#pfad} = 4095 ] || { echo "FEHLER: Pfad hat ${#pfad} Bytes"; fehler=1; }
+pruefen 0 "Gespeichert" "$programm" --export "$pfad"
+[ -s "$pfad" ] || { echo "FEHLER: die Datei mit dem längsten Pfad fehlt"; fehler=1; }
+pruefen 0 "Gespeichert" "$programm" --export "$pfad" --ersetzen
+rm -rf ./o*
+
+# No fonts at all: the window and the command line name the package and end with 2.
+echo '<?xml version="1.0"?><fontconfig></fontconfig>' > leer.conf
+pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" "$programm" --export a.png
+pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" QT_QPA_PLATFORM=offscreen \
+  timeout 60 "$programm"
+[ -e a.png ] && { echo "FEHLER: ohne Schriften entstand a.png"; fehler=1; }
+
+# Nothing left behind: no temporary files, nothing half written.
+uebrig=$(ls -A | sort | tr '\n' ' ')
+if [ "$uebrig" != "gesperrt leer.conf schleife " ]; then
+  echo "FEHLER: im Verzeichnis liegt: $uebrig"; fehler=1
+fi
+[ $fehler = 0 ] && echo "Fehlerfälle der Kommandozeile in Ordnung."
+exit $fehler
