@@ -21,6 +21,7 @@
 #include "export/bitmapexport.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/dateigrenze.hpp"
+#include "tests/support/ohne_rootrechte.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -318,12 +319,18 @@ TEST(DateiSchreiben, VollerUndSchreibgeschuetzterDatentraeger)
 
 TEST(DateiSchreiben, VerzeichnisOhneSchreibrecht)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
     for (Schreibart art : {Schreibart::nur_neu, Schreibart::ersetzen_erlaubt}) {
         TempVerzeichnis tmp;
         datei(tmp.pfad / "alt.png", "alt");
         fs::permissions(tmp.pfad, fs::perms::owner_read | fs::perms::owner_exec,
                         fs::perm_options::replace);
+        // Permission bits do not bind root: the folder goes to "nobody", who then writes.
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() == 0 && nobody) {
+            ASSERT_EQ(::chown(tmp.pfad.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        OhneRootrechte als_nutzer;
+        if (!als_nutzer.ok) GTEST_SKIP() << "no user \"nobody\" to act without root";
         scheitert_und_laesst_alles(tmp.pfad, art, "keine Berechtigung, in das Verzeichnis",
                                    art == Schreibart::nur_neu ? "neu" : "ersetzen");
     }

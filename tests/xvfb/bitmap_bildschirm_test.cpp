@@ -6,9 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/bildexport.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/dialoge.hpp"
 #include "app/form1.hpp"
+#include "export/bitmapexport.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/fenster.hpp"
 #include "tests/support/musterfenster.hpp"
@@ -117,4 +119,43 @@ TEST(BitmapBildschirm, ProgrammfensterMitSzeneUndNummernfolge)
                      QPoint(345, 435), QPoint(40, 300), QPoint(700, 600)})
         EXPECT_EQ(datei.pixel(p + innen), szene.pixel(p)) << p.x() << "," << p.y();
     EXPECT_EQ(datei.pixel(QPoint(500, 108) + innen), qRgb(255, 255, 255));
+}
+
+// The whole-window export draws what the window's own bitmap grabs from the screen, on a
+// black and on a white scene: the buttons' rounded corners included.
+TEST(BitmapBildschirm, FensterexportGleichtDerBitmap)
+{
+    ArbeitsVerzeichnis verzeichnis;
+    EchteFrage dialoge(nullptr);
+    TForm1 form(dialoge, bildschirm_abfragen());
+    dialoge.boxen.clear();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (int i = 0; i < 7; ++i) klick(knopf(form, "B_einzel"));
+    for (int n = 1; n <= 2; ++n) {
+        if (n == 2) klick(knopf(form, "B_invert"));
+        QTest::qWait(100);
+        klick(knopf(form, "B_bmp"));
+        ASSERT_TRUE(dialoge.fehler_texte.empty());
+        const QImage datei = QImage(QString::fromStdString(bitmap_dateiname(n)))
+                                 .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(datei.size(), form.size()) << "no window manager expected";
+
+        const Anzeigezustand& z = form.anzeigezustand();
+        Exportauftrag a;
+        a.wahl_e = z.wahl_e;
+        a.wahl_g = z.wahl_g;
+        a.zeit = z.zeitindex;
+        a.kont_modus = z.kont_modus;
+        a.hg_schwarz = z.hg_schwarz;
+        a.bez_ea = z.bez_ea;
+        a.bereich = Bildbereich::fenster;
+        const QImage bild = exportbild(a, a.zeit);
+        ASSERT_EQ(bild.size(), datei.size());
+        int abweichend = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                abweichend += bild.pixel(x, y) != datei.pixel(x, y);
+        EXPECT_EQ(abweichend, 0) << (z.hg_schwarz ? "schwarz" : "weiß");
+    }
 }
