@@ -22,10 +22,12 @@ void fehler_melden(Dialoge& dialoge, std::exception_ptr fehler)
         text = QStringLiteral("Nicht genügend Arbeitsspeicher.");
     } catch (const std::filesystem::filesystem_error& e) {
         // Its own text is the C library's, English in many locales.
-        text = QStringLiteral("Auf »%1« konnte nicht zugegriffen werden: %2.")
-                   .arg(QString::fromStdString(e.path1().string()),
-                        QString::fromStdString(systemfehler_ursache(
-                            Dateivorgang::verzeichnis_durchsuchen, e.path1(), e.code().value())));
+        const QString ursache = QString::fromStdString(systemfehler_ursache(
+            Dateivorgang::verzeichnis_durchsuchen, e.path1(), e.code().value()));
+        text = e.path1().empty()
+                   ? QStringLiteral("Ein Dateizugriff ist gescheitert: %1.").arg(ursache)
+                   : QStringLiteral("Auf »%1« konnte nicht zugegriffen werden: %2.")
+                         .arg(QString::fromStdString(e.path1().string()), ursache);
     } catch (const std::exception& e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {

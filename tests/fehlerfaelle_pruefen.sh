@@ -27,7 +27,8 @@ pruefen() {
   ausgabe=$("$@" 2>&1); code=$?
   if [ "$code" != "$erwartet" ] || ! grep -qE -- "$muster" <<<"$ausgabe" ||
      grep -qE "terminate|filesystem error|No such|Permission denied|Too many" <<<"$ausgabe"; then
-    echo "FEHLER: $* → $code (erwartet $erwartet), Ausgabe:"; echo "$ausgabe"; fehler=1
+    local aufruf="$*"
+    echo "FEHLER: ${aufruf:0:300} → $code (erwartet $erwartet), Ausgabe:"; echo "${ausgabe:0:1000}"; fehler=1
   fi
 }
 

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 
+#include "app/anwendung.hpp"
 #include "app/form1.hpp"
 #include "signals/abtastwerte.hpp"
 #include "tests/support/fenster.hpp"
@@ -281,4 +284,28 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     EXPECT_EQ(fehlerprotokoll().fehler_texte.size(), 1u);
     EXPECT_EQ(zeile_0(), qRgb(255, 255, 255));
     EXPECT_TRUE(f.isVisible());
+}
+
+TEST(Fehler, DateisystemfehlerAlsDeutscherSatz)
+{
+    // The library's own text is English; the box shows the German cause instead.
+    const std::error_code schleife(ELOOP, std::generic_category());
+    const struct {
+        std::exception_ptr fehler;
+        const char* text;
+    } faelle[] = {
+        {std::make_exception_ptr(
+             std::filesystem::filesystem_error("symlink_status", "a/b.png", schleife)),
+         "Auf »a/b.png« konnte nicht zugegriffen werden: der Pfad führt über zu viele "
+         "symbolische Verknüpfungen, vielleicht im Kreis."},
+        {std::make_exception_ptr(std::filesystem::filesystem_error(
+             "cannot get current path", std::error_code(ENOENT, std::generic_category()))),
+         "Ein Dateizugriff ist gescheitert: das Verzeichnis existiert nicht."},
+    };
+    for (const auto& f : faelle) {
+        Testdialoge dialoge;
+        fehler_melden(dialoge, f.fehler);
+        ASSERT_EQ(dialoge.fehler_texte.size(), 1u);
+        EXPECT_EQ(dialoge.fehler_texte[0].toStdString(), f.text);
+    }
 }
