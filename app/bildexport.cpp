@@ -168,9 +168,9 @@ int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     umgebung_vorbereiten();
     QApplication app(argc, argv);
-    if (const auto fehlt = schriftpruefung()) {
-        std::fprintf(stderr, "sigmora: %s", fehlt->c_str());
-        return exit_aufruffehler;
+    if (const auto schrift = schriftpruefung()) {
+        std::fprintf(stderr, "sigmora: %s", schrift->meldung.c_str());
+        if (schrift->keine_schrift) return exit_aufruffehler;
     }
     const bool terminal = isatty(STDERR_FILENO) != 0;
     try {

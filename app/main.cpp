@@ -31,9 +31,9 @@ int fenster_starten(int argc, char** argv, bool vollbild)
     sigmora::startmarke("Qt-Anwendung beginnt");
     sigmora::Anwendung app(argc, argv, dialoge);
     sigmora::startmarke("Qt-Anwendung steht");
-    if (const auto fehlt = sigmora::schriftpruefung()) {
-        std::fputs(fehlt->c_str(), stderr);
-        return sigmora::exit_aufruffehler;
+    if (const auto schrift = sigmora::schriftpruefung()) {
+        std::fputs(schrift->meldung.c_str(), stderr);
+        if (schrift->keine_schrift) return sigmora::exit_aufruffehler;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
     // Qt's own dialogs (the file dialog) speak German too.

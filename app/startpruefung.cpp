@@ -1,7 +1,9 @@
 #include "app/startpruefung.hpp"
 
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -385,19 +387,29 @@ Startbefund startpruefung(int argc, const char* const* argv)
     return befund;
 }
 
-std::optional<std::string> schriftpruefung()
+std::optional<Schriftbefund> schriftpruefung()
 {
+    const std::string abhilfe = "Installieren Sie das Paket »fonts-liberation2«, zum Beispiel "
+                                "mit:\n  sudo apt install fonts-liberation2\n";
+    // Without any font fontconfig still names its generic families, but nothing matches them.
+    const QString ersatz = QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family();
+    if (ersatz.isEmpty())
+        return Schriftbefund{"SIGMORA findet keine einzige Schrift; statt Buchstaben erschienen "
+                             "nur Kästchen.\n" +
+                                 abhilfe,
+                             true};
     std::vector<std::string> fehlen;
     for (const char* familie : {"Liberation Sans", "Liberation Mono"})
         if (!QFontDatabase::hasFamily(QString::fromLatin1(familie)))
             fehlen.push_back(std::string("»") + familie + "«");
     if (fehlen.empty()) return std::nullopt;
-    return "SIGMORA findet " +
-           (fehlen.size() == 1 ? "die Schrift " + fehlen[0]
-                               : "die Schriften " + fehlen[0] + " und " + fehlen[1]) +
-           " nicht; ohne sie erscheinen statt Buchstaben nur Kästchen.\n"
-           "Installieren Sie das Paket »fonts-liberation2«, zum Beispiel mit:\n"
-           "  sudo apt install fonts-liberation2\n";
+    return Schriftbefund{"SIGMORA findet " +
+                             (fehlen.size() == 1
+                                  ? "die Schrift " + fehlen[0]
+                                  : "die Schriften " + fehlen[0] + " und " + fehlen[1]) +
+                             " nicht und nimmt ersatzweise »" + ersatz.toStdString() +
+                             "«; Texte passen dann nicht genau in ihre Felder.\n" + abhilfe,
+                         false};
 }
 
 } // namespace sigmora

@@ -19,9 +19,12 @@ struct Startbefund {
 // -display, then QT_QPA_PLATFORM, else the session's display variables.
 Startbefund startpruefung(int argc, const char* const* argv);
 
-// Once the application object exists: the fonts the fixed layout is measured in. Empty when
-// Liberation Sans and Liberation Mono are there; otherwise a German message for stderr that
-// names the package to install, for without them every letter is a box.
-std::optional<std::string> schriftpruefung();
+// Once the application object exists: the fonts the fixed layout is measured in.
+struct Schriftbefund {
+    std::string meldung; // German, for stderr, naming the package to install
+    bool keine_schrift;  // no font at all: every letter would be a box, so SIGMORA ends
+};
+// Nothing when Liberation Sans and Liberation Mono are there.
+std::optional<Schriftbefund> schriftpruefung();
 
 } // namespace sigmora

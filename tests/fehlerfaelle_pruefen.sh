@@ -64,12 +64,23 @@ pruefen 0 "Gespeichert" "$programm" --export "$pfad"
 pruefen 0 "Gespeichert" "$programm" --export "$pfad" --ersetzen
 rm -rf ./o*
 
-# No fonts at all: the window and the command line name the package and end with 2.
+# No font at all: the window and the command line name the package and end with 2.
 echo '<?xml version="1.0"?><fontconfig></fontconfig>' > leer.conf
 pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" "$programm" --export a.png
 pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" QT_QPA_PLATFORM=offscreen \
   timeout 60 "$programm"
 [ -e a.png ] && { echo "FEHLER: ohne Schriften entstand a.png"; fehler=1; }
+# Other fonts but not these: a warning that names the package, and the export is made.
+if [ -d /usr/share/fonts/truetype/dejavu ]; then
+  printf '<?xml version="1.0"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>%s</cachedir></fontconfig>' \
+    "$arbeit/cache" > andere.conf
+  pruefen 0 "»Liberation Sans« und »Liberation Mono« nicht und nimmt ersatzweise" \
+    env FONTCONFIG_FILE="$arbeit/andere.conf" "$programm" --export a.png
+  [ -s a.png ] || { echo "FEHLER: mit anderen Schriften fehlt a.png"; fehler=1; }
+  rm -rf a.png andere.conf cache
+else
+  echo "ÜBERSPRUNGEN: andere Schriften, denn /usr/share/fonts/truetype/dejavu fehlt."
+fi
 
 # Nothing left behind: no temporary files, nothing half written.
 uebrig=$(ls -A | sort | tr '\n' ' ')
