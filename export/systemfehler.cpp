@@ -53,7 +53,7 @@ std::string systemfehler_ursache(Dateivorgang vorgang, const std::filesystem::pa
     case EBUSY: return "die Datei oder der Datenträger wird gerade benutzt";
     case ETXTBSY: return "die Datei wird gerade als Programm ausgeführt";
     case EINVAL: return "der Name oder der Vorgang ist hier nicht zulässig";
-    case EMLINK: return "das Verzeichnis hat zu viele Einträge";
+    case EMLINK: return "die Datei oder das Verzeichnis hat zu viele Verknüpfungen";
     case EOVERFLOW: return "die Datei ist für dieses System zu groß";
     case EAGAIN: return "die Datei ist vorübergehend gesperrt";
     case EINTR: return "der Vorgang wurde unterbrochen";

@@ -54,7 +54,7 @@ TEST(Systemfehler, JederFehlerDeutschAuchImCLocale)
         {EBUSY, "die Datei oder der Datenträger wird gerade benutzt"},
         {ETXTBSY, "die Datei wird gerade als Programm ausgeführt"},
         {EINVAL, "der Name oder der Vorgang ist hier nicht zulässig"},
-        {EMLINK, "das Verzeichnis hat zu viele Einträge"},
+        {EMLINK, "die Datei oder das Verzeichnis hat zu viele Verknüpfungen"},
         {EOVERFLOW, "die Datei ist für dieses System zu groß"},
         {EAGAIN, "die Datei ist vorübergehend gesperrt"},
         {EINTR, "der Vorgang wurde unterbrochen"},
