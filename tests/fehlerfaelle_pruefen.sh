@@ -64,6 +64,32 @@ pruefen 0 "Gespeichert" "$programm" --export "$pfad"
 pruefen 0 "Gespeichert" "$programm" --export "$pfad" --ersetzen
 rm -rf ./o*
 
+# Killed at the moment the temporary file is complete or takes its name: the target is never
+# half written, and what a named temporary leaves goes with the next export.
+if strace -o /dev/null true 2>/dev/null; then
+  mkdir getoetet && cd getoetet
+  echo alt > alt.png
+  for aufruf in "fsync --export neu.png" "linkat --export neu.png" "fsync --export alt.png --ersetzen" \
+                "renameat --export alt.png --ersetzen"; do
+    read -r aufruf_an optionen <<<"$aufruf"
+    # shellcheck disable=SC2086
+    # In a subshell, so that the shell's own "Killed" line goes nowhere.
+    (strace -f -o /dev/null -e trace="$aufruf_an" -e inject="$aufruf_an":signal=KILL \
+      "$programm" $optionen >/dev/null 2>&1; exit $?) 2>/dev/null
+    code=$?
+    [ $code = 137 ] || { echo "FEHLER: kein Abbruch bei $aufruf_an (Rückgabe $code)"; fehler=1; }
+    if [ -e neu.png ] || [ "$(cat alt.png)" != alt ]; then
+      echo "FEHLER: nach dem Abbruch bei $aufruf_an ist das Ziel verändert"; fehler=1
+    fi
+  done
+  pruefen 0 "Gespeichert" "$programm" --export danach.csv
+  uebrig=$(ls -A | sort | tr '\n' ' ')
+  [ "$uebrig" = "alt.png danach.csv " ] || { echo "FEHLER: nach den Abbrüchen liegt: $uebrig"; fehler=1; }
+  cd .. && rm -rf getoetet
+else
+  echo "ÜBERSPRUNGEN: Abbruch bei einem Systemaufruf, denn strace kann hier nicht laufen."
+fi
+
 # No font at all: the window and the command line name the package and end with 2.
 echo '<?xml version="1.0"?><fontconfig></fontconfig>' > leer.conf
 pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" "$programm" --export a.png
