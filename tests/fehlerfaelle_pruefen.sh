@@ -72,8 +72,8 @@ if strace -o /dev/null true 2>/dev/null; then
   for aufruf in "fsync --export neu.png" "linkat --export neu.png" "fsync --export alt.png --ersetzen" \
                 "renameat --export alt.png --ersetzen"; do
     read -r aufruf_an optionen <<<"$aufruf"
-    # shellcheck disable=SC2086
     # In a subshell, so that the shell's own "Killed" line goes nowhere.
+    # shellcheck disable=SC2086
     (strace -f -o /dev/null -e trace="$aufruf_an" -e inject="$aufruf_an":signal=KILL \
       "$programm" $optionen >/dev/null 2>&1; exit $?) 2>/dev/null
     code=$?
@@ -82,6 +82,10 @@ if strace -o /dev/null true 2>/dev/null; then
       echo "FEHLER: nach dem Abbruch bei $aufruf_an ist das Ziel verändert"; fehler=1
     fi
   done
+  # Replacing goes through a named temporary; a kill strands it, and the next export clears it
+  # (the second kill's export cleared the first one's).
+  zurueck=$(ls -A | grep -c '^\.sigmora-........\.tmp$')
+  [ "$zurueck" = 1 ] || { echo "FEHLER: $zurueck statt 1 gestrandeter Zwischendatei"; fehler=1; }
   pruefen 0 "Gespeichert" "$programm" --export danach.csv
   uebrig=$(ls -A | sort | tr '\n' ' ')
   [ "$uebrig" = "alt.png danach.csv " ] || { echo "FEHLER: nach den Abbrüchen liegt: $uebrig"; fehler=1; }
