@@ -12,11 +12,17 @@ fehler=0
 
 # Permission bits do not bind root: those cases run as a user without root rights.
 als_nutzer=()
+ohne_zugang=1
 if [ "$(id -u)" = 0 ]; then
-  if id nobody >/dev/null 2>&1; then
-    als_nutzer=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups)
+  if ! id nobody >/dev/null 2>&1; then
+    echo "ÜBERSPRUNGEN: Ordner ohne Zugang, denn es gibt keinen Nutzer »nobody«, um ohne Root-Rechte zu prüfen."
+    ohne_zugang=0
   else
-    als_nutzer=(keiner)
+    als_nutzer=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups)
+    if ! "${als_nutzer[@]}" test -x "$programm"; then
+      echo "ÜBERSPRUNGEN: Ordner ohne Zugang, denn »nobody« kann $programm nicht ausführen."
+      ohne_zugang=0
+    fi
   fi
 fi
 
@@ -35,14 +41,11 @@ pruefen() {
 chmod 755 "$arbeit"
 mkdir gesperrt && chmod 000 gesperrt
 ln -s schleife schleife
-if [ "${als_nutzer[0]:-}" = keiner ]; then
-  echo "ÜBERSPRUNGEN: Ordner ohne Zugang, denn es gibt keinen Nutzer »nobody«, um ohne Root-Rechte zu prüfen."
-fi
 for endung in png svg pdf gif csv; do
   skala=(--skala 0.25) # small pictures, quickly drawn
   [ $endung = csv ] && skala=()
   for ersetzen in "" --ersetzen; do
-    if [ "${als_nutzer[0]:-}" != keiner ]; then
+    if [ $ohne_zugang = 1 ]; then
       pruefen 1 "»gesperrt/x\.$endung« konnte nicht gespeichert werden: keine Berechtigung" \
         "${als_nutzer[@]}" "$programm" --export "gesperrt/x.$endung" "${skala[@]}" $ersetzen
     fi
