@@ -278,11 +278,10 @@ void TForm1::formcreate()
     setFixedSize(bild_breite, bild_hoehe);
     move(fenster_position(schirm.breite, schirm.hoehe));
 
-    raster.loeschen(zustand.farbe_hintergrund);
-    raster.stift.farbe = zustand.farbe_text;
-    raster.schrift.farbe = zustand.farbe_text;
+    raster.loeschen(zustand.farben.hintergrund);
+    raster.stift.farbe = zustand.farben.text;
+    raster.schrift.farbe = zustand.farben.text;
     setWindowTitle(programmkennung());
-    zustand.farbe_memo = farbe_memo_dunkel;
 
     B_uein->setText(wahltext(zustand.zeichen_e, aufschrift::zusatz_t));
     B_eia->setText(wahltext(zustand.zeichen_g, aufschrift::zusatz_t));
@@ -310,11 +309,10 @@ void TForm1::formcreate()
     };
     for (const auto& [memo, r] : memos) {
         memo->hide();
-        memo->farben_setzen(zustand.farbe_memo, zustand.farbe_text);
+        memo->farben_setzen(zustand.farben.memo, zustand.farben.text);
         memo->setGeometry(r);
         lagen.emplace_back(memo, r);
     }
-    zustand.farbe_raster = 0x505050;
     bildschirm_pruefen();
 
     const QFont courier = courier_schrift();
@@ -459,11 +457,11 @@ void TForm1::paintEvent(QPaintEvent* e)
     // Around the scaled scene, the background colour of the scheme in force.
     const QRect szene(versatz, skaliertes_bild.size());
     for (const QRect& r : QRegion(e->rect()).subtracted(szene))
-        p.fillRect(r, QColor::fromRgb(als_qrgb(zustand.farbe_hintergrund)));
+        p.fillRect(r, QColor::fromRgb(als_qrgb(zustand.farben.hintergrund)));
     p.drawImage(versatz, skaliertes_bild);
 }
 
-void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex)
+void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
 {
     struct Anzeigen {
         TForm1& f;
@@ -481,7 +479,7 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
     ++durchgang_zaehler;
     Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
     if (skala == 1.0) {
-        sigmora::bild_zeichnen(zustand, raster, memos, wahl_g, wahl_e, zeitindex);
+        sigmora::bild_zeichnen(zustand, raster, memos, wahl, zeitindex);
         return;
     }
     // The same pass, drawn sharp at the window's scale; the raster canvas keeps the pen,
@@ -502,7 +500,7 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
             nach.pinsel = von.pinsel;
         }
     } zurueck{lw, raster};
-    sigmora::bild_zeichnen(zustand, lw, memos, wahl_g, wahl_e, zeitindex);
+    sigmora::bild_zeichnen(zustand, lw, memos, wahl, zeitindex);
 }
 
 void TForm1::zeit_zuruecksetzen()
@@ -563,7 +561,7 @@ void TForm1::zeit_setzen(int zeit)
 static std::optional<int> schritt_unter(QPoint p)
 {
     if (p.y() <= 108 || p.y() >= bild_hoehe) return std::nullopt;
-    for (int x0 : {Anzeigezustand::x0_links, Anzeigezustand::x0_rechts}) {
+    for (int x0 : {x0_links, x0_rechts}) {
         if (p.x() < x0 - 20 || p.x() > x0 + 291) continue;
         // Step k stands at x0 + 1 + 5k; the nearest one wins.
         return std::clamp((p.x() - (x0 + 1) + 2) / 5, 0, 55);
@@ -702,9 +700,9 @@ void TForm1::B_invertClick()
     B_invert->setText(
         text(zustand.hg_schwarz ? aufschrift::hintergrund_weiss : aufschrift::hintergrund_schwarz));
     for (Infomemo* m : {M_links, M_rechts_o, M_rechts_m, M_rechts_u})
-        m->farben_setzen(zustand.farbe_hintergrund, zustand.farbe_text);
-    raster.stift.farbe = zustand.farbe_text;
-    raster.schrift.farbe = zustand.farbe_text;
+        m->farben_setzen(zustand.farben.hintergrund, zustand.farben.text);
+    raster.stift.farbe = zustand.farben.text;
+    raster.schrift.farbe = zustand.farben.text;
     zeit_zuruecksetzen();
     neu_zeichnen();
 }
@@ -717,12 +715,12 @@ void TForm1::infoanzeige_zeigen(bool links)
     if (links) {
         M_rechts_o->hide();
         M_links->show();
-        M_links->farben_setzen(zustand.farbe_memo, zustand.farbe_text);
+        M_links->farben_setzen(zustand.farben.memo, zustand.farben.text);
     } else {
         M_links->hide();
         for (Infomemo* m : {M_rechts_o, M_rechts_m, M_rechts_u}) {
             m->show();
-            m->farben_setzen(zustand.farbe_memo, zustand.farbe_text);
+            m->farben_setzen(zustand.farben.memo, zustand.farben.text);
         }
     }
     B_zurueck->show();
@@ -781,8 +779,7 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
         lw.stift = raster.stift;
         lw.schrift = raster.schrift;
         lw.pinsel = raster.pinsel;
-        sigmora::bild_zeichnen(zustand, lw, memos, zustand.wahl_g, zustand.wahl_e,
-                               zustand.zeitindex);
+        sigmora::bild_zeichnen(zustand, lw, memos, zustand.paar(), zustand.zeitindex);
     }
     // The memos belong to the scene; the buttons only to the whole window.
     maler.scale(s, s);

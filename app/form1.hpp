@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/anzeigezustand.hpp"
 #include "app/dialoge.hpp"
 #include "app/infomemo.hpp"
 #include "app/rasterleinwand.hpp"
 #include "app/umbruchknopf.hpp"
 #include "export/kommandozeile.hpp"
+#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 
@@ -53,7 +53,7 @@ public:
     long durchgaenge() const { return durchgang_zaehler; }
 
     // One render pass into the image the window shows; a failure leaves the partial picture.
-    void bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex);
+    void bild_zeichnen(Paar wahl, std::uint8_t zeitindex);
 
     // The timer's tick; tests and the event exerciser deliver ticks directly.
     void Zeitschritt();
@@ -148,7 +148,7 @@ private:
     void tabfolge_setzen();
     void bildschirm_pruefen();
     void zeit_zuruecksetzen();
-    void neu_zeichnen() { bild_zeichnen(zustand.wahl_g, zustand.wahl_e, zustand.zeitindex); }
+    void neu_zeichnen() { bild_zeichnen(zustand.paar(), zustand.zeitindex); }
     void wahlknoepfe_beschriften(const char* zusatz);
     void infoanzeige_zeigen(bool links);
     void verbinden(QPushButton* knopf, void (TForm1::*handler)());

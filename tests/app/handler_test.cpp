@@ -170,15 +170,15 @@ TEST(Handler, BeschriftungsfolgenDerUmschalter)
 
     w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund      schwarz");
-    EXPECT_EQ(f.anzeigezustand().farbe_hintergrund, 0xFFFFFFu);
-    EXPECT_EQ(f.anzeigezustand().farbe_eingang, 0x0000FFu);
-    EXPECT_EQ(f.anzeigezustand().farbe_memo, 0xF0F0F0u);
+    EXPECT_EQ(f.anzeigezustand().farben.hintergrund, 0xFFFFFFu);
+    EXPECT_EQ(f.anzeigezustand().farben.eingang, 0x0000FFu);
+    EXPECT_EQ(f.anzeigezustand().farben.memo, 0xF0F0F0u);
     EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(255, 255, 255));
     w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund        weiß");
-    EXPECT_EQ(f.anzeigezustand().farbe_memo, 0x303030u);
-    EXPECT_EQ(f.anzeigezustand().farbe_beitrag, 0xFF00FFu);
-    EXPECT_EQ(f.anzeigezustand().farbe_eingang, 0x00FFFFu);
+    EXPECT_EQ(f.anzeigezustand().farben.memo, 0x303030u);
+    EXPECT_EQ(f.anzeigezustand().farben.beitrag, 0xFF00FFu);
+    EXPECT_EQ(f.anzeigezustand().farben.eingang, 0x00FFFFu);
     EXPECT_EQ(f.anzeigezustand().zeitindex, 0);
     EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(0, 0, 0));
 }
@@ -244,8 +244,8 @@ TEST(Fehler, BereichsfehlerImDurchgangWirdGemeldetUndDasProgrammLaeuftWeiter)
     Fenster w;
     TForm1& f = w.f;
     // Time step 56 is the last that draws: row 0 reads sample 281.
-    EXPECT_NO_THROW(f.bild_zeichnen(1, 1, 56));
-    EXPECT_THROW(f.bild_zeichnen(1, 1, 57), Bereichsfehler);
+    EXPECT_NO_THROW(f.bild_zeichnen({1, 1}, 56));
+    EXPECT_THROW(f.bild_zeichnen({1, 1}, 57), Bereichsfehler);
 
     // Through a handler the error reaches the error box and the next pass draws normally.
     Fensterzugang::zustand(w.f).wahl_e = 7;
@@ -268,7 +268,7 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     fehlerprotokoll().fehler_texte.clear();
 
     // Step 57 runs past the last sample when a[57] is computed, before anything that shows it.
-    QTimer::singleShot(0, &f, [&] { f.bild_zeichnen(1, 1, 57); });
+    QTimer::singleShot(0, &f, [&] { f.bild_zeichnen({1, 1}, 57); });
     ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().fehler_texte.empty(); }, 2000));
     EXPECT_TRUE(fehlerprotokoll().fehler_texte[0].contains("Bereichsfehler"));
     // The partly drawn picture stays: frame, strip and both input pictures, no response row.

@@ -46,10 +46,10 @@ struct Pruefer {
         if (z.wahl_e < 1 || z.wahl_e > 6 || z.wahl_g < 1 || z.wahl_g > 6)
             return "Wahl außerhalb 1..6";
         const Farbsatz& s = z.hg_schwarz ? farbsatz_schwarz : farbsatz_weiss;
-        if (z.farbe_hintergrund != s.hintergrund || z.farbe_text != s.text ||
-            z.farbe_raster != s.raster || z.farbe_eingang != s.eingang ||
-            z.farbe_antwort != s.antwort || z.farbe_summe != s.summe ||
-            z.farbe_beitrag != s.beitrag || z.farbe_zeitmarke != s.zeitmarke)
+        if (z.farben.hintergrund != s.hintergrund || z.farben.text != s.text ||
+            z.farben.raster != s.raster || z.farben.eingang != s.eingang ||
+            z.farben.antwort != s.antwort || z.farben.summe != s.summe ||
+            z.farben.beitrag != s.beitrag || z.farben.zeitmarke != s.zeitmarke)
             return "Farbsatz passt nicht zum Hintergrund";
         if ((z.zeichen_e == u'e') != z.bez_ea || (z.zeichen_a == u'a') != z.bez_ea)
             return "Buchstaben passen nicht zur Bezeichnung";
