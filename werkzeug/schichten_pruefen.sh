@@ -11,6 +11,8 @@ regeln=(
   "texts|signals/ zustand/anzeigezustand texts/"
   "render|signals/ zustand/anzeigezustand texts/ render/"
   "export|signals/ zustand/anzeigezustand texts/ render/ export/"
+  "zustand/tasten|"
+  "zustand/steuerung|signals/ zustand/ texts/ render/ export/"
 )
 fehler=0
 for regel in "${regeln[@]}"; do
