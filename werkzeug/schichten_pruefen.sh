@@ -10,7 +10,7 @@ regeln=(
   "zustand/anzeigezustand|signals/ render/farbe.hpp zustand/anzeigezustand"
   "texts|signals/ zustand/anzeigezustand texts/"
   "render|signals/ zustand/anzeigezustand texts/ render/"
-  "export|signals/ zustand/anzeigezustand texts/ render/ export/"
+  "export|signals/ zustand/anzeigezustand zustand/tasten.hpp texts/ render/ export/"
   "zustand/tasten|"
   "zustand/steuerung|signals/ zustand/ texts/ render/ export/"
 )

@@ -229,8 +229,6 @@ TEST(Ueber, F1ZeigtVersionLizenzUndTasten)
     EXPECT_TRUE(t.contains(QStringLiteral("GPL-3.0-or-later")));
     for (const char* option : {"--vollbild", "--export", "--help", "--version"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(option))) << option;
-    for (std::string_view zeile : tastenbelegung)
-        EXPECT_TRUE(
-            t.contains(QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size()))))
-            << zeile;
+    for (const Tastenzeile& zeile : tastentabelle)
+        EXPECT_TRUE(t.contains(QString::fromStdString(tastenzeile(zeile)))) << zeile.tasten;
 }

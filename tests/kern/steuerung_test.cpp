@@ -3,6 +3,7 @@
 // where the controller asks for it, as a face would, so that a[] is what the window has.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -405,4 +406,40 @@ TEST(Steuerung, HerstellenWieDieKnoepfe)
     EXPECT_EQ(s.bedienung().info, Infoseite::rechts);
     EXPECT_EQ(s.zustand().zeitindex, 3);
     EXPECT_EQ(s.bedienung()[Knopf::kontdisk].text, "disk -> kont");
+}
+
+TEST(Tastentabelle, JedeTasteInEinerZeileUndDieWirkungDerSteuerung)
+{
+    for (int i = 1; i <= static_cast<int>(Taste::strg_s); ++i) {
+        const auto t = static_cast<Taste>(i);
+        int zeilen = 0;
+        for (const Tastenzeile& z : tastentabelle) zeilen += (z.erste == t) + (z.zweite == t);
+        EXPECT_EQ(zeilen, 1) << i;
+        // Every key of the table is the program's: the controller takes it (Esc in full screen).
+        Steuerung s;
+        EXPECT_TRUE(s.taste(t, true).genommen) << i;
+    }
+    EXPECT_FALSE(tastenwirkung(Taste::keine));
+    EXPECT_EQ(tastenzeile(tastentabelle[0]), "Bild ↓ / Pfeil rechts: ein Zeitschritt vor");
+}
+
+TEST(Tastentabelle, DieReadmeZeigtDieTabelle)
+{
+    std::ifstream datei(README_DATEI);
+    ASSERT_TRUE(datei) << README_DATEI;
+    std::vector<std::string> zeilen;
+    bool drin = false;
+    for (std::string zeile; std::getline(datei, zeile);) {
+        if (zeile == "| Taste / Maus | Wirkung |") {
+            drin = true;
+            continue;
+        }
+        if (!drin || zeile == "|---|---|") continue;
+        if (zeile.empty()) break;
+        zeilen.push_back(zeile);
+    }
+    std::vector<std::string> soll;
+    for (const Tastenzeile& z : tastentabelle)
+        soll.push_back("| " + std::string(z.tasten) + " | " + std::string(z.text) + " |");
+    EXPECT_EQ(zeilen, soll);
 }
