@@ -1,32 +1,21 @@
 #include "app/form1.hpp"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressDialog>
-#include <QProxyStyle>
 #include <QRegion>
 #include <QScreen>
-#include <QStyleFactory>
-#include <QStyleOptionComplex>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <optional>
 
 #include "app/anwendung.hpp"
-#include "app/bildexport.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/startmessung.hpp"
-#include "export/bitmapexport.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -63,34 +52,6 @@ QString programmkennung()
 
 namespace {
 
-QFont knopfschrift(int pixel)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixel);
-    return f;
-}
-
-constexpr int intervalle_ms[] = {100, 250, 500, 750, 1000};
-
-// A narrower drop-down arrow, so that " 500 ms" fits the 72-pixel combo box whole.
-class Auswahlstil : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
-                         const QWidget* w) const override
-    {
-        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
-        if (cc != CC_ComboBox) return r;
-        constexpr int pfeil = 13;
-        if (sc == SC_ComboBoxArrow) return {opt->rect.right() - pfeil, r.top(), pfeil, r.height()};
-        if (sc == SC_ComboBoxEditField) {
-            r.setLeft(opt->rect.left() + 2);
-            r.setRight(opt->rect.right() - pfeil - 1);
-        }
-        return r;
-    }
-};
-
 Taste taste_ohne_zusatz(int t)
 {
     switch (t) {
@@ -125,125 +86,7 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm) : dialoge(dialog
     formcreate();
 }
 
-template <class F> void TForm1::sicher(F f)
-{
-    try {
-        f();
-    } catch (...) {
-        fehler_melden(dialoge, std::current_exception());
-    }
-}
-
-void TForm1::steuerelemente_anlegen()
-{
-    // Creation order decides which of two overlapping controls lies on top.
-    auto knopf = [this](int pixel) {
-        auto* k = new Umbruchknopf(QString(), this);
-        k->setFont(knopfschrift(pixel));
-        k->setFocusPolicy(Qt::StrongFocus);
-        return k;
-    };
-    B_eia = knopf(13);
-    B_uein = knopf(13);
-    B_beenden = knopf(13);
-    B_bmp = knopf(13);
-    b_bez = knopf(13);
-    B_info_links = knopf(13);
-    B_info_rechts = knopf(13);
-    B_zurueck = knopf(13);
-    M_links = new Infomemo(this);
-    M_links->auswahl_behalten(true);
-    M_rechts_o = new Infomemo(this);
-    M_rechts_u = new Infomemo(this);
-    M_rechts_m = new Infomemo(this);
-    B_kontdisk = knopf(15);
-
-    P_intervall = new QFrame(this);
-    P_intervall->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    P_intervall->setLineWidth(1);
-    P_intervall->setFont(knopfschrift(13));
-    P_intervall->setAutoFillBackground(true);
-    QPalette pp = P_intervall->palette();
-    pp.setColor(QPalette::Window, QColor::fromRgb(als_qrgb(0xC0DCC0)));
-    P_intervall->setPalette(pp);
-    L_intervall = new QLabel(QStringLiteral("Intervall"), P_intervall);
-    Label1 = new QLabel(QStringLiteral("Timer-"), P_intervall);
-    CB_intervall = new QComboBox(P_intervall);
-    CB_intervall->setEditable(false);
-    auto* stil = new Auswahlstil(QStyleFactory::create(QStringLiteral("Fusion")));
-    stil->setParent(CB_intervall);
-    CB_intervall->setStyle(stil);
-    CB_intervall->addItems({QStringLiteral(" 100 ms"), QStringLiteral(" 250 ms"),
-                            QStringLiteral(" 500 ms"), QStringLiteral(" 750 ms"),
-                            QStringLiteral("1000 ms")});
-    CB_intervall->setCurrentIndex(2);
-
-    B_start = knopf(15);
-    B_einzel = knopf(13);
-    B_invert = knopf(13);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-
-    for (Umbruchknopf* k : {B_uein, B_eia, B_info_links, B_info_rechts}) k->einzeilig_setzen(true);
-    // Where each control stands in the 1018×715 client area (children: in their panel).
-    const std::pair<QWidget*, QRect> lagen_1[] = {
-        {B_zurueck, {934, 120, 80, 49}},     {B_kontdisk, {934, 180, 80, 60}},
-        {B_einzel, {934, 258, 80, 45}},      {P_intervall, {934, 320, 80, 135}},
-        {L_intervall, {15, 77, 46, 16}},     {Label1, {20, 62, 39, 16}},
-        {CB_intervall, {6, 98, 72, 24}},     {B_start, {939, 330, 70, 45}},
-        {B_invert, {934, 470, 80, 45}},      {b_bez, {934, 530, 80, 45}},
-        {B_bmp, {934, 590, 80, 60}},         {B_beenden, {934, 665, 80, 45}},
-        {B_info_links, {385, 312, 160, 25}}, {B_info_rechts, {385, 573, 160, 25}},
-        {B_uein, {934, 10, 80, 25}},         {B_eia, {934, 65, 80, 25}},
-    };
-    lagen.assign(std::begin(lagen_1), std::end(lagen_1));
-    for (const auto& [element, r] : lagen) element->setGeometry(r);
-
-    for (int i = 0; i < knopf_anzahl; ++i) {
-        const auto k = static_cast<Knopf>(i);
-        connect(TForm1::knopf(k), &QPushButton::clicked, this,
-                [this, k] { sicher([&] { ausfuehren(steuerung.knopf(k)); }); });
-    }
-    connect(Timer1, &QTimer::timeout, this, [this] { sicher([this] { Zeitschritt(); }); });
-    connect(CB_intervall, &QComboBox::currentIndexChanged, this,
-            [this](int i) { sicher([this, i] { ausfuehren(steuerung.intervall_waehlen(i)); }); });
-    // Tests and tools find the controls by the names the program gives them.
-    const std::pair<QObject*, const char*> namen[] = {
-        {B_eia, "B_eia"},
-        {B_uein, "B_uein"},
-        {B_beenden, "B_beenden"},
-        {B_bmp, "B_bmp"},
-        {b_bez, "b_bez"},
-        {B_info_links, "B_info_links"},
-        {B_info_rechts, "B_info_rechts"},
-        {B_zurueck, "B_zurueck"},
-        {M_links, "M_links"},
-        {M_rechts_o, "M_rechts_o"},
-        {M_rechts_u, "M_rechts_u"},
-        {M_rechts_m, "M_rechts_m"},
-        {B_kontdisk, "B_kontdisk"},
-        {P_intervall, "P_intervall"},
-        {L_intervall, "L_intervall"},
-        {Label1, "Label1"},
-        {CB_intervall, "CB_intervall"},
-        {B_start, "B_start"},
-        {B_einzel, "B_einzel"},
-        {B_invert, "B_invert"},
-        {Timer1, "Timer1"},
-    };
-    for (const auto& [objekt, name] : namen) objekt->setObjectName(QString::fromLatin1(name));
-    tabfolge_setzen();
-    qApp->installEventFilter(this);
-}
-
-void TForm1::tabfolge_setzen()
-{
-    QWidget* folge[] = {B_uein,       B_eia,         B_beenden,  B_bmp,        b_bez,
-                        B_info_links, B_info_rechts, B_zurueck,  M_links,      M_rechts_o,
-                        M_rechts_u,   M_rechts_m,    B_kontdisk, CB_intervall, B_start,
-                        B_einzel,     B_invert};
-    for (std::size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
-}
+void TForm1::ausnahme_melden(std::exception_ptr e) { fehler_melden(dialoge, e); }
 
 void TForm1::formcreate()
 {
@@ -582,152 +425,6 @@ void TForm1::infoanzeige_anwenden(Infoseite info)
     B_kontdisk->setEnabled(frei);
     if (frei) B_zurueck->hide();
     gezeigte_info = info;
-}
-
-void TForm1::zustand_herstellen(const Exportauftrag& a, int zeit)
-{
-    steuerung.herstellen(a, zeit);
-    ausfuehren({true, Durchlauf::ganz, Folge::keine});
-}
-
-void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich)
-{
-    const int breite = bereich == Bildbereich::szene ? szene_breite : fenster_breite;
-    maler.save();
-    maler.setClipRect(QRectF(0, 0, breite * s, bild_hoehe * s));
-    if (s == 1.0 && !vektor) {
-        maler.drawImage(0, 0, raster.bild());
-    } else {
-        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-        MalerLeinwand lw(maler, s);
-        lw.stift = raster.stift;
-        lw.schrift = raster.schrift;
-        lw.pinsel = raster.pinsel;
-        Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
-        sigmora::bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
-    }
-    // The memos belong to the scene; the buttons only to the whole window.
-    maler.scale(s, s);
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
-        if (!w->isVisibleTo(this) || (!memo && bereich == Bildbereich::szene)) continue;
-        w->render(&maler, w->pos(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    maler.restore();
-}
-
-Exportauftrag TForm1::aktueller_auftrag() const
-{
-    const Anzeigezustand& zustand = steuerung.zustand();
-    Exportauftrag a;
-    a.wahl_e = zustand.wahl_e;
-    a.wahl_g = zustand.wahl_g;
-    a.zeit = zustand.zeitindex;
-    a.kont_modus = zustand.kont_modus;
-    a.hg_schwarz = zustand.hg_schwarz;
-    a.bez_ea = zustand.bez_ea;
-    a.info = steuerung.bedienung().info;
-    a.bildzeit_ms = Timer1->interval();
-    const std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" +
-                             std::to_string(a.wahl_g) + "_t" + std::to_string(a.zeit) + ".png";
-    a.datei = std::filesystem::current_path() / name;
-    return a;
-}
-
-void TForm1::bild_exportieren()
-{
-    // The animation pauses while the dialog and the export run, and goes on after.
-    struct Pause {
-        QTimer* t;
-        bool lief;
-        ~Pause()
-        {
-            if (lief) t->start();
-        }
-    } pause{Timer1, Timer1->isActive()};
-    Timer1->stop();
-
-    std::optional<Exportauftrag> a = dialoge.export_erfragen(aktueller_auftrag());
-    if (!a) return;
-    const std::filesystem::path ziel = std::filesystem::absolute(a->datei);
-    const QString name = QString::fromStdString(ziel.string());
-    if (std::filesystem::exists(std::filesystem::symlink_status(ziel))) {
-        if (dialoge.zeigen(Meldungsart::bestaetigung,
-                           QStringLiteral("Die Datei  »%1«  gibt es schon.\r\rSoll sie ersetzt "
-                                          "werden?")
-                               .arg(name),
-                           Knoepfe::ja_nein) != Antwort::ja)
-            return;
-        a->ersetzen = true;
-    }
-
-    // Many steps take a moment: a progress box that can cancel, leaving no file.
-    std::unique_ptr<QProgressDialog> anzeige;
-    const int schritte = static_cast<int>(a->zeitschritte().size());
-    if (schritte > 1) {
-        anzeige =
-            std::make_unique<QProgressDialog>(QStringLiteral("Die Schritte werden gezeichnet …"),
-                                              QStringLiteral("Abbrechen"), 0, schritte, this);
-        anzeige->setWindowTitle(QStringLiteral("Bild exportieren"));
-        anzeige->setWindowModality(Qt::WindowModal);
-        anzeige->setMinimumDuration(0);
-    }
-    try {
-        const bool fertig = exportieren(*a, [&](int i, int n) {
-            if (!anzeige) return true;
-            anzeige->setMaximum(n);
-            anzeige->setValue(i);
-            QCoreApplication::processEvents();
-            return !anzeige->wasCanceled();
-        });
-        anzeige.reset();
-        if (!fertig) return;
-    } catch (const Exportfehler& e) {
-        anzeige.reset();
-        dialoge.fehler(QString::fromUtf8(e.what()));
-        return;
-    }
-    dialoge.zeigen(Meldungsart::information,
-                   QStringLiteral("Das Bild wurde gespeichert:\r\r%1").arg(name), Knoepfe::ok);
-}
-
-void TForm1::ueber_zeigen()
-{
-    QString text = QStringLiteral(
-        "SIGMORA  -  Faltung von Signalen Schritt für Schritt\n"
-        "Version " SIGMORA_VERSION "\n\n"
-        "SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten Systems als "
-        "Faltung des Eingangssignals mit der Impulsantwort entsteht: links als Überlagerung "
-        "der Antworten auf einzelne Impulse, rechts durch Falten, Verschieben und "
-        "Multiplizieren.\n\nTasten und Maus:\n");
-    for (const Tastenzeile& zeile : tastentabelle)
-        text +=
-            QStringLiteral("   ") + QString::fromStdString(tastenzeile(zeile)) + QLatin1Char('\n');
-    text +=
-        QStringLiteral("\nKommandozeile:\n"
-                       "   sigmora --vollbild   im Vollbild starten\n"
-                       "   sigmora --export DATEI …   Bild, Animation oder Rechenweg speichern\n"
-                       "   sigmora --help, --version\n"
-                       "Alle Optionen zeigt  »sigmora --help«.\n\n"
-                       "Lizenz: GNU General Public License, Version 3 oder später "
-                       "(GPL-3.0-or-later).");
-    dialoge.ueber(text);
-}
-
-void TForm1::contextMenuEvent(QContextMenuEvent* e)
-{
-    QMenu menue(this);
-    QAction* exportieren = menue.addAction(QStringLiteral("Bild exportieren …\tStrg+S"));
-    QAction* vollbild_aktion = menue.addAction(vollbild ? QStringLiteral("Vollbild verlassen\tF11")
-                                                        : QStringLiteral("Vollbild\tF11"));
-    QAction* ueber = menue.addAction(QStringLiteral("Über SIGMORA\tF1"));
-    QAction* gewaehlt = menue.exec(e->globalPos());
-    sicher([&] {
-        if (gewaehlt == exportieren) bild_exportieren();
-        if (gewaehlt == vollbild_aktion) vollbild_umschalten();
-        if (gewaehlt == ueber) ueber_zeigen();
-    });
 }
 
 } // namespace sigmora

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -158,7 +159,16 @@ private:
     Exportauftrag aktueller_auftrag() const;
     void bild_exportieren();
     void ueber_zeigen();
-    template <class F> void sicher(F f);
+    // Runs the work of an event; whatever escapes goes to the one central handler.
+    template <class F> void sicher(F f)
+    {
+        try {
+            f();
+        } catch (...) {
+            ausnahme_melden(std::current_exception());
+        }
+    }
+    void ausnahme_melden(std::exception_ptr e);
 };
 
 } // namespace sigmora
