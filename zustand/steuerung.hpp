@@ -106,7 +106,6 @@ public:
     Anzeigezustand& zustand_fuer_durchgang() { return z; }
 
     Bedienung bedienung() const;
-    const Knopfbild knopfbild(Knopf k) const { return bedienung()[k]; }
 
 private:
     Anzeigezustand z;
@@ -117,7 +116,7 @@ private:
     const char* start_text;
     const char* wahl_zusatz;
 
-    Wirkung zeichnen(Durchlauf art = Durchlauf::ganz) const { return {true, art, Folge::keine}; }
+    static Wirkung zeichnen(Durchlauf art = Durchlauf::ganz) { return {true, art, Folge::keine}; }
     void zeit_zuruecksetzen();
     void manueller_schritt();
     Wirkung einzelschritt();
