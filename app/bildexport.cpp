@@ -32,7 +32,8 @@ struct Still : Dialoge {
 };
 
 // A hidden window in the job's state: the scene, the memos and the controls as the
-// window would show them.
+// window would show them. The state comes from the controller in one go; the window is
+// still needed because the memos and the buttons are widgets that draw themselves.
 struct Vorlage {
     Still still;
     TForm1 fenster{still, {1024, 768, 96}};

@@ -1,4 +1,5 @@
-// The one window: controls, start-up, handlers. The scene itself is drawn by the render pass.
+// The one window: the face of the controller. It builds the controls, forwards their events,
+// shows what the controller says and paints the scene by the render pass.
 #pragma once
 #include <QComboBox>
 #include <QFrame>
@@ -6,16 +7,18 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <exception>
 #include <utility>
 #include <vector>
 
-#include "app/anzeigezustand.hpp"
 #include "app/dialoge.hpp"
 #include "app/infomemo.hpp"
 #include "app/rasterleinwand.hpp"
 #include "app/umbruchknopf.hpp"
 #include "export/kommandozeile.hpp"
+#include "zustand/steuerung.hpp"
 
 namespace sigmora {
 
@@ -41,6 +44,9 @@ QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe);
 
 QString programmkennung();
 
+// The key of the table for a key pressed with its modifiers; Taste::keine for any other.
+Taste taste_von(int taste, Qt::KeyboardModifiers mod);
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -53,9 +59,9 @@ public:
     long durchgaenge() const { return durchgang_zaehler; }
 
     // One render pass into the image the window shows; a failure leaves the partial picture.
-    void bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex);
+    void bild_zeichnen(Paar wahl, std::uint8_t zeitindex);
 
-    // The timer's tick; tests and the event exerciser deliver ticks directly.
+    // The timer's tick; tests deliver ticks directly.
     void Zeitschritt();
 
     // Full screen: scene and controls scaled by the largest factor that fits, centred.
@@ -64,16 +70,16 @@ public:
     // Device pixels per layout pixel of the scene and the controls.
     double massstab() const { return skala; }
 
-    // For the export: brings this window into the state of a job at one time step, by the
-    // same handlers the controls call.
+    // For the export: the controller takes the job's state at one time step, and the window
+    // shows it as its controls would after the same actions, with one render pass.
     void zustand_herstellen(const Exportauftrag& auftrag, int zeit);
     // Paints what the window shows, at scale s from the painter's origin: the scene by the
     // render pass (the exact raster at s = 1 on an image unless vektor), the info memos, and
     // for the whole window the controls.
     void abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich);
 
-    // The state the scene shows; only the handlers change it.
-    const Anzeigezustand& anzeigezustand() const { return zustand; }
+    // The state the scene shows; only the controller changes it.
+    const Anzeigezustand& anzeigezustand() const { return steuerung.zustand(); }
 
     // Keys for lectures, whichever control has the focus; unused keys pass on.
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -90,7 +96,7 @@ private:
     // Tests that must put the window into a state no control reaches.
     friend struct Fensterzugang;
 
-    Anzeigezustand zustand;
+    Steuerung steuerung;
 
     // The controls, named as the program calls them.
     Umbruchknopf* B_eia;
@@ -115,20 +121,6 @@ private:
     Umbruchknopf* B_invert;
     QTimer* Timer1;
 
-    void B_ueinClick();
-    void B_eiaClick();
-    void B_einzelClick();
-    void B_startClick();
-    void CB_intervallChange(int index);
-    void B_kontdiskClick();
-    void b_bezClick();
-    void B_invertClick();
-    void B_info_linksClick();
-    void B_info_rechtsClick();
-    void B_zurueckClick();
-    void B_bmpClick();
-    void B_beendenClick();
-
     Dialoge& dialoge;
     Bildschirmdaten schirm;
     RasterLeinwand raster;  // the scene at scale 1, exact to the pixel
@@ -141,23 +133,25 @@ private:
     std::vector<std::pair<QWidget*, int>> schriftpixel;
     bool aktiviert = false;
     long durchgang_zaehler = 0;
+    // What the controls show now, to change only what the controller changed.
+    Infoseite gezeigte_info = Infoseite::keine;
+    bool farben_schwarz = true;
 
     void formcreate();
     void formactivate();
     void steuerelemente_anlegen();
     void tabfolge_setzen();
     void bildschirm_pruefen();
-    void zeit_zuruecksetzen();
-    void neu_zeichnen() { bild_zeichnen(zustand.wahl_g, zustand.wahl_e, zustand.zeitindex); }
-    void wahlknoepfe_beschriften(const char* zusatz);
-    void infoanzeige_zeigen(bool links);
-    void verbinden(QPushButton* knopf, void (TForm1::*handler)());
+    void neu_zeichnen()
+    {
+        bild_zeichnen(steuerung.zustand().paar(), steuerung.zustand().zeitindex);
+    }
+    Umbruchknopf* knopf(Knopf k) const;
+    // Shows the controller's state on the controls, draws if it says so, and does what follows.
+    bool ausfuehren(const Wirkung& w);
+    void anwenden();
+    void infoanzeige_anwenden(Infoseite info);
 
-    // Time keys and the pointer on the pictures: off while the info display is shown.
-    bool zeitwahl_moeglich() const;
-    void manueller_schritt();
-    void schritt_zurueck();
-    void zeit_setzen(int zeit);
     void zeigen_auf(QPoint p);
     void massstab_setzen(double s, QPoint v);
     void anordnen();
@@ -165,8 +159,16 @@ private:
     Exportauftrag aktueller_auftrag() const;
     void bild_exportieren();
     void ueber_zeigen();
-    bool taste(int taste, Qt::KeyboardModifiers mod);
-    template <class F> void sicher(F f);
+    // Runs the work of an event; whatever escapes goes to the one central handler.
+    template <class F> void sicher(F f)
+    {
+        try {
+            f();
+        } catch (...) {
+            ausnahme_melden(std::current_exception());
+        }
+    }
+    void ausnahme_melden(std::exception_ptr e);
 };
 
 } // namespace sigmora

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/anzeigezustand.hpp"
 #include "texts/infotexte.hpp"
+#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 

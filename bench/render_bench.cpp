@@ -33,9 +33,9 @@ struct Vorlauf {
     Vorlauf(bool kont, int zeit)
     {
         z.kont_modus = kont;
-        lw.schrift.farbe = z.farbe_text;
+        lw.schrift.farbe = z.farben.text;
         for (int k = 0; k <= zeit; ++k)
-            bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(k));
+            bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(k));
     }
 };
 
@@ -45,7 +45,7 @@ void durchgang(benchmark::State& state, bool kont, int zeit)
     Vorlauf v(kont, zeit);
     auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
     for (auto _ : state) {
-        bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(zeit));
+        bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
         benchmark::DoNotOptimize(lw.bild().constBits());
     }
 }
@@ -63,9 +63,9 @@ void durchgang_kalt(benchmark::State& state, bool kont)
         for (std::size_t i = 0; i < anderes.size(); i += 8) anderes[i] += i;
         benchmark::DoNotOptimize(anderes.data());
         zeit = zeit >= 55 ? 30 : zeit + 1;
-        if (zeit == 30) bild_zeichnen(z, lw, memos, 1, 1, 30);
+        if (zeit == 30) bild_zeichnen(z, lw, memos, {1, 1}, 30);
         state.ResumeTiming();
-        bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(zeit));
+        bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
         benchmark::DoNotOptimize(lw.bild().constBits());
     }
 }
@@ -133,7 +133,7 @@ void durchgang_voll(benchmark::State& state, bool kont, int zeit)
     for (auto _ : state) {
         // A background under another key: this pass finds none and draws everything.
         lw.hintergrund_merken({});
-        bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(zeit));
+        bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
         benchmark::DoNotOptimize(lw.bild().constBits());
     }
 }
@@ -197,18 +197,18 @@ void skaliert(benchmark::State& state, double s)
 {
     Anzeigezustand z;
     RasterLeinwand vorlauf;
-    vorlauf.schrift.farbe = z.farbe_text;
+    vorlauf.schrift.farbe = z.farben.text;
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
     for (int k = 0; k <= 55; ++k)
-        bild_zeichnen(z, vorlauf, memos, 1, 1, static_cast<std::uint8_t>(k));
+        bild_zeichnen(z, vorlauf, memos, {1, 1}, static_cast<std::uint8_t>(k));
     QImage bild(static_cast<int>(bild_breite * s + 0.5), static_cast<int>(bild_hoehe * s + 0.5),
                 QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter maler(&bild);
         MalerLeinwand lw(maler, s);
-        lw.schrift.farbe = z.farbe_text;
-        bild_zeichnen(z, lw, memos, 1, 1, 55);
+        lw.schrift.farbe = z.farben.text;
+        bild_zeichnen(z, lw, memos, {1, 1}, 55);
         benchmark::DoNotOptimize(bild.constBits());
     }
 }

@@ -23,15 +23,15 @@ int main(int argc, char** argv)
     Anzeigezustand z;
     z.kont_modus = kont;
     RasterLeinwand lw;
-    lw.schrift.farbe = z.farbe_text;
+    lw.schrift.farbe = z.farben.text;
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
-    for (int k = 0; k <= 55; ++k) bild_zeichnen(z, lw, memos, 1, 1, static_cast<std::uint8_t>(k));
+    for (int k = 0; k <= 55; ++k) bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(k));
     unsigned long summe = 0;
     for (int i = 0; i < n; ++i) {
         // As in the benchmark: a background under another key makes the pass draw everything.
         if (voll) lw.hintergrund_merken({});
-        bild_zeichnen(z, lw, memos, 1, 1, 55);
+        bild_zeichnen(z, lw, memos, {1, 1}, 55);
         summe += lw.bild().constBits()[i % 4096];
     }
     std::printf("%lu\n", summe);

@@ -371,7 +371,7 @@ std::string hilfe_text()
         "Rückgabewert: 0 erledigt, 1 Export gescheitert, 2 fehlerhafter Aufruf.\n"
         "\n"
         "Tasten im Fenster:\n";
-    for (std::string_view zeile : tastenbelegung) (s += "  ") += std::string(zeile) + "\n";
+    for (const Tastenzeile& zeile : tastentabelle) (s += "  ") += tastenzeile(zeile) + "\n";
     return s;
 }
 

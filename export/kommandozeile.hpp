@@ -9,27 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "zustand/tasten.hpp"
+
 namespace sigmora {
 
 // Exit codes of the program.
 inline constexpr int exit_erfolg = 0;
 inline constexpr int exit_export_gescheitert = 1; // the export could not be made or written
 inline constexpr int exit_aufruffehler = 2;       // the command line is wrong
-
-// The keys and mouse actions of the window, one line each: the help text lists them, the
-// About box can too.
-inline constexpr std::array<std::string_view, 10> tastenbelegung = {
-    "Bild ↓ / Pfeil rechts: ein Zeitschritt vor",
-    "Bild ↑ / Pfeil links: ein Zeitschritt zurück",
-    "Pos1: Zeit 0",
-    "Ende: Zeit 55",
-    "F5: Animation starten/anhalten",
-    "F11: Vollbild ein/aus",
-    "Esc: Vollbild verlassen",
-    "F1: Über SIGMORA",
-    "Strg+S: Bild exportieren",
-    "Mausklick oder Ziehen auf einem Bild: Zeit setzen",
-};
 
 // The two areas an export can show, in scene pixels at scale 1.
 inline constexpr int szene_breite = 928;    // the scene alone
@@ -96,7 +83,7 @@ inline constexpr std::string_view aufruf_hinweis = "Eine Übersicht zeigt »sigm
 Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente);
 Aufruf kommandozeile_lesen(int argc, const char* const* argv);
 
-// The German help: every option and the keys of the window.
+// The German help: every option and the keys of the window, from the key table.
 std::string hilfe_text();
 
 // "SIGMORA 1.0.0" with a line break.

@@ -11,10 +11,10 @@ constexpr int y_eingang = 180;
 
 void eingang_rahmen(const Durchgang& d, const Ansicht& a)
 {
-    d.lw.stift_setzen(d.z.farbe_text, 1);
+    d.lw.stift_setzen(d.z.farben.text, 1);
     hochachse_zeichnen(d, a.x0, 167 - d.skala_eingang, 760);
     zeitraster_zeichnen(d, a.x0, 175 - d.skala_eingang);
-    d.lw.stift_setzen(d.z.farbe_text, 1);
+    d.lw.stift_setzen(d.z.farben.text, 1);
     zeitachse_zeichnen(d, a.x_anfang(), a.x0, y_eingang);
 }
 
@@ -36,11 +36,11 @@ void eingang_beschriften(const Durchgang& d, const Ansicht& a)
 void eingang_kontinuierlich(const Durchgang& d, int x0)
 {
     const Abtastwerte& e = d.z.signal_werte;
-    d.lw.stift_setzen(d.z.farbe_eingang, 3);
+    d.lw.stift_setzen(d.z.farben.eingang, 3);
     d.lw.strecke(x0 - 10, y_eingang, x0, y_eingang);
     d.lw.strecke(x0 + 32, y_eingang, x0 + 281, y_eingang);
 
-    d.lw.stift_setzen(d.z.farbe_eingang, 1);
+    d.lw.stift_setzen(d.z.farben.eingang, 1);
     d.lw.strecke(x0, y_eingang, x0, wert_y(d, y_eingang, e[0]));
     for (int n = 1; n <= 32; ++n) {
         // A jump to exactly zero drops vertically at the last non-zero sample.
@@ -56,7 +56,7 @@ void eingang_kontinuierlich(const Durchgang& d, int x0)
 void eingang_diskret(const Durchgang& d, int x0)
 {
     const Abtastwerte& e = d.z.signal_werte;
-    d.lw.stift_setzen(d.z.farbe_eingang, 1);
+    d.lw.stift_setzen(d.z.farben.eingang, 1);
     abtastmarken(d, x0, y_eingang);
     for (int k = 0; k <= 56; ++k)
         stab_zeichnen(d, x0 + 5 * k + 1, y_eingang, wert_y(d, y_eingang, e[5L * k + 1]));
@@ -81,19 +81,19 @@ void ausgangsbild_zeichnen(const Durchgang& d, const Ansicht& a)
     const int x0 = a.x0, y_a = d.nulllinie_ausgang, breite = kont ? 3 : 1;
 
     d.lw.text_out(x0 - 34, y_a - 20, als_text(d.z.zeichen_a) + n.zeit);
-    d.lw.stift_setzen(d.z.farbe_text, 1);
+    d.lw.stift_setzen(d.z.farben.text, 1);
     zeitachse_zeichnen(d, a.x_anfang(), x0, y_a);
     d.lw.text_out(x0 + 278, y_a + 5, n.achse);
     d.lw.text_out(x0 - 10, y_a + 5, "0");
 
-    d.lw.stift_setzen(d.z.farbe_summe, breite);
+    d.lw.stift_setzen(d.z.farben.summe, breite);
     if (kont)
         d.lw.strecke(x0 - 10, y_a, x0, y_a);
     else
         abtastmarken(d, x0, y_a);
 
     for (int k = 0; k <= 56; ++k) {
-        d.lw.stift_setzen(k == d.zeitindex ? d.z.farbe_zeitmarke : d.z.farbe_summe, breite);
+        d.lw.stift_setzen(k == d.zeitindex ? d.z.farben.zeitmarke : d.z.farben.summe, breite);
         const int x = x0 + 1 + 5 * k;
         const int y = pixel_y(y_a, d.skala_ausgang, d.z.ausgang_werte[k]);
         if (kont)

@@ -8,8 +8,9 @@
 
 namespace sigmora {
 
-int tabelle_lesen(const Tabelle& t, int wahl_e, int wahl_g)
+int tabelle_lesen(const Tabelle& t, Paar wahl)
 {
+    const int wahl_e = wahl.e, wahl_g = wahl.g;
     if (wahl_e < 1 || wahl_e > 6 || wahl_g < 1 || wahl_g > 6)
         throw Bereichsfehler("Bereichsfehler: Signalpaar " + std::to_string(wahl_e) + "/" +
                              std::to_string(wahl_g) + " liegt außerhalb von 1..6.");
@@ -22,21 +23,19 @@ Notation notation(const Anzeigezustand& z)
                         : Notation{"[k]", "(z)", "k", "[k]", "[", "]"};
 }
 
-Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, int wahl_g, int wahl_e,
-                                int zeitindex)
+Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex)
 {
-    eia_berechnen(wahl_g, z.eia_werte);
-    const bool sprung = signal_berechnen(wahl_e, z.signal_werte);
-    const int skala = tabelle_lesen(skala_tabelle, wahl_e, wahl_g);
+    eia_berechnen(wahl.g, z.eia_werte);
+    const bool sprung = signal_berechnen(wahl.e, z.signal_werte);
+    const int skala = tabelle_lesen(skala_tabelle, wahl);
     return Durchgang{
         .z = z,
         .lw = lw,
-        .wahl_g = wahl_g,
-        .wahl_e = wahl_e,
+        .wahl = wahl,
         .zeitindex = zeitindex,
         .skala_eingang = skala,
         .skala_ausgang = skala,
-        .nulllinie_ausgang = tabelle_lesen(nulllinie_tabelle, wahl_e, wahl_g),
+        .nulllinie_ausgang = tabelle_lesen(nulllinie_tabelle, wahl),
         .sprung_flag = sprung,
     };
 }
@@ -58,10 +57,10 @@ namespace {
 
 void auswahl_und_rahmen(const Durchgang& d)
 {
-    d.lw.text_out(940, 35, "[ Nr=" + std::to_string(d.wahl_e) + " ]");
-    d.lw.text_out(940, 90, "[ Nr=" + std::to_string(d.wahl_g) + " ]");
+    d.lw.text_out(940, 35, "[ Nr=" + std::to_string(d.wahl.e) + " ]");
+    d.lw.text_out(940, 90, "[ Nr=" + std::to_string(d.wahl.g) + " ]");
 
-    d.lw.stift_setzen(d.z.farbe_text, 2);
+    d.lw.stift_setzen(d.z.farben.text, 2);
     d.lw.strecke(0, 108, 928, 108);
     d.lw.strecke(928, 768, 928, 0);
 }
@@ -90,7 +89,7 @@ void mittelkasten(const Durchgang& d)
         "                            >",
         "> > > > > > > > > > > > > > >",
     };
-    d.lw.stift_setzen(d.z.farbe_text, 1);
+    d.lw.stift_setzen(d.z.farben.text, 1);
     d.lw.rectangle(335, 190, 588, 365);
     int y = 195;
     for (const char* zeile : links) d.lw.text_out(340, y, zeile), y += 16;
@@ -109,23 +108,23 @@ constexpr std::uint64_t zeilen_merkmal = 0x5A45494C454EULL;
 // What the time-independent part of the picture depends on: the pair, the presentation,
 // the letters, the colours, and the canvas's pen, font and brush at the start.
 Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw,
-                                                      int wahl_g, int wahl_e)
+                                                      Paar wahl)
 {
-    Leinwand::Hintergrundschluessel k{static_cast<std::uint64_t>(wahl_g),
-                                      static_cast<std::uint64_t>(wahl_e),
+    Leinwand::Hintergrundschluessel k{static_cast<std::uint64_t>(wahl.g),
+                                      static_cast<std::uint64_t>(wahl.e),
                                       z.kont_modus,
                                       z.zeichen_e,
                                       z.zeichen_a,
                                       z.zeichen_g,
                                       z.zeichen_var,
-                                      z.farbe_hintergrund,
-                                      z.farbe_text,
-                                      z.farbe_raster,
-                                      z.farbe_eingang,
-                                      z.farbe_antwort,
-                                      z.farbe_summe,
-                                      z.farbe_beitrag,
-                                      z.farbe_zeitmarke,
+                                      z.farben.hintergrund,
+                                      z.farben.text,
+                                      z.farben.raster,
+                                      z.farben.eingang,
+                                      z.farben.antwort,
+                                      z.farben.summe,
+                                      z.farben.beitrag,
+                                      z.farben.zeitmarke,
                                       lw.pinsel,
                                       lw.stift.farbe,
                                       static_cast<std::uint64_t>(lw.stift.breite),
@@ -137,11 +136,10 @@ Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, c
 
 } // namespace
 
-void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t wahl_g,
-                   std::uint8_t wahl_e, std::uint8_t zeitindex)
+void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
 {
     info_texte_fuellen(z, memos);
-    const auto schluessel = hintergrundschluessel(z, lw, wahl_g, wahl_e);
+    const auto schluessel = hintergrundschluessel(z, lw, wahl);
     // From the step where all rows stand, the rows without their time parts are kept too
     // (up to the last step: a pass beyond it fails before the rows and must not show them).
     const bool alle_zeilen = zeitindex >= hoechste_zeile && zeitindex <= 56;
@@ -149,9 +147,9 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t w
     schluessel_zeilen.push_back(zeilen_merkmal);
     const bool zeilen_gemerkt = alle_zeilen && lw.hintergrund_holen(schluessel_zeilen);
     const bool gemerkt = zeilen_gemerkt || lw.hintergrund_holen(schluessel);
-    if (!gemerkt) lw.loeschen(z.farbe_hintergrund);
+    if (!gemerkt) lw.loeschen(z.farben.hintergrund);
 
-    const Durchgang d = durchgang_vorbereiten(z, lw, wahl_g, wahl_e, zeitindex);
+    const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
     if (!gemerkt) {
         // Everything up to here is the same at every time step of the pair; the right input
         // shares no pixel with the left view's rows, so it can come before them.
@@ -209,7 +207,7 @@ void hochachse_zeichnen(const Durchgang& d, int x0, int y_oben, int y_unten)
 
 void zeitraster_zeichnen(const Durchgang& d, int x0, int y_oben)
 {
-    d.lw.stift_setzen(d.z.farbe_raster, 1, Stiftstil::punktiert);
+    d.lw.stift_setzen(d.z.farben.raster, 1, Stiftstil::punktiert);
     std::array<int, 56> xs;
     for (int k = 1; k <= 56; ++k) xs[static_cast<std::size_t>(k - 1)] = x0 + 5 * k + 1;
     d.lw.senkrechte_strecken(xs, y_oben, 760);

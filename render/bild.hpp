@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/anzeigezustand.hpp"
 #include "render/leinwand.hpp"
 #include "texts/infotexte.hpp"
+#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 
@@ -38,7 +38,7 @@ inline constexpr Tabelle nulllinie_tabelle{{
 }};
 
 // Range-checked look-up by signal and response number (1..6 each).
-int tabelle_lesen(const Tabelle& t, int wahl_e, int wahl_g);
+int tabelle_lesen(const Tabelle& t, Paar wahl);
 
 // The pieces of text that differ between the continuous and the discrete presentation.
 struct Notation {
@@ -55,8 +55,7 @@ Notation notation(const Anzeigezustand& z);
 struct Durchgang {
     const Anzeigezustand& z;
     Leinwand& lw;
-    int wahl_g;
-    int wahl_e;
+    Paar wahl;
     int zeitindex; // 0..56 draws correctly
     int skala_eingang = 0;
     int skala_ausgang = 0;
@@ -76,12 +75,14 @@ struct Ansicht {
     int fuss_ausgang;   // the discrete output stems start this far below the zero line
     int x_anfang() const { return x0 - 20; }
 };
-inline constexpr Ansicht ansicht_links{Anzeigezustand::x0_links, 185, 0};
-inline constexpr Ansicht ansicht_rechts{Anzeigezustand::x0_rechts, 182, 1};
+// Time 0 of the left view's plots and of the right view's.
+inline constexpr int x0_links = 35;
+inline constexpr int x0_rechts = 630;
+inline constexpr Ansicht ansicht_links{x0_links, 185, 0};
+inline constexpr Ansicht ansicht_rechts{x0_rechts, 182, 1};
 
 // Computes the samples of the pair into the state and fixes the pass's values.
-Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, int wahl_g, int wahl_e,
-                                int zeitindex);
+Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex);
 
 // Stores a[zeitindex], the convolution sum of the current step, in ausgang_werte.
 void ausgang_berechnen(Anzeigezustand& z, int zeitindex);
@@ -90,8 +91,8 @@ void ausgang_berechnen(Anzeigezustand& z, int zeitindex);
 // for the pair in the state (whose samples it computes first).
 void verlauf_berechnen(Anzeigezustand& z, int zeit);
 
-void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, std::uint8_t wahl_g,
-                   std::uint8_t wahl_e, std::uint8_t zeitindex);
+void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl,
+                   std::uint8_t zeitindex);
 
 // y of amplitude v over the zero line y0, at the views' scale.
 int wert_y(const Durchgang& d, int y0, long double v);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/anzeigezustand.hpp"
+#include "render/farbe.hpp"
 
 namespace sigmora {
 

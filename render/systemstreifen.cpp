@@ -8,7 +8,7 @@ namespace sigmora {
 
 namespace {
 
-constexpr int x0 = Anzeigezustand::x0_links;
+constexpr int x0 = x0_links;
 constexpr int y0_eingang = 42;
 constexpr int y0_antwort = 90;
 
@@ -18,7 +18,7 @@ std::string gross_zeichen(char16_t c) { return als_text(gross(c)); }
 // Vertical axis without arrowhead and the time axis with its label, around zero line y0.
 void mini_achsen(const Durchgang& d, int y0, const Notation& n)
 {
-    d.lw.stift_setzen(d.z.farbe_text, 1);
+    d.lw.stift_setzen(d.z.farben.text, 1);
     d.lw.move_to(x0, y0 - d.mini_hoehe - d.ueberstand);
     d.lw.line_to(x0, y0 + d.ueberstand);
     zeitachse_zeichnen(d, ansicht_links.x_anfang(), x0, y0);
@@ -36,13 +36,13 @@ void eingang_plot(const Durchgang& d, const Notation& n)
     const int y0 = y0_eingang;
     mini_achsen(d, y0, n);
     if (d.z.kont_modus) {
-        d.lw.stift_setzen(d.z.farbe_eingang, 3);
+        d.lw.stift_setzen(d.z.farben.eingang, 3);
         d.lw.move_to(ansicht_links.x_anfang() + d.ueberstand, y0);
         d.lw.line_to(x0 + 281, y0);
     } else {
-        d.lw.stift_setzen(d.z.farbe_eingang, 1);
+        d.lw.stift_setzen(d.z.farben.eingang, 1);
         abtastmarken(d, x0, y0);
-        d.lw.stift_setzen(d.z.farbe_eingang, 3);
+        d.lw.stift_setzen(d.z.farben.eingang, 3);
     }
     d.lw.move_to(x0, y0);
     d.lw.line_to(x0, y0 - d.mini_hoehe);
@@ -64,7 +64,7 @@ void antwort_kurve(const Durchgang& d, int y0)
 // Discrete: ticks, then one stem per time unit at sample 5k + 1.
 void antwort_staebe(const Durchgang& d, int y0)
 {
-    d.lw.stift_setzen(d.z.farbe_antwort, 1);
+    d.lw.stift_setzen(d.z.farben.antwort, 1);
     abtastmarken(d, x0, y0);
     for (int k = 0; k <= 56; ++k)
         stab_zeichnen(d, x0 + 5 * k + 1, y0, pixel_y(y0, d.mini_hoehe, d.z.eia_werte[5 * k + 1]));
@@ -74,7 +74,7 @@ void antwort_plot(const Durchgang& d, const Notation& n)
 {
     const int y0 = y0_antwort;
     mini_achsen(d, y0, n);
-    d.lw.stift_setzen(d.z.farbe_antwort, 3);
+    d.lw.stift_setzen(d.z.farben.antwort, 3);
     if (d.z.kont_modus) {
         d.lw.move_to(ansicht_links.x_anfang() + d.ueberstand, y0);
         d.lw.line_to(x0, y0);
@@ -104,7 +104,7 @@ void pfeilspitze(const Durchgang& d, int x_spitze)
 void systemblock(const Durchgang& d, const Notation& n)
 {
     const Anzeigezustand& z = d.z;
-    d.lw.stift_setzen(z.farbe_text, 1);
+    d.lw.stift_setzen(z.farben.text, 1);
     d.lw.rectangle(430, 27, 580, 77);
     d.lw.move_to(380, 52);
     d.lw.line_to(430, 52);

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/anzeigezustand.hpp"
+#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 

@@ -6,10 +6,13 @@ cd "${1:-$(dirname "$0")/..}"
 # folder or file pattern | project includes it may use
 regeln=(
   "signals|signals/"
-  "app/anzeigezustand|signals/ app/anzeigezustand"
-  "texts|signals/ app/anzeigezustand texts/"
-  "render|signals/ app/anzeigezustand texts/ render/"
-  "export|signals/ app/anzeigezustand texts/ render/ export/"
+  "render/farbe|"
+  "zustand/anzeigezustand|signals/ render/farbe.hpp zustand/anzeigezustand"
+  "texts|signals/ zustand/anzeigezustand texts/"
+  "render|signals/ zustand/anzeigezustand texts/ render/"
+  "export|signals/ zustand/anzeigezustand zustand/tasten.hpp texts/ render/ export/"
+  "zustand/tasten|"
+  "zustand/steuerung|signals/ zustand/ texts/ render/ export/"
 )
 fehler=0
 for regel in "${regeln[@]}"; do

@@ -11,17 +11,17 @@ namespace sigmora {
 
 namespace {
 
-constexpr int x0 = Anzeigezustand::x0_rechts;
+constexpr int x0 = x0_rechts;
 constexpr int y_mitte = 410;
 
 void aktuelle_zeit(const Durchgang& d, int x_t)
 {
-    d.lw.stift_setzen(d.z.farbe_zeitmarke, 3);
+    d.lw.stift_setzen(d.z.farben.zeitmarke, 3);
     if (x_t > x0 + 281) return;
     zeitpfeil_zeichnen(d, x_t, 175 - d.skala_eingang);
     d.lw.text_out(x0 + 50, 138 - d.mini_hoehe,
                   "Aktuelle Zeit " + std::string(d.n().achse) + "=" + std::to_string(d.zeitindex));
-    d.lw.stift_setzen(d.z.farbe_zeitmarke, 1, Stiftstil::punktiert);
+    d.lw.stift_setzen(d.z.farben.zeitmarke, 1, Stiftstil::punktiert);
     d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
 }
 
@@ -31,7 +31,7 @@ void etikett(const Durchgang& d, int p)
     const int z = d.zeitindex;
     const int x = z <= 35 ? p + 20 : p - 170;
     const std::string g = als_text(d.z.zeichen_g);
-    d.lw.schrift.farbe = d.z.farbe_text;
+    d.lw.schrift.farbe = d.z.farben.text;
     if (d.z.kont_modus) {
         const std::string n = (z < 10 ? " " : "") + std::to_string(z);
         d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "(" + n + " -  )");
@@ -64,7 +64,7 @@ void gefaltet_diskret(const Durchgang& d, int x_t)
 void produkte(const Durchgang& d)
 {
     const int z = d.zeitindex;
-    d.lw.stift_setzen(d.z.farbe_beitrag, d.z.kont_modus ? 3 : 1);
+    d.lw.stift_setzen(d.z.farben.beitrag, d.z.kont_modus ? 3 : 1);
     for (int i = 0; i <= z; ++i) {
         const long double p_i = beitrag(d.z.eia_werte, d.z.signal_werte, z, i);
         const int x_i = x0 + 1 + 5 * i;
@@ -86,7 +86,7 @@ void faltungsbild_rechts_zeichnen(const Durchgang& d)
 
     aktuelle_zeit(d, x_t);
 
-    d.lw.stift_setzen(d.z.farbe_text, 1);
+    d.lw.stift_setzen(d.z.farben.text, 1);
     zeitachse_zeichnen(d, x0 - 291, x0, y_mitte);
     if (d.z.kont_modus)
         symbol_ausgeben(d, x0 + 281, 415);
@@ -94,7 +94,7 @@ void faltungsbild_rechts_zeichnen(const Durchgang& d)
         d.lw.text_out(x0 + 281, 415, "i");
     d.lw.text_out(x0 - 8, 415, "0");
 
-    d.lw.stift_setzen(d.z.farbe_antwort, d.z.kont_modus ? 3 : 1);
+    d.lw.stift_setzen(d.z.farben.antwort, d.z.kont_modus ? 3 : 1);
     etikett(d, p);
     if (d.z.kont_modus)
         gefaltet_kontinuierlich(d, x_t, p);

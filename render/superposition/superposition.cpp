@@ -12,7 +12,7 @@ namespace sigmora {
 
 namespace {
 
-constexpr int x0 = Anzeigezustand::x0_links;
+constexpr int x0 = x0_links;
 
 // Time step k (also negative, for the zero marks) sits at x0 + 1 + 5k.
 int x_schritt(int k) { return x0 + 1 + 5 * k; }
@@ -39,7 +39,7 @@ void zeile_beschriften(const Durchgang& d, int i)
 {
     const int y = y_zeile(d, i);
     d.lw.text_out(x0 + 151, y - d.skala_eingang + 3, zeilen_name(d, i));
-    d.lw.stift_setzen(d.z.farbe_text, 1);
+    d.lw.stift_setzen(d.z.farben.text, 1);
     zeitachse_zeichnen(d, ansicht_links.x_anfang(), x0, y);
     d.lw.text_out(x0 - 8, y + 5, "0");
     d.lw.text_out(x0 + 278, y + 5, d.n().achse);
@@ -58,10 +58,10 @@ std::string ablesung(const Durchgang& d)
 void zeitmarke_links(const Durchgang& d)
 {
     const int x_t = x_schritt(d.zeitindex);
-    d.lw.stift_setzen(d.z.farbe_zeitmarke, 3);
+    d.lw.stift_setzen(d.z.farben.zeitmarke, 3);
     zeitpfeil_zeichnen(d, x_t, 175 - d.skala_eingang);
     d.lw.text_out(x0 + 30, 138 - d.mini_hoehe, ablesung(d));
-    d.lw.stift_setzen(d.z.farbe_zeitmarke, 1, Stiftstil::punktiert);
+    d.lw.stift_setzen(d.z.farben.zeitmarke, 1, Stiftstil::punktiert);
     d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
 }
 
@@ -70,7 +70,7 @@ void beitrag_zeichnen(const Durchgang& d, int i, int breite)
 {
     const long double b = beitrag(d.z.eia_werte, d.z.signal_werte, d.zeitindex, i);
     const int x_t = x_schritt(d.zeitindex), y = y_zeile(d, i);
-    d.lw.stift_setzen(d.z.farbe_beitrag, breite);
+    d.lw.stift_setzen(d.z.farben.beitrag, breite);
     if (breite == 3)
         d.lw.strecke(x_t, y, x_t, wert_y(d, y, b));
     else
@@ -85,7 +85,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
     const int y = y_zeile(d, i), p = x_schritt(i);
     zeile_beschriften(d, i);
 
-    d.lw.stift_setzen(d.z.farbe_antwort, 3);
+    d.lw.stift_setzen(d.z.farben.antwort, 3);
     d.lw.strecke(x0 - 10, y, p, y);
     const int y_start = wert_y(d, y, g[0] * puls);
     d.lw.line_to(p, y_start);
@@ -95,7 +95,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
         zeitmarke_links(d);
     }
 
-    d.lw.stift_setzen(d.z.farbe_antwort, 3);
+    d.lw.stift_setzen(d.z.farben.antwort, 3);
     d.lw.move_to(p, y_start);
     for (int c = 0; c <= 281 && p + c <= x0 + 281; ++c)
         d.lw.line_to(p + c, wert_y(d, y, g[c] * puls));
@@ -108,7 +108,7 @@ void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
     const int y = y_zeile(d, i), p = x_schritt(i);
     zeile_beschriften(d, i);
 
-    d.lw.stift_setzen(d.z.farbe_antwort, 1);
+    d.lw.stift_setzen(d.z.farben.antwort, 1);
     abtastmarken(d, x0, y);
     for (int k = 0; k <= 56 && p + 5 * k <= x0 + 281; ++k)
         stab_zeichnen(d, p + 5 * k, y, wert_y(d, y, g[5L * k] * puls));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <filesystem>
@@ -149,6 +150,33 @@ TEST(Bildexport, PngImMassstabEinsGleichtDenSzenenpixelnDesFensters)
     a.zeit = 17;
     const QImage bild = exportbild(a, 17);
     EXPECT_EQ(bild, w.f.leinwand().bild().copy(0, 0, szene_breite, bereich_hoehe));
+}
+
+TEST(Bildexport, ZustandAusDerSteuerungGleichtDemGeklicktenFenster)
+{
+    // The export's window takes its state from the controller in one go; a window clicked
+    // there step by step, memos and all, shows the same.
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    for (const char* k : {"B_invert", "b_bez", "B_kontdisk", "B_uein", "B_eia", "B_eia"})
+        w.klick(k);
+    for (int i = 0; i < 23; ++i) w.klick("B_einzel");
+    w.klick("B_info_links");
+    auto a = auftrag("x.png", Exportformat::png);
+    a.hg_schwarz = false;
+    a.bez_ea = false;
+    a.kont_modus = false;
+    a.wahl_e = 2;
+    a.wahl_g = 3;
+    a.info = Infoseite::links;
+    a.zeit = 23;
+    QImage geklickt(a.bild_breite(), a.bild_hoehe(), QImage::Format_RGB32);
+    geklickt.fill(Qt::black);
+    {
+        QPainter maler(&geklickt);
+        w.f.abbild_zeichnen(maler, 1.0, false, Bildbereich::szene);
+    }
+    EXPECT_EQ(exportbild(a, 23), geklickt);
 }
 
 TEST(Bildexport, VorhandeneDateiBleibtOhneErlaubnis)
@@ -338,8 +366,6 @@ TEST(Ueber, F1ZeigtVersionLizenzUndTasten)
     EXPECT_TRUE(t.contains(QStringLiteral("GPL-3.0-or-later")));
     for (const char* option : {"--vollbild", "--export", "--help", "--version"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(option))) << option;
-    for (std::string_view zeile : tastenbelegung)
-        EXPECT_TRUE(
-            t.contains(QString::fromUtf8(zeile.data(), static_cast<qsizetype>(zeile.size()))))
-            << zeile;
+    for (const Tastenzeile& zeile : tastentabelle)
+        EXPECT_TRUE(t.contains(QString::fromStdString(tastenzeile(zeile)))) << zeile.tasten;
 }

@@ -162,8 +162,8 @@ TEST(Start, SteuerelementeNachDemStart)
     EXPECT_EQ(z.zeitindex, 0);
     EXPECT_TRUE(z.kont_modus && z.bez_ea && z.hg_schwarz);
     EXPECT_FALSE(z.anim_laeuft);
-    EXPECT_EQ(z.farbe_memo, 0x303030u);
-    EXPECT_EQ(z.farbe_raster, 0x505050u);
+    EXPECT_EQ(z.farben.memo, 0x303030u);
+    EXPECT_EQ(z.farben.raster, 0x505050u);
     EXPECT_EQ(f.focusWidget(), knopf(f, "B_uein"));
 
     // Returning from another application draws nothing anew.

@@ -26,84 +26,31 @@ constexpr int merkstelle = 50; // an output element no pass in these tests write
 
 } // namespace
 
-TEST(Handler, ZustandsautomatVonZeitUndAnimation)
+// The state machine itself is tested as tables against the controller (kern_tests, Steuerung.*);
+// these tests keep the window's wiring honest: clicks reach the controller, and timer, captions,
+// memos and passes follow what it says.
+
+TEST(Handler, KlicksZeichnenWieDieSteuerungSagt)
 {
-    struct Fall {
-        const char* name;
-        bool anim_vorher;
-        int z_vorher;
-        std::function<void(Fenster&)> ereignis;
-        bool anim_nachher;
-        int z_nachher;
-        bool geloescht;
+    const struct {
+        const char* knopf;
         bool neu_gezeichnet;
-    };
-    const Fall faelle[] = {
-        {"Start aus", false, 7, [](Fenster& w) { w.klick("B_start"); }, true, 7, false, false},
-        {"Start an", true, 7, [](Fenster& w) { w.klick("B_start"); }, false, 7, false, false},
-        {"Tick", true, 54, [](Fenster& w) { w.f.Zeitschritt(); }, true, 55, false, true},
-        {"Tick 55", true, 55, [](Fenster& w) { w.f.Zeitschritt(); }, true, 0, true, true},
-        {"Einzel", true, 12, [](Fenster& w) { w.klick("B_einzel"); }, false, 13, false, true},
-        {"Einzel 55", false, 55, [](Fenster& w) { w.klick("B_einzel"); }, false, 55, false, true},
-        {"Eingang", true, 9, [](Fenster& w) { w.klick("B_uein"); }, true, 0, true, true},
-        {"EIA", false, 9, [](Fenster& w) { w.klick("B_eia"); }, false, 0, true, true},
-        {"kont/disk", true, 9, [](Fenster& w) { w.klick("B_kontdisk"); }, true, 0, true, true},
-        {"Namen", false, 9, [](Fenster& w) { w.klick("b_bez"); }, false, 0, true, true},
-        {"Hintergrund", true, 9, [](Fenster& w) { w.klick("B_invert"); }, true, 0, true, true},
-        {"Intervall", true, 9, [](Fenster& w) { auswahl(w.f)->setCurrentIndex(0); }, true, 9, false,
-         false},
-        {"Info links", true, 9, [](Fenster& w) { w.klick("B_info_links"); }, true, 9, false, false},
-        {"Info rechts", false, 9, [](Fenster& w) { w.klick("B_info_rechts"); }, false, 9, false,
-         false},
-        {"Zurück", true, 9,
-         [](Fenster& w) {
-             w.klick("B_info_rechts");
-             w.klick("B_zurueck");
-         },
-         true, 0, true, true},
+        bool animation;
+    } faelle[] = {
+        {"B_start", false, true},  {"B_einzel", true, false},      {"B_uein", true, false},
+        {"B_eia", true, false},    {"B_kontdisk", true, false},    {"b_bez", true, false},
+        {"B_invert", true, false}, {"B_info_links", false, false},
     };
     for (const auto& fall : faelle) {
         Fenster w;
-        if (fall.anim_vorher) w.klick("B_start");
-        Fensterzugang::zustand(w.f).zeitindex = static_cast<std::uint8_t>(fall.z_vorher);
         Fensterzugang::zustand(w.f).ausgang_werte[merkstelle] = 7.0L;
         const long vorher = w.f.durchgaenge();
-        fall.ereignis(w);
-        EXPECT_EQ(w.f.anzeigezustand().anim_laeuft, fall.anim_nachher) << fall.name;
-        EXPECT_EQ(w.animation(), fall.anim_nachher) << fall.name;
-        EXPECT_EQ(w.f.anzeigezustand().zeitindex, fall.z_nachher) << fall.name;
-        EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[merkstelle] == 0.0L, fall.geloescht)
-            << fall.name;
-        EXPECT_EQ(w.f.durchgaenge() > vorher, fall.neu_gezeichnet) << fall.name;
-        EXPECT_TRUE(w.dialoge.fehler_texte.empty()) << fall.name;
+        w.klick(fall.knopf);
+        EXPECT_EQ(w.f.durchgaenge() > vorher, fall.neu_gezeichnet) << fall.knopf;
+        EXPECT_EQ(w.animation(), fall.animation) << fall.knopf;
+        EXPECT_EQ(w.f.anzeigezustand().anim_laeuft, fall.animation) << fall.knopf;
+        EXPECT_TRUE(w.dialoge.fehler_texte.empty()) << fall.knopf;
     }
-}
-
-TEST(Handler, SechsKlicksBringenDieselbeWahlZurueck)
-{
-    Fenster w;
-    for (int i = 0; i < 3; ++i) w.klick("B_eia");
-    EXPECT_EQ(w.f.anzeigezustand().wahl_g, 4);
-    for (int i = 0; i < 6; ++i) w.klick("B_eia");
-    EXPECT_EQ(w.f.anzeigezustand().wahl_g, 4);
-    for (int i = 0; i < 5; ++i) w.klick("B_uein");
-    EXPECT_EQ(w.f.anzeigezustand().wahl_e, 6);
-    w.klick("B_uein");
-    EXPECT_EQ(w.f.anzeigezustand().wahl_e, 1);
-}
-
-TEST(Handler, EinzelschritteBisFuenfundfuenfzigOhneLoeschen)
-{
-    Fenster w;
-    for (int i = 0; i < 55; ++i) w.klick("B_einzel");
-    EXPECT_EQ(w.f.anzeigezustand().zeitindex, 55);
-    const long double a54 = w.f.anzeigezustand().ausgang_werte[54];
-    const long double a55 = w.f.anzeigezustand().ausgang_werte[55];
-    EXPECT_NE(a54, 0.0L);
-    w.klick("B_einzel");
-    EXPECT_EQ(w.f.anzeigezustand().zeitindex, 55);
-    EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[54], a54);
-    EXPECT_EQ(w.f.anzeigezustand().ausgang_werte[55], a55);
 }
 
 TEST(Handler, TimerLaeuftUmUndSetztZurueck)
@@ -146,7 +93,7 @@ TEST(Handler, IntervalleDerListe)
     }
 }
 
-TEST(Handler, BeschriftungsfolgenDerUmschalter)
+TEST(Handler, KnoepfeZeigenDieBeschriftungDerSteuerung)
 {
     Fenster w;
     TForm1& f = w.f;
@@ -154,35 +101,16 @@ TEST(Handler, BeschriftungsfolgenDerUmschalter)
     EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "kont -> disk");
     EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  x ( t )");
     EXPECT_EQ(knopf(f, "B_eia")->text(), " Wahl  g ( t )");
-    EXPECT_EQ(f.anzeigezustand().zeichen_var, u'e');
-    EXPECT_EQ(f.anzeigezustand().name_var, "epsilon");
     w.klick("B_kontdisk");
     EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "Zeitkontin.      Signale        zeichnen");
     EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  x [ i ]");
-    w.klick("b_bez");
-    EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "disk -> kont");
-    EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  e [ k ]");
-    EXPECT_EQ(knopf(f, "B_eia")->text(), " Wahl  g [ k ]");
-    EXPECT_EQ(f.anzeigezustand().zeichen_a, u'a');
-    EXPECT_EQ(f.anzeigezustand().name_var, "tau");
-    w.klick("B_kontdisk");
-    EXPECT_EQ(knopf(f, "B_kontdisk")->text(), "Zeitdiskrete     Signale        zeichnen");
-    EXPECT_EQ(knopf(f, "B_uein")->text(), " Wahl  e ( t )");
-    EXPECT_TRUE(f.anzeigezustand().kont_modus);
     EXPECT_EQ(knopf(f, "b_bez")->text(), "e(t) <--> x(t)  a(t) <--> y(t)");
 
     w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund      schwarz");
-    EXPECT_EQ(f.anzeigezustand().farbe_hintergrund, 0xFFFFFFu);
-    EXPECT_EQ(f.anzeigezustand().farbe_eingang, 0x0000FFu);
-    EXPECT_EQ(f.anzeigezustand().farbe_memo, 0xF0F0F0u);
     EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(255, 255, 255));
     w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund        weiß");
-    EXPECT_EQ(f.anzeigezustand().farbe_memo, 0x303030u);
-    EXPECT_EQ(f.anzeigezustand().farbe_beitrag, 0xFF00FFu);
-    EXPECT_EQ(f.anzeigezustand().farbe_eingang, 0x00FFFFu);
-    EXPECT_EQ(f.anzeigezustand().zeitindex, 0);
     EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(0, 0, 0));
 }
 
@@ -247,8 +175,8 @@ TEST(Fehler, BereichsfehlerImDurchgangWirdGemeldetUndDasProgrammLaeuftWeiter)
     Fenster w;
     TForm1& f = w.f;
     // Time step 56 is the last that draws: row 0 reads sample 281.
-    EXPECT_NO_THROW(f.bild_zeichnen(1, 1, 56));
-    EXPECT_THROW(f.bild_zeichnen(1, 1, 57), Bereichsfehler);
+    EXPECT_NO_THROW(f.bild_zeichnen({1, 1}, 56));
+    EXPECT_THROW(f.bild_zeichnen({1, 1}, 57), Bereichsfehler);
 
     // Through a handler the error reaches the error box and the next pass draws normally.
     Fensterzugang::zustand(w.f).wahl_e = 7;
@@ -271,7 +199,7 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     fehlerprotokoll().fehler_texte.clear();
 
     // Step 57 runs past the last sample when a[57] is computed, before anything that shows it.
-    QTimer::singleShot(0, &f, [&] { f.bild_zeichnen(1, 1, 57); });
+    QTimer::singleShot(0, &f, [&] { f.bild_zeichnen({1, 1}, 57); });
     ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().fehler_texte.empty(); }, 2000));
     EXPECT_TRUE(fehlerprotokoll().fehler_texte[0].contains("Bereichsfehler"));
     // The partly drawn picture stays: frame, strip and both input pictures, no response row.

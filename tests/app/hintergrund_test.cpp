@@ -19,11 +19,11 @@ QImage ohne_hintergrund(const Anzeigezustand& zustand)
 {
     Anzeigezustand z = zustand;
     RasterLeinwand lw;
-    lw.stift.farbe = z.farbe_text;
-    lw.schrift.farbe = z.farbe_text;
+    lw.stift.farbe = z.farben.text;
+    lw.schrift.farbe = z.farben.text;
     Zeilenmemo m1, m2, m3, m4;
     Memos memos{m1, m2, m3, m4};
-    bild_zeichnen(z, lw, memos, z.wahl_g, z.wahl_e, z.zeitindex);
+    bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
     return lw.bild();
 }
 

@@ -46,20 +46,19 @@ struct Vortrag {
 
 } // namespace
 
-TEST(Tasten, SchrittVorZurueckAnfangEnde)
+// What each key does is tested as tables against the controller (kern_tests, Steuerung.*);
+// these tests keep the window's key and pointer wiring honest.
+
+TEST(Tasten, ErreichenDieSteuerung)
 {
     const struct {
         const char* name;
         std::initializer_list<int> folge;
         int zeit;
     } faelle[] = {
-        {"Bild runter", {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right}, 3},
-        {"zurück", {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}, 1},
-        {"Pfeil links", {Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Left}, 0},
-        {"Ende", {Qt::Key_End}, 55},
-        {"Ende, zurück", {Qt::Key_End, Qt::Key_PageUp}, 54},
-        {"Ende, vor", {Qt::Key_End, Qt::Key_PageDown}, 55},
-        {"Pos1", {Qt::Key_End, Qt::Key_Home}, 0},
+        {"Bild runter, Pfeil rechts", {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right}, 3},
+        {"Ende, Bild hoch, Pfeil links", {Qt::Key_End, Qt::Key_PageUp, Qt::Key_Left}, 53},
+        {"Ende, Pos1", {Qt::Key_End, Qt::Key_Home}, 0},
         {"unbenutzt", {Qt::Key_A, Qt::Key_F9, Qt::Key_Insert}, 0},
     };
     for (const auto& fall : faelle) {
@@ -71,6 +70,16 @@ TEST(Tasten, SchrittVorZurueckAnfangEnde)
         v.ausgang_pruefen();
         EXPECT_TRUE(v.dialoge.fehler_texte.empty());
     }
+}
+
+TEST(Tasten, TastenMitZusatzGehenWeiter)
+{
+    for (const Qt::KeyboardModifiers mod : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
+        for (int t : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_F5})
+            EXPECT_EQ(taste_von(t, mod), Taste::keine) << t;
+    EXPECT_EQ(taste_von(Qt::Key_S, Qt::ControlModifier), Taste::strg_s);
+    EXPECT_EQ(taste_von(Qt::Key_S, Qt::NoModifier), Taste::keine);
+    EXPECT_EQ(taste_von(Qt::Key_Right, Qt::NoModifier), Taste::rechts);
 }
 
 TEST(Tasten, GleichesBildWieSchrittweise)
@@ -128,18 +137,12 @@ TEST(Tasten, F5StartetUndHaeltDieAnimation)
 
 TEST(Zeiger, KlickUndZiehenAufDenBildernSetzenDieZeit)
 {
-    const struct {
-        QPoint p;
-        int zeit;
-    } faelle[] = {
-        {{36 + 5 * 12, 400}, 12}, {{631 + 5 * 30 + 2, 600}, 30},
-        {{20, 300}, 0},           {{920, 300}, 55},
-        {{460, 300}, 0},          {{100, 60}, 0},
-    };
-    for (const auto& fall : faelle) {
+    // Where the pointer sets which step is tested against the controller; here a click and a
+    // drag reach it.
+    {
         Vortrag v;
-        QTest::mouseClick(&v.f, Qt::LeftButton, Qt::NoModifier, fall.p);
-        EXPECT_EQ(v.f.anzeigezustand().zeitindex, fall.zeit) << fall.p.x() << "," << fall.p.y();
+        QTest::mouseClick(&v.f, Qt::LeftButton, Qt::NoModifier, {631 + 5 * 30 + 2, 600});
+        EXPECT_EQ(v.f.anzeigezustand().zeitindex, 30);
         v.ausgang_pruefen();
     }
     Vortrag v;

@@ -1,14 +1,14 @@
-// A seeded random-event exerciser of the window: clicks, keys, the pointer, the interval box,
-// timer ticks, full screen and the dialogs, with the display state's invariants checked after
-// every event. A failure prints the seed and the event.
+// A seeded random-event exerciser of the controller: buttons, keys, the pointer, the interval,
+// timer ticks and export states, at table speed without a window. After every event it checks
+// the display state's invariants and what the controls show; after every render pass, that
+// the picture equals a fresh full pass of the same state on a new canvas and that every pixel
+// the pass changed lies in the region a window would repaint. A failure prints the seed and
+// the event.
 //   sigmora_ereignisse [--anzahl N] [--saat S]
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QKeySequence>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegion>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,54 +17,124 @@
 #include <string>
 
 #include "app/anwendung.hpp"
-#include "app/form1.hpp"
+#include "app/bildexport.hpp"
+#include "app/rasterleinwand.hpp"
+#include "export/bitmapexport.hpp"
+#include "render/bild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
-#include "tests/support/fenster.hpp"
 #include "tests/support/ohne_rootrechte.hpp"
-#include "tests/support/testdialoge.hpp"
+#include "tests/support/szene.hpp"
+#include "zustand/steuerung.hpp"
 
 using namespace sigmora;
 
 namespace {
 
-const char* const knoepfe[] = {"B_uein",        "B_eia",     "B_einzel", "B_start",
-                               "B_kontdisk",    "b_bez",     "B_invert", "B_info_links",
-                               "B_info_rechts", "B_zurueck", "B_bmp",    "B_beenden"};
-const Qt::Key tasten[] = {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left,
-                          Qt::Key_Home,     Qt::Key_End,    Qt::Key_F5,    Qt::Key_F11,
-                          Qt::Key_Escape,   Qt::Key_F1,     Qt::Key_Space, Qt::Key_Return,
-                          Qt::Key_Tab,      Qt::Key_A,      Qt::Key_Up,    Qt::Key_Down};
+const char* const knopfnamen[knopf_anzahl] = {
+    "B_uein",   "B_eia",        "B_einzel",      "B_start",   "B_kontdisk", "b_bez",
+    "B_invert", "B_info_links", "B_info_rechts", "B_zurueck", "B_bmp",      "B_beenden"};
+const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts,
+                        Taste::links, Taste::pos1,    Taste::ende,     Taste::f1,
+                        Taste::f5,    Taste::f11,     Taste::esc,      Taste::strg_s};
 
-struct Pruefer {
-    TForm1& f;
-    Testdialoge& dialoge;
+// The controller with the raster canvas a window draws on at scale 1.
+struct Gesicht {
+    Steuerung s;
+    RasterLeinwand raster;
+    Memosatz memos;
+    bool schwarz = true;
+    bool vollbild = false;
 
-    // An empty text when everything holds, otherwise what broke.
+    Gesicht()
+    {
+        raster.loeschen(s.zustand().farben.hintergrund);
+        raster.stift.farbe = s.zustand().farben.text;
+        raster.schrift.farbe = s.zustand().farben.text;
+    }
+
+    // What the window does with an action's result, and the picture checks after a pass.
+    std::string tun(const Wirkung& w)
+    {
+        const Anzeigezustand& z = s.zustand();
+        if (z.hg_schwarz != schwarz) {
+            schwarz = z.hg_schwarz;
+            raster.stift.farbe = z.farben.text;
+            raster.schrift.farbe = z.farben.text;
+        }
+        if (w.folge == Folge::vollbild_umschalten) vollbild = !vollbild;
+        return w.durchlauf == Durchlauf::keiner ? std::string() : zeichnen();
+    }
+
+    std::string zeichnen()
+    {
+        const QImage vorher = raster.bild().copy();
+        RasterLeinwand frisch;
+        frisch.stift = raster.stift;
+        frisch.schrift = raster.schrift;
+        frisch.pinsel = raster.pinsel;
+        Anzeigezustand& z = s.zustand_fuer_durchgang();
+        bild_zeichnen(z, raster, memos.memos, z.paar(), z.zeitindex);
+
+        Anzeigezustand kopie = z;
+        Memosatz frische_memos;
+        bild_zeichnen(kopie, frisch, frische_memos.memos, kopie.paar(), kopie.zeitindex);
+        const QImage& bild = raster.bild();
+        const auto zeilenbytes = static_cast<std::size_t>(bild.bytesPerLine());
+        for (int y = 0; y < bild.height(); ++y) {
+            if (std::memcmp(bild.constScanLine(y), frisch.bild().constScanLine(y), zeilenbytes) ==
+                0)
+                continue;
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != frisch.bild().pixel(x, y))
+                    return "Bild weicht vom frischen Durchgang ab bei " + std::to_string(x) + "," +
+                           std::to_string(y);
+        }
+        // A window repaints only this region after a pass on the kept background.
+        if (!raster.hintergrund_benutzt()) return {};
+        const QRegion bereich = raster.veraendert();
+        for (int y = 0; y < bild.height(); ++y) {
+            if (std::memcmp(bild.constScanLine(y), vorher.constScanLine(y), zeilenbytes) == 0)
+                continue;
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != vorher.pixel(x, y) && !bereich.contains(QPoint(x, y)))
+                    return "Pixel " + std::to_string(x) + "," + std::to_string(y) +
+                           " geändert, aber nicht im neu gezeigten Bereich";
+        }
+        return {};
+    }
+
+    // An empty text when the state and the controls agree, otherwise what broke.
     std::string verletzt() const
     {
-        const Anzeigezustand& z = f.anzeigezustand();
+        const Anzeigezustand& z = s.zustand();
+        const Bedienung b = s.bedienung();
         if (z.zeitindex > 55) return "Zeit außerhalb 0..55";
         if (z.wahl_e < 1 || z.wahl_e > 6 || z.wahl_g < 1 || z.wahl_g > 6)
             return "Wahl außerhalb 1..6";
-        const Farbsatz& s = z.hg_schwarz ? farbsatz_schwarz : farbsatz_weiss;
-        if (z.farbe_hintergrund != s.hintergrund || z.farbe_text != s.text ||
-            z.farbe_raster != s.raster || z.farbe_eingang != s.eingang ||
-            z.farbe_antwort != s.antwort || z.farbe_summe != s.summe ||
-            z.farbe_beitrag != s.beitrag || z.farbe_zeitmarke != s.zeitmarke)
+        const Farbsatz& f = z.hg_schwarz ? farbsatz_schwarz : farbsatz_weiss;
+        if (z.farben.hintergrund != f.hintergrund || z.farben.text != f.text ||
+            z.farben.raster != f.raster || z.farben.eingang != f.eingang ||
+            z.farben.antwort != f.antwort || z.farben.summe != f.summe ||
+            z.farben.beitrag != f.beitrag || z.farben.zeitmarke != f.zeitmarke ||
+            z.farben.memo != f.memo)
             return "Farbsatz passt nicht zum Hintergrund";
         if ((z.zeichen_e == u'e') != z.bez_ea || (z.zeichen_a == u'a') != z.bez_ea)
             return "Buchstaben passen nicht zur Bezeichnung";
-        if (z.anim_laeuft != zeitgeber(f)->isActive()) return "Animation und Timer uneins";
-        const bool info = knopf(f, "B_zurueck")->isVisibleTo(&f);
-        if (info == knopf(f, "B_info_links")->isVisibleTo(&f) ||
-            info == knopf(f, "B_kontdisk")->isEnabled() || info == knopf(f, "b_bez")->isEnabled() ||
-            info == knopf(f, "B_invert")->isEnabled())
+        if (z.anim_laeuft != b.animation) return "Animation und Timer uneins";
+        if (b.intervall_ms != intervalle_ms[static_cast<std::size_t>(b.intervall_index)])
+            return "Intervall passt nicht zur Liste";
+        const bool info = b.info != Infoseite::keine;
+        if (info != b[Knopf::zurueck].sichtbar || info == b[Knopf::info_links].sichtbar ||
+            info == b[Knopf::info_rechts].sichtbar || info == b[Knopf::kontdisk].aktiv ||
+            info == b[Knopf::bez].aktiv || info == b[Knopf::invert].aktiv ||
+            info == s.zeitwahl_moeglich())
             return "Knöpfe passen nicht zur Infoanzeige";
-        if (!info &&
-            (memo(f, "M_links")->isVisibleTo(&f) || memo(f, "M_rechts_o")->isVisibleTo(&f)))
-            return "Infotext ohne Infoanzeige";
+        // Continuous " ( t )"; discrete " [ i ]" or, after renaming, " [ k ]".
+        if (!b[Knopf::uein].text.ends_with(z.kont_modus ? " ( t )" : " ]") ||
+            !b[Knopf::eia].text.ends_with(z.kont_modus ? " ( t )" : " ]"))
+            return "Wahlknöpfe passen nicht zur Darstellung";
         Abtastwerte g, e;
         eia_berechnen(z.wahl_g, g);
         signal_berechnen(z.wahl_e, e);
@@ -72,77 +142,62 @@ struct Pruefer {
             const long double soll = k <= z.zeitindex ? faltungssumme(g, e, k) : 0.0L;
             if (z.ausgang_werte[k] != soll) return "a[" + std::to_string(k) + "] falsch";
         }
-        if (!dialoge.fehler_texte.empty())
-            return "Fehlermeldung: " + dialoge.fehler_texte.front().toStdString();
         return {};
     }
 };
 
-// Keys reach the window only once an open combo list is closed, as a user would close it.
-void liste_schliessen()
-{
-    while (QWidget* liste = QApplication::activePopupWidget()) liste->close();
-}
-
-// The working directory removed under the running program: Ctrl+S still opens the export
-// dialog, offered in the home folder, and no error box comes.
-std::string ohne_arbeitsverzeichnis(TForm1& f, Testdialoge& dialoge)
+// The working directory removed under the running program: the export is still offered,
+// in the home folder.
+std::string ohne_arbeitsverzeichnis()
 {
     const std::filesystem::path vorher = std::filesystem::current_path();
-    liste_schliessen();
-    const std::size_t angeboten = dialoge.exportvorschlaege.size();
+    std::filesystem::path ordner;
     {
         TempVerzeichnis weg;
         std::filesystem::current_path(weg.pfad);
         std::filesystem::remove(weg.pfad);
-        dialoge.exportantwort.reset();
-        QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_S, Qt::ControlModifier);
+        ordner = exportordner();
         std::filesystem::current_path(vorher);
     }
-    if (dialoge.exportvorschlaege.size() != angeboten + 1)
-        return "Exportdialog ohne Arbeitsverzeichnis nicht geöffnet";
-    if (dialoge.exportvorschlaege.back().datei.parent_path() != QDir::homePath().toStdString())
-        return "Exportdialog ohne Arbeitsverzeichnis nicht im Home-Ordner";
+    if (ordner != QDir::homePath().toStdString())
+        return "Export ohne Arbeitsverzeichnis nicht im Home-Ordner angeboten: " + ordner.string();
     return {};
 }
 
-// An export into a folder the user may not enter: one German sentence naming the file, and
-// the window goes on. Without a user "nobody" for root, a loop of links stands in.
-std::string ordner_ohne_zugang(TForm1& f, Testdialoge& dialoge)
+// An export of the state into a folder the user may not enter: one German sentence naming
+// the file and the cause. Without a user "nobody" for root, a loop of links stands in.
+std::string ordner_ohne_zugang(const Anzeigezustand& z)
 {
-    liste_schliessen();
-    TempVerzeichnis tmp;
     namespace fs = std::filesystem;
+    TempVerzeichnis tmp;
     fs::permissions(tmp.pfad, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
     fs::create_directory(tmp.pfad / "gesperrt");
     fs::permissions(tmp.pfad / "gesperrt", fs::perms::none);
     fs::create_directory_symlink("schleife", tmp.pfad / "schleife");
     Exportauftrag a;
+    a.wahl_e = z.wahl_e;
+    a.wahl_g = z.wahl_g;
+    a.zeit = z.zeitindex;
+    a.kont_modus = z.kont_modus;
+    a.bez_ea = z.bez_ea;
     a.format = Exportformat::csv; // the same way to the file as a picture, without drawing
-    std::string ursache;
+    std::string ursache, text;
     {
         OhneRootrechte als_nutzer;
         a.datei = tmp.pfad / (als_nutzer.ok ? "gesperrt" : "schleife") / "rechenweg.csv";
         ursache = als_nutzer.ok ? "keine Berechtigung" : "symbolische Verknüpfungen";
-        dialoge.exportantwort = a;
-        QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_S, Qt::ControlModifier);
+        try {
+            exportieren(a);
+            return "Export in einen Ordner ohne Zugang meldet Erfolg";
+        } catch (const Exportfehler& e) {
+            text = e.what();
+        }
     }
-    dialoge.exportantwort.reset();
-    if (dialoge.fehler_texte.size() != 1) return "keine Meldung zum Ordner ohne Zugang";
-    const std::string text = dialoge.fehler_texte.front().toStdString();
-    dialoge.fehler_texte.clear();
     if (text.rfind("Die Datei »" + a.datei.string() + "«", 0) != 0 ||
         text.find(ursache) == std::string::npos)
         return "Meldung zum Ordner ohne Zugang: " + text;
     return {};
-}
-
-// The offscreen platform says for every popup that it cannot raise or grab; that is no news.
-void meldungen(QtMsgType art, const QMessageLogContext& ort, const QString& text)
-{
-    if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(art, ort, text)));
 }
 
 } // namespace
@@ -155,83 +210,88 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--anzahl") == 0) anzahl = std::atol(argv[i + 1]);
         if (std::strcmp(argv[i], "--saat") == 0) saat = std::strtoul(argv[i + 1], nullptr, 10);
     }
+    // The raster canvas draws its text cells with Qt's fonts.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     umgebung_vorbereiten();
-    qInstallMessageHandler(meldungen);
-    Testdialoge dialoge;
-    Anwendung app(argc, argv, dialoge);
-    ArbeitsVerzeichnis verzeichnis; // bitmaps the exerciser saves go here
-    TForm1 f(dialoge, {1024, 768, 96});
-    f.show();
-    if (!QTest::qWaitForWindowExposed(&f)) return 1;
-    Pruefer pruefer{f, dialoge};
+    QGuiApplication app(argc, argv);
+    Gesicht g;
+    std::string fehler = g.tun(g.s.aktivieren());
 
     std::mt19937_64 zufall(saat);
     auto wuerfeln = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
-    std::string ereignis;
-    for (long i = 0; i < anzahl; ++i) {
-        dialoge.antworten = {wuerfeln(20) == 0 ? Antwort::ja : Antwort::nein};
-        switch (wuerfeln(9)) {
+    std::string ereignis = "Start";
+    for (long i = 0; i < anzahl && fehler.empty(); ++i) {
+        switch (wuerfeln(8)) {
         case 0: {
-            const char* name = knoepfe[wuerfeln(std::size(knoepfe))];
-            ereignis = std::string("Klick ") + name;
-            QPushButton* k = knopf(f, name);
-            if (k->isVisible()) QTest::mouseClick(k, Qt::LeftButton);
+            const int k = wuerfeln(knopf_anzahl);
+            ereignis = std::string("Klick ") + knopfnamen[k];
+            // A hidden button takes no click.
+            if (g.s.bedienung().knoepfe[static_cast<std::size_t>(k)].sichtbar)
+                fehler = g.tun(g.s.knopf(static_cast<Knopf>(k)));
             break;
         }
-        case 1:
+        case 1: {
+            const Taste t = tasten[wuerfeln(std::size(tasten))];
+            ereignis = "Taste " + std::to_string(static_cast<int>(t));
+            fehler = g.tun(g.s.taste(t, g.vollbild));
+            break;
+        }
         case 2: {
-            const Qt::Key t = tasten[wuerfeln(std::size(tasten))];
-            ereignis = "Taste " + QKeySequence(t).toString().toStdString();
-            QWidget* ziel = f.focusWidget() ? f.focusWidget() : &f;
-            QTest::keyClick(ziel, t);
-            break;
-        }
-        case 3: {
-            const int intervall = wuerfeln(5);
+            const int intervall = wuerfeln(6) - 1;
             ereignis = "Intervall " + std::to_string(intervall);
-            auswahl(f)->setCurrentIndex(intervall);
+            fehler = g.tun(g.s.intervall_waehlen(intervall));
             break;
         }
-        case 4:
+        case 3:
             ereignis = "Zeitschritt";
-            f.Zeitschritt();
+            fehler = g.tun(g.s.zeitschritt());
             break;
+        case 4: {
+            const int x = wuerfeln(bild_breite), y = wuerfeln(bild_hoehe);
+            ereignis = "Zeiger " + std::to_string(x) + "," + std::to_string(y);
+            fehler = g.tun(g.s.zeigen_auf(x, y));
+            break;
+        }
         case 5: {
-            const QPoint p(wuerfeln(f.width()), wuerfeln(f.height()));
-            ereignis = "Zeiger " + std::to_string(p.x()) + "," + std::to_string(p.y());
-            QTest::mousePress(&f, Qt::LeftButton, Qt::NoModifier, p);
-            QTest::mouseMove(&f, QPoint(wuerfeln(f.width()), p.y()));
-            QTest::mouseRelease(&f, Qt::LeftButton, Qt::NoModifier, p);
+            // Now and then a state as the export reaches it.
+            if (wuerfeln(8) != 0) {
+                ereignis = "Zeitschritt";
+                fehler = g.tun(g.s.zeitschritt());
+                break;
+            }
+            Exportauftrag a;
+            a.wahl_e = 1 + wuerfeln(6);
+            a.wahl_g = 1 + wuerfeln(6);
+            a.kont_modus = wuerfeln(2) == 0;
+            a.bez_ea = wuerfeln(2) == 0;
+            a.hg_schwarz = wuerfeln(2) == 0;
+            a.info = static_cast<Infoseite>(wuerfeln(3));
+            const int zeit = wuerfeln(56);
+            ereignis = "Exportzustand e" + std::to_string(a.wahl_e) + " g" +
+                       std::to_string(a.wahl_g) + " t" + std::to_string(zeit);
+            g.s.herstellen(a, zeit);
+            fehler = g.tun({true, Durchlauf::ganz, Folge::keine});
             break;
         }
         case 6:
-            ereignis = "Exportdialog, abgebrochen";
-            dialoge.exportantwort.reset();
-            QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_S, Qt::ControlModifier);
+            ereignis = "Export ohne Arbeitsverzeichnis";
+            fehler = ohne_arbeitsverzeichnis();
             break;
-        case 7: {
-            ereignis = "Exportdialog ohne Arbeitsverzeichnis";
-            const std::string fehler = ohne_arbeitsverzeichnis(f, dialoge);
-            if (!fehler.empty()) dialoge.fehler_texte.push_back(QString::fromStdString(fehler));
-            break;
-        }
-        case 8: {
+        case 7:
             ereignis = "Export in einen Ordner ohne Zugang";
-            const std::string fehler = ordner_ohne_zugang(f, dialoge);
-            if (!fehler.empty()) dialoge.fehler_texte.push_back(QString::fromStdString(fehler));
+            fehler = ordner_ohne_zugang(g.s.zustand());
             break;
         }
-        }
-        // The end button closes the window; a user would start it again.
-        if (!f.isVisible()) f.show();
-        QCoreApplication::processEvents();
-        const std::string fehler = pruefer.verletzt();
+        if (fehler.empty()) fehler = g.verletzt();
         if (!fehler.empty()) {
             std::fprintf(stderr, "Saat %lu, Ereignis %ld (%s): %s\n", saat, i, ereignis.c_str(),
                          fehler.c_str());
             return 1;
         }
+    }
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "Saat %lu, beim Start: %s\n", saat, fehler.c_str());
+        return 1;
     }
     std::printf("%ld Ereignisse mit Saat %lu: alles in Ordnung.\n", anzahl, saat);
     return 0;

@@ -26,11 +26,12 @@ TEST(Tabellen, SkalaUndNulllinieJePaar)
         {1, 1, 34, 688}, {4, 5, 30, 600}, {3, 1, 43, 702}, {6, 6, 30, 630}, {2, 4, 37, 667},
     };
     for (auto f : faelle) {
-        EXPECT_EQ(tabelle_lesen(skala_tabelle, f.e, f.g), f.skala) << f.e << "/" << f.g;
-        EXPECT_EQ(tabelle_lesen(nulllinie_tabelle, f.e, f.g), f.null) << f.e << "/" << f.g;
+        EXPECT_EQ(tabelle_lesen(skala_tabelle, {.g = f.g, .e = f.e}), f.skala) << f.e << "/" << f.g;
+        EXPECT_EQ(tabelle_lesen(nulllinie_tabelle, {.g = f.g, .e = f.e}), f.null)
+            << f.e << "/" << f.g;
     }
-    EXPECT_THROW(tabelle_lesen(skala_tabelle, 0, 1), Bereichsfehler);
-    EXPECT_THROW(tabelle_lesen(skala_tabelle, 1, 7), Bereichsfehler);
+    EXPECT_THROW(tabelle_lesen(skala_tabelle, {.g = 1, .e = 0}), Bereichsfehler);
+    EXPECT_THROW(tabelle_lesen(skala_tabelle, {.g = 7, .e = 1}), Bereichsfehler);
 }
 
 TEST(Bilddurchgang, BeginntMitLoeschenUndZeichnetAuswahlRahmenUndKaesten)
@@ -125,7 +126,7 @@ TEST(Bilddurchgang, WeisserSatzZeichnetSchwarzAufWeiss)
 {
     Szene s;
     farbsatz_setzen(s.z, false);
-    s.lw.schrift.farbe = s.z.farbe_text;
+    s.lw.schrift.farbe = s.z.farben.text;
     s.zeichnen();
     EXPECT_EQ(s.lw.vorgaenge.front().pinsel, 0xFFFFFFu);
     EXPECT_EQ(s.lw.linien().front().stift.farbe, 0x000000u);
@@ -135,7 +136,7 @@ TEST(Bilddurchgang, WeisserSatzZeichnetSchwarzAufWeiss)
 TEST(Gemeinsames, AchsenPfeilStabUndSymbol)
 {
     Szene s;
-    Durchgang d{s.z, s.lw, 1, 1, 0};
+    Durchgang d{s.z, s.lw, {1, 1}, 0};
     zeitachse_zeichnen(d, 15, 35, 180);
     hochachse_zeichnen(d, 35, 133, 760);
     stab_zeichnen(d, 36, 180, 146);

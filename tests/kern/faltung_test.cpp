@@ -94,7 +94,7 @@ TEST(Faltungsbild, EtikettUndAktuelleZeit)
         ASSERT_NE(etikett, nullptr);
         EXPECT_EQ(etikett->text, f.etikett);
         EXPECT_EQ(etikett->schrift.name, schrift_courier);
-        EXPECT_EQ(etikett->schrift.farbe, s.z.farbe_text);
+        EXPECT_EQ(etikett->schrift.farbe, s.z.farben.text);
 
         const Vorgang* zeit = s.lw.text_bei(680, 112);
         ASSERT_NE(zeit, nullptr);
@@ -105,7 +105,7 @@ TEST(Faltungsbild, EtikettUndAktuelleZeit)
             ASSERT_NE(griechisch, nullptr);
             EXPECT_EQ(griechisch->text, f.ea ? "t" : "e");
             EXPECT_EQ(griechisch->schrift.name, schrift_symbol);
-            EXPECT_EQ(griechisch->schrift.farbe, s.z.farbe_text);
+            EXPECT_EQ(griechisch->schrift.farbe, s.z.farben.text);
         } else {
             for (const auto& t : s.lw.texte()) EXPECT_NE(t.schrift.name, schrift_symbol) << t.text;
         }
@@ -125,7 +125,7 @@ TEST(Faltungsbild, NullteilUndGefalteteAntwortLaufenVonDerAktuellenZeitNachLinks
         kont.rechts_zeichnen(6, 1, zeit);
         std::vector<Vorgang> kurve;
         for (const auto& v : kont.lw.linien())
-            if (v.stift.farbe == kont.z.farbe_antwort && v.stift.breite == 3) kurve.push_back(v);
+            if (v.stift.farbe == kont.z.farben.antwort && v.stift.breite == 3) kurve.push_back(v);
         ASSERT_GE(kurve.size(), 3u);
         const Vorgang& nullteil = kurve.front();
         EXPECT_EQ(std::vector({nullteil.x1, nullteil.y1, nullteil.x2, nullteil.y2}),
@@ -137,7 +137,7 @@ TEST(Faltungsbild, NullteilUndGefalteteAntwortLaufenVonDerAktuellenZeitNachLinks
 
         RechteSicht diskret(false);
         diskret.rechts_zeichnen(6, 1, zeit);
-        const auto staebe = balken_rechts(diskret.lw, diskret.z.farbe_antwort, 410);
+        const auto staebe = balken_rechts(diskret.lw, diskret.z.farben.antwort, 410);
         ASSERT_GE(staebe.size(), 3u);
         EXPECT_EQ(std::vector({staebe[1].x1, staebe[1].y2}), std::vector({x_t, 374}));
         EXPECT_EQ(staebe.back().x1, x_t - 280 + 1);
@@ -168,7 +168,7 @@ TEST(Faltungsbild, ProdukteAnDenPulszeiten)
             SCOPED_TRACE(std::string(kont ? "kont " : "diskret ") + std::to_string(f.zeit));
             RechteSicht s(kont);
             s.rechts_zeichnen(6, 1, f.zeit);
-            const auto balken = je_zeitschritt(balken_rechts(s.lw, s.z.farbe_beitrag, 410), 630);
+            const auto balken = je_zeitschritt(balken_rechts(s.lw, s.z.farben.beitrag, 410), 630);
             ASSERT_EQ(balken.size(), static_cast<std::size_t>(f.zeit + 1));
             for (const auto& [i, v] : balken) {
                 const auto h = f.hoehen.find(i);
@@ -223,7 +223,7 @@ TEST(Faltungsbild, AusgangsbildZeigtGespeicherteWerteUndRechnetNichts)
         for (const auto& [k, v] : zuletzt) {
             const auto h = hoehen.find(k);
             EXPECT_EQ(v.y2, 600 - (h == hoehen.end() ? 0 : h->second)) << "k=" << k;
-            EXPECT_EQ(v.stift.farbe, k == 2 ? s.z.farbe_zeitmarke : s.z.farbe_summe) << "k=" << k;
+            EXPECT_EQ(v.stift.farbe, k == 2 ? s.z.farben.zeitmarke : s.z.farben.summe) << "k=" << k;
             EXPECT_EQ(v.stift.breite, f.kont ? 3 : 1);
         }
     }
@@ -303,8 +303,8 @@ TEST(FaltungUndUeberlagerung, ProdukteGleichBeitraegenUndAusgangGleichIhrerSumme
     for (const auto [kont, e, g] : laeufe) {
         Szene s(kont); // one window for the whole run, as on screen
         ausgang_loeschen(s.z);
-        const int skala = tabelle_lesen(skala_tabelle, e, g);
-        const int y_a = tabelle_lesen(nulllinie_tabelle, e, g);
+        const int skala = tabelle_lesen(skala_tabelle, {.g = g, .e = e});
+        const int y_a = tabelle_lesen(nulllinie_tabelle, {.g = g, .e = e});
         for (int zeit = 0; zeit <= 56; ++zeit) {
             SCOPED_TRACE(std::string(kont ? "kont " : "diskret ") + std::to_string(e) + "/" +
                          std::to_string(g) + " z=" + std::to_string(zeit));
@@ -314,12 +314,12 @@ TEST(FaltungUndUeberlagerung, ProdukteGleichBeitraegenUndAusgangGleichIhrerSumme
             std::map<int, int> beitraege;
             for (const auto& l : s.lw.vorgaenge)
                 if (l.art == Vorgang::Art::linie && l.x1 == 36 + 5 * zeit && l.x2 == l.x1 &&
-                    l.stift.farbe == s.z.farbe_beitrag && l.y1 >= 220 &&
+                    l.stift.farbe == s.z.farben.beitrag && l.y1 >= 220 &&
                     l.y1 <= 220 + 6 * (skala + 5) && (l.y1 - 220) % (skala + 5) == 0)
                     beitraege[(l.y1 - 220) / (skala + 5)] = l.y1 - l.y2;
             ASSERT_EQ(beitraege.size(), static_cast<std::size_t>(std::min(zeit, 6) + 1));
 
-            const auto produkte = je_zeitschritt(balken_rechts(s.lw, s.z.farbe_beitrag, 410), 630);
+            const auto produkte = je_zeitschritt(balken_rechts(s.lw, s.z.farben.beitrag, 410), 630);
             ASSERT_EQ(produkte.size(), static_cast<std::size_t>(zeit + 1));
             int summe = 0;
             for (const auto& [i, v] : produkte) {
@@ -329,7 +329,7 @@ TEST(FaltungUndUeberlagerung, ProdukteGleichBeitraegenUndAusgangGleichIhrerSumme
             }
 
             std::vector<Vorgang> striche;
-            for (const auto& v : balken_rechts(s.lw, s.z.farbe_zeitmarke, kont ? y_a : y_a + 1))
+            for (const auto& v : balken_rechts(s.lw, s.z.farben.zeitmarke, kont ? y_a : y_a + 1))
                 if (v.x1 == 631 + 5 * zeit) striche.push_back(v);
             ASSERT_FALSE(striche.empty());
             const int ausgang = y_a - striche.back().y2;

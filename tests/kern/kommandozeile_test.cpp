@@ -248,12 +248,10 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
                             "Esc: Vollbild verlassen",
                             "F1: Über SIGMORA",
                             "Strg+S: Bild exportieren"};
-    for (const char* t : tasten) {
-        EXPECT_NE(std::find(tastenbelegung.begin(), tastenbelegung.end(), t), tastenbelegung.end())
-            << t;
-    }
-    for (std::string_view zeile : tastenbelegung)
-        EXPECT_NE(hilfe.find("  " + std::string(zeile) + "\n"), std::string::npos) << zeile;
+    for (const char* t : tasten)
+        EXPECT_NE(hilfe.find(std::string("  ") + t + "\n"), std::string::npos) << t;
+    for (const Tastenzeile& zeile : tastentabelle)
+        EXPECT_NE(hilfe.find("  " + tastenzeile(zeile) + "\n"), std::string::npos) << zeile.tasten;
     EXPECT_NE(hilfe.find("Mausklick"), std::string::npos);
 }
 

@@ -14,7 +14,7 @@ using namespace sigmora;
 
 namespace {
 
-constexpr int x0 = Anzeigezustand::x0_links;
+constexpr int x0 = x0_links;
 
 int x_schritt(int k) { return x0 + 1 + 5 * k; }
 
@@ -26,9 +26,9 @@ long double faltung(const Abtastwerte& g, const Abtastwerte& e, int z)
     return a;
 }
 
-struct Paar {
+struct Abtastpaar {
     Abtastwerte g, e;
-    Paar(int wahl_g, int wahl_e)
+    Abtastpaar(int wahl_g, int wahl_e)
     {
         eia_berechnen(wahl_g, g);
         signal_berechnen(wahl_e, e);
@@ -61,9 +61,9 @@ TEST(Superposition, AusgangswerteSindDieFaltungssummeFuerAllePaare)
     for (int g = 1; g <= 6; ++g) {
         for (int e = 1; e <= 6; ++e) {
             s.schritte(g, e, 55);
-            const Paar p(g, e);
-            const int y_a = tabelle_lesen(nulllinie_tabelle, e, g);
-            const int skala = tabelle_lesen(skala_tabelle, e, g);
+            const Abtastpaar p(g, e);
+            const int y_a = tabelle_lesen(nulllinie_tabelle, {.g = g, .e = e});
+            const int skala = tabelle_lesen(skala_tabelle, {.g = g, .e = e});
             std::vector<std::tuple<int, int, Farbe>> striche;
             for (const auto& v : s.lw.linien())
                 if (v.x1 < 330 && v.x1 == v.x2 && v.y1 == y_a && v.stift.breite == 3)
@@ -74,7 +74,7 @@ TEST(Superposition, AusgangswerteSindDieFaltungssummeFuerAllePaare)
                 const long double a = k <= 55 ? faltung(p.g, p.e, k) : 0.0L;
                 ASSERT_EQ(s.z.ausgang_werte[k], a) << "g" << g << " e" << e << " k=" << k;
                 erwartet.emplace_back(x_schritt(k), pixel_y(y_a, skala, a),
-                                      k == 55 ? s.z.farbe_zeitmarke : s.z.farbe_summe);
+                                      k == 55 ? s.z.farben.zeitmarke : s.z.farben.summe);
             }
             EXPECT_EQ(striche, erwartet) << "g" << g << " e" << e;
         }
@@ -95,13 +95,13 @@ struct Erwartung {
 
 void zeilen_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
 {
-    const Paar p(f.g, f.e);
+    const Abtastpaar p(f.g, f.e);
     const std::string e = f.ea ? "e" : "x";
     std::vector<std::pair<int, std::string>> namen, namen_erwartet;
     for (const auto& t : s.lw.texte())
         if (t.x1 == x0 + 151 && t.y1 > 108) namen.emplace_back(t.y1, t.text);
     std::vector<Linie> beitraege, beitraege_erwartet;
-    for (const auto& v : linien_links(s.lw, s.z.farbe_beitrag)) beitraege.push_back(als_linie(v));
+    for (const auto& v : linien_links(s.lw, s.z.farben.beitrag)) beitraege.push_back(als_linie(v));
 
     for (int i = 0; i <= std::min(f.z, 6); ++i) {
         const int y = 220 + i * (w.skala + 5);
@@ -132,7 +132,7 @@ void zeitmarke_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
     }
 
     // Arrow shaft solid, the line down through all rows dotted.
-    const auto zeitmarke = linien_links(s.lw, s.z.farbe_zeitmarke);
+    const auto zeitmarke = linien_links(s.lw, s.z.farben.zeitmarke);
     const std::pair<Linie, Stiftstil> soll[] = {
         {{w.x_t, 155 - w.skala, w.x_t, 175 - w.skala, 3}, Stiftstil::durchgezogen},
         {{w.x_t, 180 - w.skala, w.x_t, 760, 1}, Stiftstil::punktiert},
@@ -146,7 +146,7 @@ void zeitmarke_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
     // Only the grid and the current-time line are dotted; everything else is solid.
     for (const auto& v : s.lw.linien()) {
         if (v.x1 >= 330 || v.stift.stil != Stiftstil::punktiert) continue;
-        if (v.stift.farbe == s.z.farbe_raster)
+        if (v.stift.farbe == s.z.farben.raster)
             EXPECT_EQ(std::make_tuple(v.y1, v.y2, v.stift.breite),
                       std::make_tuple(175 - w.skala, 760, 1));
         else
@@ -156,7 +156,7 @@ void zeitmarke_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
 
 void ausgang_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
 {
-    const Paar p(f.g, f.e);
+    const Abtastpaar p(f.g, f.e);
     const Vorgang* name_a = s.lw.text_bei(x0 - 34, w.y_a - 20);
     ASSERT_NE(name_a, nullptr);
     EXPECT_EQ(name_a->text, std::string(f.ea ? "a" : "y") + (f.kont ? "(t)" : "[k]"));
@@ -175,7 +175,7 @@ void ausgang_pruefen(const Szene& s, const Fall& f, const Erwartung& w)
     for (int k = 0; k <= 56; ++k)
         striche_erwartet.emplace_back(
             x_schritt(k), pixel_y(w.y_a, w.skala, k <= f.z ? faltung(p.g, p.e, k) : 0.0L),
-            k == f.z ? s.z.farbe_zeitmarke : s.z.farbe_summe);
+            k == f.z ? s.z.farben.zeitmarke : s.z.farben.summe);
     EXPECT_EQ(striche, striche_erwartet);
 }
 
@@ -197,8 +197,8 @@ TEST(Superposition, ZeilenBeitraegeAblesungUndAusgangsstriche)
         SCOPED_TRACE(f.ablesung);
         BunteSzene s(f.kont, f.ea);
         s.schritte(f.g, f.e, f.z);
-        const Erwartung w{tabelle_lesen(skala_tabelle, f.e, f.g),
-                          tabelle_lesen(nulllinie_tabelle, f.e, f.g), x_schritt(f.z)};
+        const Erwartung w{tabelle_lesen(skala_tabelle, {.g = f.g, .e = f.e}),
+                          tabelle_lesen(nulllinie_tabelle, {.g = f.g, .e = f.e}), x_schritt(f.z)};
         zeilen_pruefen(s, f, w);
         zeitmarke_pruefen(s, f, w);
         ausgang_pruefen(s, f, w);
@@ -233,8 +233,8 @@ TEST(Superposition, AntwortkurveUndBeitragInJederZeile)
                          std::to_string(wahl_g));
             BunteSzene s(kont);
             s.schritte(wahl_g, 1, z);
-            const Paar p(wahl_g, 1);
-            const int skala = tabelle_lesen(skala_tabelle, 1, wahl_g);
+            const Abtastpaar p(wahl_g, 1);
+            const int skala = tabelle_lesen(skala_tabelle, {.g = wahl_g, .e = 1});
             const int x_t = x_schritt(z);
             const auto& ops = s.lw.vorgaenge;
             const auto anfang = zeilenanfaenge(ops);
@@ -247,9 +247,9 @@ TEST(Superposition, AntwortkurveUndBeitragInJederZeile)
                 for (std::size_t j = anfang[i]; j < anfang[i + 1]; ++j) {
                     const Vorgang& v = ops[j];
                     if (v.art != Vorgang::Art::linie || v.x1 >= 330) continue;
-                    if (v.stift.farbe == s.z.farbe_beitrag && v.x1 == x_t)
+                    if (v.stift.farbe == s.z.farben.beitrag && v.x1 == x_t)
                         beitrag = j, y_beitrag = v.y2;
-                    if (v.stift.farbe != s.z.farbe_antwort) continue;
+                    if (v.stift.farbe != s.z.farben.antwort) continue;
                     const bool kurve = kont ? v.x2 == v.x1 + 1
                                             : v.x1 == v.x2 && v.y1 == y && (v.x1 - x0 - 1) % 5 == 0;
                     if (!kurve) continue;
@@ -278,9 +278,9 @@ TEST(Superposition, LetzterDarstellbarerSchrittUndUeberlauf)
         BunteSzene s(kont);
         s.schritte(3, 5, 55);
         s.zeichnen(3, 5, 56);
-        const Paar p(3, 5);
+        const Abtastpaar p(3, 5);
         EXPECT_EQ(s.z.ausgang_werte[56], faltung(p.g, p.e, 56));
-        const auto beitraege = linien_links(s.lw, s.z.farbe_beitrag);
+        const auto beitraege = linien_links(s.lw, s.z.farben.beitrag);
         ASSERT_FALSE(beitraege.empty());
         EXPECT_EQ(beitraege.front().x1, kont ? 316 : 315);
         EXPECT_EQ(beitraege.front().y2, pixel_y(220, 38, p.g[281] * p.e[1]));
@@ -289,8 +289,8 @@ TEST(Superposition, LetzterDarstellbarerSchrittUndUeberlauf)
         s.lw.vorgaenge.clear();
         EXPECT_THROW(s.zeichnen(3, 5, 57), Bereichsfehler);
         EXPECT_EQ(s.z.ausgang_werte[56], vorher);
-        EXPECT_TRUE(linien_links(s.lw, s.z.farbe_beitrag).empty());
-        EXPECT_TRUE(linien_links(s.lw, s.z.farbe_summe).empty());
+        EXPECT_TRUE(linien_links(s.lw, s.z.farben.beitrag).empty());
+        EXPECT_TRUE(linien_links(s.lw, s.z.farben.summe).empty());
         EXPECT_EQ(s.lw.text_bei(x0 + 30, 112), nullptr);
         EXPECT_EQ(s.lw.text_bei(x0 - 34, 692 - 20), nullptr);
     }
@@ -314,7 +314,8 @@ TEST(Superposition, EingangsbildMitPulsen)
         BunteSzene s(f.kont);
         s.schritte(5, 4, 0);
         std::vector<Linie> eingang;
-        for (const auto& v : linien_links(s.lw, s.z.farbe_eingang)) eingang.push_back(als_linie(v));
+        for (const auto& v : linien_links(s.lw, s.z.farben.eingang))
+            eingang.push_back(als_linie(v));
         EXPECT_NE(std::find(eingang.begin(), eingang.end(), f.linie), eingang.end())
             << f.kont << " " << std::get<0>(f.linie) << "," << std::get<1>(f.linie);
     }
@@ -340,14 +341,14 @@ TEST(Superposition, SprungAufNullFaelltSenkrecht)
     };
     for (const auto& f : faelle) {
         BunteSzene s(true);
-        Durchgang d{s.z, s.lw, 1, 1, 0};
+        Durchgang d{s.z, s.lw, {1, 1}, 0};
         d.skala_eingang = d.skala_ausgang = 34;
         d.sprung_flag = f.sprung;
         s.z.signal_werte.fuellen(0.0L);
         for (long n = 0; n < 20; ++n) s.z.signal_werte[n] = 1.0L;
         eingangsbild_links_zeichnen(d);
         std::vector<Linie> kurve;
-        for (const auto& v : linien_links(s.lw, s.z.farbe_eingang)) kurve.push_back(als_linie(v));
+        for (const auto& v : linien_links(s.lw, s.z.farben.eingang)) kurve.push_back(als_linie(v));
         EXPECT_NE(std::search(kurve.begin(), kurve.end(), f.abfall.begin(), f.abfall.end()),
                   kurve.end())
             << f.sprung;

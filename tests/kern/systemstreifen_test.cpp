@@ -144,17 +144,17 @@ TEST(Systemstreifen, HinterlaesstSchriftUndStift)
         eia_berechnen(1, s.z.eia_werte);
         s.lw.stift_setzen(0x123456, 3, Stiftstil::punktiert);
         s.lw.schrift.name = schrift_symbol;
-        Durchgang d{s.z, s.lw, 1, 1, 0};
+        Durchgang d{s.z, s.lw, {1, 1}, 0};
         systemstreifen_zeichnen(d);
 
         EXPECT_EQ(s.lw.schrift.name, schrift_courier);
-        EXPECT_EQ(s.lw.stift.farbe, s.z.farbe_text);
+        EXPECT_EQ(s.lw.stift.farbe, s.z.farben.text);
         EXPECT_EQ(s.lw.stift.breite, 1);
         EXPECT_EQ(s.lw.stift.stil, Stiftstil::durchgezogen);
         ASSERT_FALSE(s.lw.linien().empty());
         const auto erste = s.lw.linien().front();
         EXPECT_EQ(std::tie(erste.stift.farbe, erste.stift.breite, erste.stift.stil),
-                  std::make_tuple(s.z.farbe_text, 1, Stiftstil::durchgezogen));
+                  std::make_tuple(s.z.farben.text, 1, Stiftstil::durchgezogen));
     }
 }
 
@@ -210,9 +210,9 @@ TEST(Systemstreifen, AchsenPfeileUndKurven)
             if ((s.wo == nur_kont && !kontinuierlich) || (s.wo == nur_diskret && kontinuierlich))
                 continue;
             const Streifen st(kontinuierlich, true, s.wahl_g);
-            const Farbe farbe = s.rolle == text      ? st.z.farbe_text
-                                : s.rolle == eingang ? st.z.farbe_eingang
-                                                     : st.z.farbe_antwort;
+            const Farbe farbe = s.rolle == text      ? st.z.farben.text
+                                : s.rolle == eingang ? st.z.farben.eingang
+                                                     : st.z.farben.antwort;
             const auto linien = st.linien(farbe);
             const bool da = std::any_of(linien.begin(), linien.end(), [&](const Vorgang& v) {
                 return std::tie(v.x1, v.y1, v.x2, v.y2, v.stift.breite, v.stift.stil) ==
@@ -227,7 +227,7 @@ TEST(Systemstreifen, AchsenPfeileUndKurven)
 TEST(Systemstreifen, AntwortkurveBeginntMitDemSprungBeiNull)
 {
     const Streifen s(true, true, 1);
-    const auto linien = s.linien(s.z.farbe_antwort);
+    const auto linien = s.linien(s.z.farben.antwort);
     ASSERT_GE(linien.size(), 3u);
     const std::tuple<int, int, int, int> soll[] = {
         {25, 90, 35, 90}, {35, 90, 35, 64}, {35, 64, 36, 65}};
@@ -252,8 +252,8 @@ TEST(Systemstreifen, SystemblockMitFensterfarbeGefuellt)
     ASSERT_NE(block, s.vorgaenge.end());
     EXPECT_EQ(std::tie(block->x1, block->y1, block->x2, block->y2, block->stift.breite),
               std::make_tuple(430, 27, 580, 77, 1));
-    EXPECT_EQ(block->stift.farbe, s.z.farbe_text);
-    EXPECT_EQ(block->pinsel, s.z.farbe_hintergrund);
+    EXPECT_EQ(block->stift.farbe, s.z.farben.text);
+    EXPECT_EQ(block->pinsel, s.z.farben.hintergrund);
 }
 
 TEST(Systemstreifen, EingangssignalUndZeitschrittAendernNichts)

@@ -13,7 +13,7 @@
 namespace sigmora {
 
 struct Fensterzugang {
-    static Anzeigezustand& zustand(TForm1& f) { return f.zustand; }
+    static Anzeigezustand& zustand(TForm1& f) { return f.steuerung.zustand_fuer_durchgang(); }
 };
 
 } // namespace sigmora

@@ -18,21 +18,20 @@ Szene::Szene(bool kont, bool ea)
 
 void Szene::farben_unterscheiden()
 {
-    z.farbe_text = 0x000001;
-    z.farbe_raster = 0x000002;
-    z.farbe_eingang = 0x000003;
-    z.farbe_antwort = 0x000004;
-    z.farbe_summe = 0x000005;
-    z.farbe_beitrag = 0x000006;
-    z.farbe_zeitmarke = 0x000007;
-    lw.schrift.farbe = z.farbe_text;
+    z.farben.text = 0x000001;
+    z.farben.raster = 0x000002;
+    z.farben.eingang = 0x000003;
+    z.farben.antwort = 0x000004;
+    z.farben.summe = 0x000005;
+    z.farben.beitrag = 0x000006;
+    z.farben.zeitmarke = 0x000007;
+    lw.schrift.farbe = z.farben.text;
 }
 
 void Szene::zeichnen(int wahl_g, int wahl_e, int zeit)
 {
     lw.vorgaenge.clear();
-    bild_zeichnen(z, lw, infomemos.memos, static_cast<std::uint8_t>(wahl_g),
-                  static_cast<std::uint8_t>(wahl_e), static_cast<std::uint8_t>(zeit));
+    bild_zeichnen(z, lw, infomemos.memos, {wahl_g, wahl_e}, static_cast<std::uint8_t>(zeit));
 }
 
 void Szene::schritte(int wahl_g, int wahl_e, int bis)
@@ -43,7 +42,7 @@ void Szene::schritte(int wahl_g, int wahl_e, int bis)
 
 Durchgang Szene::vorbereiten(int wahl_g, int wahl_e, int zeit)
 {
-    return durchgang_vorbereiten(z, lw, wahl_g, wahl_e, zeit);
+    return durchgang_vorbereiten(z, lw, {wahl_g, wahl_e}, zeit);
 }
 
 Schrittszene::Schrittszene(const Zustand& zustand) : zu(zustand)
@@ -56,9 +55,8 @@ Schrittszene::Schrittszene(const Zustand& zustand) : zu(zustand)
 
 void Schrittszene::zeichnen(Leinwand& lw, int zeit)
 {
-    lw.schrift.farbe = z.farbe_text;
-    bild_zeichnen(z, lw, infomemos.memos, static_cast<std::uint8_t>(zu.g),
-                  static_cast<std::uint8_t>(zu.e), static_cast<std::uint8_t>(zeit));
+    lw.schrift.farbe = z.farben.text;
+    bild_zeichnen(z, lw, infomemos.memos, {zu.g, zu.e}, static_cast<std::uint8_t>(zeit));
 }
 
 } // namespace sigmora

@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "render/farbe.hpp"
 #include "signals/abtastwerte.hpp"
 
 namespace sigmora {
-
-// 0x00BBGGRR, low byte red.
-using Farbe = std::uint32_t;
 
 inline constexpr Farbe farbe_memo_dunkel = 0x303030;
 inline constexpr Farbe farbe_memo_hell = 0xF0F0F0;
@@ -40,6 +38,12 @@ inline constexpr Farbsatz farbsatz_weiss{
     .memo = farbe_memo_hell,
 };
 
+// An input signal and an impulse response, each 1..6: the pair a scene shows.
+struct Paar {
+    int g, e; // response and input, 1..6
+    bool operator==(const Paar&) const = default;
+};
+
 struct Anzeigezustand {
     std::uint8_t wahl_g = 1;    // 1..6
     std::uint8_t wahl_e = 1;    // 1..6
@@ -56,27 +60,18 @@ struct Anzeigezustand {
     char16_t zeichen_var = u't'; // shown through the "Symbol" font: 't' → τ, 'e' → ε
     std::string name_var = "tau";
 
-    static constexpr int x0_links = 35;
-    static constexpr int x0_rechts = 630;
-
-    Farbe farbe_hintergrund = farbsatz_schwarz.hintergrund;
-    Farbe farbe_text = farbsatz_schwarz.text;
-    Farbe farbe_raster = farbsatz_schwarz.raster;
-    Farbe farbe_eingang = farbsatz_schwarz.eingang;
-    Farbe farbe_antwort = farbsatz_schwarz.antwort;
-    Farbe farbe_summe = farbsatz_schwarz.summe;
-    Farbe farbe_beitrag = farbsatz_schwarz.beitrag;
-    Farbe farbe_zeitmarke = farbsatz_schwarz.zeitmarke;
-    Farbe farbe_memo = 0; // set by the window's creation
+    Farbsatz farben = farbsatz_schwarz; // the set hg_schwarz names
 
     Abtastwerte eia_werte;     // indexed by sample
     Abtastwerte signal_werte;  // indexed by sample
     Abtastwerte ausgang_werte; // indexed by time step, 0..56 used
+
+    Paar paar() const { return {wahl_g, wahl_e}; }
 };
 
 void ausgang_loeschen(Anzeigezustand& z);
 
-// Puts all nine colours of one set in force at once, with hg_schwarz.
+// Puts one colour set in force, with hg_schwarz.
 void farbsatz_setzen(Anzeigezustand& z, bool schwarz);
 
 // e/a naming (true) or x/y naming (false): the four letters, name_var and bez_ea together.

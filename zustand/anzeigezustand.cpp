@@ -1,4 +1,4 @@
-#include "app/anzeigezustand.hpp"
+#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 
@@ -6,16 +6,7 @@ void ausgang_loeschen(Anzeigezustand& z) { z.ausgang_werte.fuellen(0.0L); }
 
 void farbsatz_setzen(Anzeigezustand& z, bool schwarz)
 {
-    const Farbsatz& f = schwarz ? farbsatz_schwarz : farbsatz_weiss;
-    z.farbe_hintergrund = f.hintergrund;
-    z.farbe_text = f.text;
-    z.farbe_raster = f.raster;
-    z.farbe_eingang = f.eingang;
-    z.farbe_antwort = f.antwort;
-    z.farbe_summe = f.summe;
-    z.farbe_beitrag = f.beitrag;
-    z.farbe_zeitmarke = f.zeitmarke;
-    z.farbe_memo = f.memo;
+    z.farben = schwarz ? farbsatz_schwarz : farbsatz_weiss;
     z.hg_schwarz = schwarz;
 }
 

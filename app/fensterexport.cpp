@@ -1,0 +1,170 @@
+// What the window offers beyond the scene: the export of what it shows, the About box and the
+// context menu.
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QProgressDialog>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/bildexport.hpp"
+#include "app/form1.hpp"
+#include "app/malerleinwand.hpp"
+#include "export/bitmapexport.hpp"
+#include "render/bild.hpp"
+
+namespace sigmora {
+
+void TForm1::zustand_herstellen(const Exportauftrag& a, int zeit)
+{
+    steuerung.herstellen(a, zeit);
+    ausfuehren({true, Durchlauf::ganz, Folge::keine});
+}
+
+void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich)
+{
+    const int breite = bereich == Bildbereich::szene ? szene_breite : fenster_breite;
+    maler.save();
+    maler.setClipRect(QRectF(0, 0, breite * s, bild_hoehe * s));
+    if (s == 1.0 && !vektor) {
+        maler.drawImage(0, 0, raster.bild());
+    } else {
+        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        MalerLeinwand lw(maler, s);
+        lw.stift = raster.stift;
+        lw.schrift = raster.schrift;
+        lw.pinsel = raster.pinsel;
+        Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
+        sigmora::bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
+    }
+    // The memos belong to the scene; the buttons only to the whole window.
+    maler.scale(s, s);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
+        if (!w->isVisibleTo(this) || (!memo && bereich == Bildbereich::szene)) continue;
+        // A button's rounded corners show the scene under it, as in the window.
+        w->render(&maler, w->pos(), QRegion(),
+                  memo ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                       : QWidget::RenderFlags(QWidget::DrawChildren));
+    }
+    maler.restore();
+}
+
+Exportauftrag TForm1::aktueller_auftrag() const
+{
+    const Anzeigezustand& zustand = steuerung.zustand();
+    Exportauftrag a;
+    a.wahl_e = zustand.wahl_e;
+    a.wahl_g = zustand.wahl_g;
+    a.zeit = zustand.zeitindex;
+    a.kont_modus = zustand.kont_modus;
+    a.hg_schwarz = zustand.hg_schwarz;
+    a.bez_ea = zustand.bez_ea;
+    a.info = steuerung.bedienung().info;
+    a.bildzeit_ms = Timer1->interval();
+    const std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" +
+                             std::to_string(a.wahl_g) + "_t" + std::to_string(a.zeit) + ".png";
+    a.datei = exportordner() / name;
+    return a;
+}
+
+void TForm1::bild_exportieren()
+{
+    // The animation pauses while the dialog and the export run, and goes on after.
+    struct Pause {
+        QTimer* t;
+        bool lief;
+        ~Pause()
+        {
+            if (lief) t->start();
+        }
+    } pause{Timer1, Timer1->isActive()};
+    Timer1->stop();
+
+    std::optional<Exportauftrag> a = dialoge.export_erfragen(aktueller_auftrag());
+    if (!a) return;
+    std::error_code ohne_ordner; // a relative name with the working directory gone stays relative
+    std::filesystem::path ziel = std::filesystem::absolute(a->datei, ohne_ordner);
+    if (ohne_ordner) ziel = a->datei;
+    const QString name = QString::fromStdString(ziel.string());
+    if (name_belegt(ziel)) {
+        if (dialoge.zeigen(Meldungsart::bestaetigung,
+                           QStringLiteral("Die Datei  »%1«  gibt es schon.\r\rSoll sie ersetzt "
+                                          "werden?")
+                               .arg(name),
+                           Knoepfe::ja_nein) != Antwort::ja)
+            return;
+        a->ersetzen = true;
+    }
+
+    // Many steps take a moment: a progress box that can cancel, leaving no file.
+    std::unique_ptr<QProgressDialog> anzeige;
+    const int schritte = static_cast<int>(a->zeitschritte().size());
+    if (schritte > 1) {
+        anzeige =
+            std::make_unique<QProgressDialog>(QStringLiteral("Die Schritte werden gezeichnet …"),
+                                              QStringLiteral("Abbrechen"), 0, schritte, this);
+        anzeige->setWindowTitle(QStringLiteral("Bild exportieren"));
+        anzeige->setWindowModality(Qt::WindowModal);
+        anzeige->setMinimumDuration(0);
+    }
+    try {
+        const bool fertig = exportieren(*a, [&](int i, int n) {
+            if (!anzeige) return true;
+            anzeige->setMaximum(n);
+            anzeige->setValue(i);
+            QCoreApplication::processEvents();
+            return !anzeige->wasCanceled();
+        });
+        anzeige.reset();
+        if (!fertig) return;
+    } catch (const Exportfehler& e) {
+        anzeige.reset();
+        dialoge.fehler(QString::fromUtf8(e.what()));
+        return;
+    }
+    dialoge.zeigen(Meldungsart::information,
+                   QStringLiteral("Das Bild wurde gespeichert:\r\r%1").arg(name), Knoepfe::ok);
+}
+
+void TForm1::ueber_zeigen()
+{
+    QString text = QStringLiteral(
+        "SIGMORA  -  Faltung von Signalen Schritt für Schritt\n"
+        "Version " SIGMORA_VERSION "\n\n"
+        "SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten Systems als "
+        "Faltung des Eingangssignals mit der Impulsantwort entsteht: links als Überlagerung "
+        "der Antworten auf einzelne Impulse, rechts durch Falten, Verschieben und "
+        "Multiplizieren.\n\nTasten und Maus:\n");
+    for (const Tastenzeile& zeile : tastentabelle)
+        text +=
+            QStringLiteral("   ") + QString::fromStdString(tastenzeile(zeile)) + QLatin1Char('\n');
+    text +=
+        QStringLiteral("\nKommandozeile:\n"
+                       "   sigmora --vollbild   im Vollbild starten\n"
+                       "   sigmora --export DATEI …   Bild, Animation oder Rechenweg speichern\n"
+                       "   sigmora --help, --version\n"
+                       "Alle Optionen zeigt  »sigmora --help«.\n\n"
+                       "Lizenz: GNU General Public License, Version 3 oder später "
+                       "(GPL-3.0-or-later).");
+    dialoge.ueber(text);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu menue(this);
+    QAction* exportieren = menue.addAction(QStringLiteral("Bild exportieren …\tStrg+S"));
+    QAction* vollbild_aktion = menue.addAction(vollbild ? QStringLiteral("Vollbild verlassen\tF11")
+                                                        : QStringLiteral("Vollbild\tF11"));
+    QAction* ueber = menue.addAction(QStringLiteral("Über SIGMORA\tF1"));
+    QAction* gewaehlt = menue.exec(e->globalPos());
+    sicher([&] {
+        if (gewaehlt == exportieren) bild_exportieren();
+        if (gewaehlt == vollbild_aktion) vollbild_umschalten();
+        if (gewaehlt == ueber) ueber_zeigen();
+    });
+}
+
+} // namespace sigmora

@@ -1,0 +1,269 @@
+#include "zustand/steuerung.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "render/bild.hpp"
+
+namespace sigmora {
+
+namespace {
+
+// Every caption the buttons show, in every mode. Runs of blanks decide where a caption
+// wraps inside its 80-pixel button; the odd spacing, and the different captions of the
+// same state (three "Start Animation", "kont -> disk" after renaming), are intended.
+namespace aufschrift {
+constexpr const char* kontdisk_anfang = "Zeitdiskrete    Signale        zeichnen";
+constexpr const char* kontdisk_diskret = "Zeitdiskrete     Signale        zeichnen";
+constexpr const char* kontdisk_kontinuierlich = "Zeitkontin.      Signale        zeichnen";
+constexpr const char* kontdisk_umbenannt_kont = "kont -> disk";
+constexpr const char* kontdisk_umbenannt_disk = "disk -> kont";
+constexpr const char* einzel = "Neue Zeit:       t : = t + 1";
+constexpr const char* start_anfang = "      Start       Animation";
+constexpr const char* start_nach_einzel = "    Start         Animation";
+constexpr const char* start = "    Start       Animation";
+constexpr const char* stop = "    Stop       Animation";
+constexpr const char* hintergrund_weiss = "Hintergrund        weiß";
+constexpr const char* hintergrund_schwarz = "Hintergrund      schwarz";
+constexpr const char* bitmap = "    Bild als          Bitmap        speichern   ";
+constexpr const char* bezeichnung = "e(t) <--> x(t)  a(t) <--> y(t)";
+constexpr const char* beenden = "Programm      beenden";
+constexpr const char* info_rechts = "Info rechts";
+constexpr const char* info_links = "Info links";
+constexpr const char* info_beenden = "Infoanzeige     beenden";
+constexpr const char* wahl = " Wahl  ";
+constexpr const char* zusatz_t = " ( t )";
+constexpr const char* zusatz_i = " [ i ]";
+constexpr const char* zusatz_k = " [ k ]";
+} // namespace aufschrift
+
+std::string wahltext(char16_t zeichen, const char* zusatz)
+{
+    return aufschrift::wahl + als_text(zeichen) + zusatz;
+}
+
+std::uint8_t naechste_wahl(std::uint8_t w) { return w + 1 > 6 ? 1 : w + 1; }
+
+// The step under a point of either view's pictures, below the system strip.
+std::optional<int> schritt_unter(int x, int y)
+{
+    if (y <= zeigbereich_oben || y >= bereich_hoehe) return std::nullopt;
+    for (int x0 : {ansicht_links.x0, ansicht_rechts.x0}) {
+        if (x < x0 - 20 || x > x0 + 291) continue;
+        // Step k stands at x0 + 1 + 5k; the nearest one wins.
+        return std::clamp((x - (x0 + 1) + 2) / 5, 0, 55);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Steuerung::Steuerung()
+    : kontdisk_text(aufschrift::kontdisk_anfang), start_text(aufschrift::start_anfang),
+      wahl_zusatz(aufschrift::zusatz_t)
+{
+}
+
+Bedienung Steuerung::bedienung() const
+{
+    Bedienung b;
+    auto setzen = [&](Knopf k, std::string text, bool sichtbar = true, bool aktiv = true) {
+        b.knoepfe[static_cast<std::size_t>(k)] = {std::move(text), sichtbar, aktiv};
+    };
+    const bool frei = info == Infoseite::keine;
+    setzen(Knopf::uein, wahltext(z.zeichen_e, wahl_zusatz));
+    setzen(Knopf::eia, wahltext(z.zeichen_g, wahl_zusatz));
+    setzen(Knopf::einzel, aufschrift::einzel);
+    setzen(Knopf::start, start_text);
+    setzen(Knopf::kontdisk, kontdisk_text, true, frei);
+    setzen(Knopf::bez, aufschrift::bezeichnung, true, frei);
+    setzen(Knopf::invert,
+           z.hg_schwarz ? aufschrift::hintergrund_weiss : aufschrift::hintergrund_schwarz, true,
+           frei);
+    setzen(Knopf::info_links, aufschrift::info_links, frei);
+    setzen(Knopf::info_rechts, aufschrift::info_rechts, frei);
+    setzen(Knopf::zurueck, aufschrift::info_beenden, !frei);
+    setzen(Knopf::bmp, aufschrift::bitmap);
+    setzen(Knopf::beenden, aufschrift::beenden);
+    b.info = info;
+    b.animation = z.anim_laeuft;
+    b.intervall_index = intervall;
+    b.intervall_ms = intervalle_ms[static_cast<std::size_t>(intervall)];
+    return b;
+}
+
+void Steuerung::zeit_zuruecksetzen()
+{
+    ausgang_loeschen(z);
+    z.zeitindex = 0;
+}
+
+void Steuerung::manueller_schritt()
+{
+    z.anim_laeuft = false;
+    start_text = aufschrift::start_nach_einzel;
+}
+
+Wirkung Steuerung::aktivieren()
+{
+    ausgang_loeschen(z);
+    z.wahl_g = 1;
+    z.wahl_e = 1;
+    z.zeitindex = 0;
+    return zeichnen();
+}
+
+Wirkung Steuerung::knopf(Knopf k)
+{
+    switch (k) {
+    case Knopf::uein:
+        z.wahl_e = naechste_wahl(z.wahl_e);
+        zeit_zuruecksetzen();
+        return zeichnen();
+    case Knopf::eia:
+        z.wahl_g = naechste_wahl(z.wahl_g);
+        zeit_zuruecksetzen();
+        return zeichnen();
+    case Knopf::einzel: return einzelschritt();
+    case Knopf::start: return start_umschalten();
+    case Knopf::kontdisk: return kontdisk_umschalten();
+    case Knopf::bez: return bezeichnung_umschalten();
+    case Knopf::invert: return hintergrund_umschalten();
+    case Knopf::info_links: return infoanzeige_zeigen(Infoseite::links);
+    case Knopf::info_rechts: return infoanzeige_zeigen(Infoseite::rechts);
+    case Knopf::zurueck: return infoanzeige_beenden();
+    case Knopf::bmp: return {true, Durchlauf::keiner, Folge::bitmap_speichern};
+    case Knopf::beenden: return {true, Durchlauf::keiner, Folge::schliessen};
+    }
+    return {};
+}
+
+Wirkung Steuerung::einzelschritt()
+{
+    manueller_schritt();
+    z.zeitindex = z.zeitindex + 1 > 55 ? 55 : z.zeitindex + 1;
+    return zeichnen(Durchlauf::zeitschritt);
+}
+
+Wirkung Steuerung::schritt_zurueck()
+{
+    if (z.zeitindex == 0) return {};
+    manueller_schritt();
+    // As if stepping had stopped one step earlier: a[z] was not yet computed then.
+    z.ausgang_werte[z.zeitindex] = 0.0L;
+    z.zeitindex = z.zeitindex - 1;
+    return zeichnen(Durchlauf::zeitschritt);
+}
+
+Wirkung Steuerung::zeit_setzen(int zeit)
+{
+    manueller_schritt();
+    verlauf_berechnen(z, zeit - 1);
+    z.zeitindex = static_cast<std::uint8_t>(zeit);
+    return zeichnen(Durchlauf::zeitschritt);
+}
+
+Wirkung Steuerung::start_umschalten()
+{
+    z.anim_laeuft = !z.anim_laeuft;
+    start_text = z.anim_laeuft ? aufschrift::stop : aufschrift::start;
+    return {};
+}
+
+Wirkung Steuerung::kontdisk_umschalten()
+{
+    z.kont_modus = !z.kont_modus;
+    kontdisk_text =
+        z.kont_modus ? aufschrift::kontdisk_diskret : aufschrift::kontdisk_kontinuierlich;
+    wahl_zusatz = z.kont_modus ? aufschrift::zusatz_t : aufschrift::zusatz_i;
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
+Wirkung Steuerung::bezeichnung_umschalten()
+{
+    bezeichnung_setzen(z, !z.bez_ea);
+    zeit_zuruecksetzen();
+    kontdisk_text =
+        z.kont_modus ? aufschrift::kontdisk_umbenannt_kont : aufschrift::kontdisk_umbenannt_disk;
+    wahl_zusatz = z.kont_modus ? aufschrift::zusatz_t : aufschrift::zusatz_k;
+    return zeichnen();
+}
+
+Wirkung Steuerung::hintergrund_umschalten()
+{
+    farbsatz_setzen(z, !z.hg_schwarz);
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
+Wirkung Steuerung::infoanzeige_zeigen(Infoseite seite)
+{
+    info = seite;
+    return {};
+}
+
+Wirkung Steuerung::infoanzeige_beenden()
+{
+    info = Infoseite::keine;
+    zeit_zuruecksetzen();
+    // The scene under the memos is the one kept: only the time parts change.
+    return zeichnen(Durchlauf::zeitschritt);
+}
+
+Wirkung Steuerung::taste(Taste t, bool vollbild)
+{
+    const auto wirkung = tastenwirkung(t);
+    if (!wirkung) return {false};
+    switch (*wirkung) {
+    case Tastenwirkung::vor: return zeitwahl_moeglich() ? einzelschritt() : Wirkung{};
+    case Tastenwirkung::zurueck: return zeitwahl_moeglich() ? schritt_zurueck() : Wirkung{};
+    case Tastenwirkung::anfang: return zeitwahl_moeglich() ? zeit_setzen(0) : Wirkung{};
+    case Tastenwirkung::ende: return zeitwahl_moeglich() ? zeit_setzen(55) : Wirkung{};
+    case Tastenwirkung::animation: return start_umschalten();
+    case Tastenwirkung::ueber: return {true, Durchlauf::keiner, Folge::ueber_zeigen};
+    case Tastenwirkung::exportieren: return {true, Durchlauf::keiner, Folge::exportieren};
+    case Tastenwirkung::vollbild: return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
+    case Tastenwirkung::vollbild_verlassen:
+        if (!vollbild) return {false};
+        return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
+    case Tastenwirkung::zeit_zeigen:
+    case Tastenwirkung::menue: break;
+    }
+    return {false};
+}
+
+Wirkung Steuerung::zeigen_auf(int x, int y)
+{
+    if (!zeitwahl_moeglich()) return {};
+    const auto k = schritt_unter(x, y);
+    if (k && *k != z.zeitindex) return zeit_setzen(*k);
+    return {};
+}
+
+Wirkung Steuerung::zeitschritt()
+{
+    z.zeitindex = z.zeitindex + 1;
+    if (z.zeitindex > 55) zeit_zuruecksetzen();
+    return zeichnen(Durchlauf::zeitschritt);
+}
+
+Wirkung Steuerung::intervall_waehlen(int index)
+{
+    if (index >= 0 && index < static_cast<int>(intervalle_ms.size())) intervall = index;
+    return {};
+}
+
+void Steuerung::herstellen(const Exportauftrag& a, int zeit)
+{
+    if (info != Infoseite::keine) infoanzeige_beenden();
+    if (z.kont_modus != a.kont_modus) kontdisk_umschalten();
+    if (z.bez_ea != a.bez_ea) bezeichnung_umschalten();
+    if (z.hg_schwarz != a.hg_schwarz) hintergrund_umschalten();
+    for (int i = 0; i < 6 && z.wahl_e != a.wahl_e; ++i) knopf(Knopf::uein);
+    for (int i = 0; i < 6 && z.wahl_g != a.wahl_g; ++i) knopf(Knopf::eia);
+    if (a.info != Infoseite::keine) infoanzeige_zeigen(a.info);
+    zeit_setzen(zeit);
+}
+
+} // namespace sigmora

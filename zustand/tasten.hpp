@@ -1,0 +1,82 @@
+// The keys and pointer actions of the window, once: the controller acts on them, and --help,
+// the About box and the README list them from here.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sigmora {
+
+// The keys the program knows, by what is printed on them; any other key passes on.
+enum class Taste : std::uint8_t {
+    keine,
+    bild_ab,
+    bild_auf,
+    rechts,
+    links,
+    pos1,
+    ende,
+    f1,
+    f5,
+    f11,
+    esc,
+    strg_s
+};
+
+enum class Tastenwirkung : std::uint8_t {
+    vor,                // one time step forward
+    zurueck,            // one time step back
+    anfang,             // time 0
+    ende,               // time 55
+    animation,          // start or stop the animation
+    vollbild,           // full screen on or off
+    vollbild_verlassen, // only in full screen
+    ueber,              // the About box
+    exportieren,        // the export dialog
+    zeit_zeigen,        // the pointer on a picture sets the time
+    menue,              // the context menu
+};
+
+struct Tastenzeile {
+    Taste erste, zweite; // Taste::keine where a row has fewer keys
+    Tastenwirkung wirkung;
+    std::string_view tasten; // as printed for the user
+    std::string_view text;   // what it does
+};
+
+inline constexpr std::array<Tastenzeile, 11> tastentabelle{{
+    {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, "Bild ↓ / Pfeil rechts",
+     "ein Zeitschritt vor"},
+    {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, "Bild ↑ / Pfeil links",
+     "ein Zeitschritt zurück"},
+    {Taste::pos1, Taste::keine, Tastenwirkung::anfang, "Pos1", "Zeit 0"},
+    {Taste::ende, Taste::keine, Tastenwirkung::ende, "Ende", "Zeit 55"},
+    {Taste::f5, Taste::keine, Tastenwirkung::animation, "F5", "Animation starten/anhalten"},
+    {Taste::f11, Taste::keine, Tastenwirkung::vollbild, "F11", "Vollbild ein/aus"},
+    {Taste::esc, Taste::keine, Tastenwirkung::vollbild_verlassen, "Esc", "Vollbild verlassen"},
+    {Taste::f1, Taste::keine, Tastenwirkung::ueber, "F1", "Über SIGMORA"},
+    {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, "Strg+S", "Bild exportieren"},
+    {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen, "Mausklick oder Ziehen auf einem Bild",
+     "Zeit setzen"},
+    {Taste::keine, Taste::keine, Tastenwirkung::menue, "Rechte Maustaste auf der Szene",
+     "Menü mit Export, Vollbild und „Über SIGMORA“"},
+}};
+
+// What a key does; nothing for a key of no row.
+constexpr std::optional<Tastenwirkung> tastenwirkung(Taste t)
+{
+    if (t == Taste::keine) return std::nullopt;
+    for (const Tastenzeile& z : tastentabelle)
+        if (z.erste == t || z.zweite == t) return z.wirkung;
+    return std::nullopt;
+}
+
+// One row as --help and the About box print it: "F5: Animation starten/anhalten".
+inline std::string tastenzeile(const Tastenzeile& z)
+{
+    return std::string(z.tasten) + ": " + std::string(z.text);
+}
+
+} // namespace sigmora
