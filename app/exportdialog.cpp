@@ -16,43 +16,28 @@ namespace sigmora {
 
 namespace {
 
-struct Formatwahl {
-    Exportformat format;
-    const char* name;
-    const char* endung;
-};
-
-constexpr Formatwahl formate[] = {
-    {Exportformat::png, "PNG-Bild", "png"},
-    {Exportformat::svg, "SVG-Grafik", "svg"},
-    {Exportformat::pdf, "PDF-Dokument", "pdf"},
-    {Exportformat::gif, "GIF-Animation aller Schritte", "gif"},
-    {Exportformat::csv, "Rechenweg als CSV-Tabelle", "csv"},
-};
-
-QString filter_von(const Formatwahl& f)
+QString filter_von(const Formatzeile& f)
 {
     return QStringLiteral("%1 (*.%2)")
-        .arg(QString::fromUtf8(f.name), QString::fromLatin1(f.endung));
+        .arg(QString::fromUtf8(f.bezeichnung.data(), static_cast<qsizetype>(f.bezeichnung.size())),
+             QString::fromLatin1(f.endung.data(), static_cast<qsizetype>(f.endung.size())));
 }
 
-// The format whose extension a file name has, or -1.
+QString endung_von(const Formatzeile& f)
+{
+    return QString::fromLatin1(f.endung.data(), static_cast<qsizetype>(f.endung.size()));
+}
+
+// The row whose extension a file name has, or -1.
 int format_index(const QString& name)
 {
-    const QString endung = QFileInfo(name).suffix().toLower();
-    for (int i = 0; i < static_cast<int>(std::size(formate)); ++i)
-        if (endung == QLatin1String(formate[i].endung)) return i;
-    return -1;
+    const Formatzeile* z = format_zur_endung(QFileInfo(name).suffix().toStdString());
+    return z ? static_cast<int>(z - exportformate.data()) : -1;
 }
+
+int index_von(Exportformat f) { return static_cast<int>(&formatzeile(f) - exportformate.data()); }
 
 } // namespace
-
-const char* endung_von(Exportformat f)
-{
-    for (const auto& w : formate)
-        if (w.format == f) return w.endung;
-    return "png";
-}
 
 Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(eltern), vorschlag(v)
 {
@@ -68,8 +53,8 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     form->addRow(QStringLiteral("Datei:"), zeile);
 
     format = new QComboBox(this);
-    for (const auto& f : formate) format->addItem(filter_von(f));
-    format->setCurrentIndex(static_cast<int>(v.format));
+    for (const auto& f : exportformate) format->addItem(filter_von(f));
+    format->setCurrentIndex(index_von(v.format));
     form->addRow(QStringLiteral("Format:"), format);
 
     bereich = new QComboBox(this);
@@ -117,21 +102,20 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
 
 void Exportdialog::format_gewaehlt()
 {
-    const Formatwahl& f = formate[format->currentIndex()];
+    const Formatzeile& f = exportformate[static_cast<std::size_t>(format->currentIndex())];
     // The name follows the format, so that the extension always says what the file is.
     QFileInfo info(datei->text());
-    const QString name = info.completeBaseName() + QLatin1Char('.') + QLatin1String(f.endung);
+    const QString name = info.completeBaseName() + QLatin1Char('.') + endung_von(f);
     datei->setText(info.path() == QLatin1String(".") &&
                            !datei->text().startsWith(QLatin1String("./"))
                        ? name
                        : info.path() + QLatin1Char('/') + name);
-    const bool bild = f.format != Exportformat::csv;
-    bereich->setEnabled(bild);
-    skala->setEnabled(bild);
-    alle->setEnabled(f.format == Exportformat::pdf);
-    if (f.format == Exportformat::gif) alle->setChecked(true);
-    if (f.format != Exportformat::gif && f.format != Exportformat::pdf) alle->setChecked(false);
-    bildzeit->setEnabled(f.format == Exportformat::gif);
+    bereich->setEnabled(f.bild);
+    skala->setEnabled(f.bild);
+    alle->setEnabled(f.schritte == Schrittumfang::wahlweise);
+    if (f.schritte == Schrittumfang::alle) alle->setChecked(true);
+    if (f.schritte == Schrittumfang::einer) alle->setChecked(false);
+    bildzeit->setEnabled(f.bildzeit);
 }
 
 void Exportdialog::datei_waehlen()
@@ -142,7 +126,7 @@ void Exportdialog::datei_waehlen()
     // Asking about an existing file is the export's own business, with its German box.
     wahl.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filter;
-    for (const auto& f : formate) filter << filter_von(f);
+    for (const auto& f : exportformate) filter << filter_von(f);
     wahl.setNameFilters(filter);
     wahl.selectNameFilter(filter[format->currentIndex()]);
     wahl.setLabelText(QFileDialog::Accept, QStringLiteral("Übernehmen"));
@@ -161,12 +145,14 @@ Exportauftrag Exportdialog::auftrag() const
     Exportauftrag a = vorschlag;
     a.datei = datei->text().toStdString();
     const int i = format_index(datei->text());
-    a.format = formate[i >= 0 ? i : format->currentIndex()].format;
+    const Formatzeile& f =
+        exportformate[static_cast<std::size_t>(i >= 0 ? i : format->currentIndex())];
+    a.format = f.format;
     a.bereich = bereich->currentIndex() == 0 ? Bildbereich::szene : Bildbereich::fenster;
     a.skala = skala->value();
     a.breite.reset();
-    a.alle_zeiten = alle->isChecked() || a.format == Exportformat::gif;
-    if (a.format != Exportformat::gif && a.format != Exportformat::pdf) a.alle_zeiten = false;
+    a.alle_zeiten = f.schritte == Schrittumfang::alle ||
+                    (f.schritte == Schrittumfang::wahlweise && alle->isChecked());
     a.bildzeit_ms = bildzeit->value();
     return a;
 }

@@ -33,7 +33,4 @@ private:
     void datei_waehlen();
 };
 
-// The extension and the file dialog's filter of a format.
-const char* endung_von(Exportformat f);
-
 } // namespace sigmora

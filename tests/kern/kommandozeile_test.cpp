@@ -122,12 +122,12 @@ TEST(Kommandozeile, FehlerMitDeutscherMeldung)
         {{"--export", "a.csv", "--weiss"}, "»--weiss« gilt nur für Bilder"},
         {{"--export", "a.csv", "--breite", "500"}, "»--breite« gilt nur für Bilder"},
         {{"--export", "a.csv", "--zeit", "alle"},
-         "»--zeit alle« geht nur mit GIF- und PDF-Dateien; eine CSV-Datei zeigt einen "
+         "»--zeit alle« geht nur mit PDF- und GIF-Dateien; eine CSV-Datei zeigt einen "
          "Zeitschritt."},
         {{"--export", "a.png", "--zeit", "alle"}, "eine PNG-Datei zeigt einen Zeitschritt."},
         {{"--export", "a.svg", "--bildzeit", "100"}, "»--bildzeit« gilt nur für GIF-Dateien."},
         {{"--export", "a.gif", "--zeit", "5"},
-         "Ein GIF zeigt immer alle Zeitschritte; »--zeit 5« geht damit nicht."},
+         "Eine GIF-Datei zeigt immer alle Zeitschritte; »--zeit 5« geht damit nicht."},
         // out of range or not a number
         {{"--export", "a.png", "--e", "0"},
          "»--e« erwartet eine ganze Zahl von 1 bis 6, nicht »0«."},
