@@ -77,8 +77,9 @@ using Inhalt = std::optional<std::vector<std::uint8_t>>;
 
 Inhalt csv_inhalt(const Exportauftrag& a)
 {
-    const std::string csv =
-        rechenweg_csv(a.wahl_e, a.wahl_g, a.zeitschritte().front(), {a.kont_modus, a.bez_ea});
+    const Schreibweise schreibweise{a.kont_modus, a.bez_ea};
+    const std::string csv = a.alle_zeiten ? rechenweg_alle_csv(a.wahl_e, a.wahl_g, schreibweise)
+                                          : rechenweg_csv(a.wahl_e, a.wahl_g, a.zeit, schreibweise);
     return std::vector<std::uint8_t>(csv.begin(), csv.end());
 }
 

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <filesystem>
+
+#include "export/exportname.hpp"
 
 namespace sigmora {
 
@@ -46,7 +49,10 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
 
     datei = new QLineEdit(QString::fromStdString(v.datei.string()), this);
     datei->setMinimumWidth(360);
+    vorgeschlagen = datei->text();
     auto* waehlen = new QPushButton(QStringLiteral("Auswählen …"), this);
+    // Return in the file field exports; only a click opens the chooser.
+    waehlen->setAutoDefault(false);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(datei, 1);
     zeile->addWidget(waehlen);
@@ -92,6 +98,7 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(waehlen, &QPushButton::clicked, this, &Exportdialog::datei_waehlen);
     connect(format, &QComboBox::currentIndexChanged, this, &Exportdialog::format_gewaehlt);
+    connect(alle, &QCheckBox::toggled, this, &Exportdialog::format_gewaehlt);
     // A typed extension chooses the format.
     connect(datei, &QLineEdit::editingFinished, this, [this] {
         const int i = format_index(datei->text());
@@ -103,19 +110,32 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
 void Exportdialog::format_gewaehlt()
 {
     const Formatzeile& f = exportformate[static_cast<std::size_t>(format->currentIndex())];
-    // The name follows the format, so that the extension always says what the file is.
-    QFileInfo info(datei->text());
-    const QString name = info.completeBaseName() + QLatin1Char('.') + endung_von(f);
-    datei->setText(info.path() == QLatin1String(".") &&
-                           !datei->text().startsWith(QLatin1String("./"))
-                       ? name
-                       : info.path() + QLatin1Char('/') + name);
     bereich->setEnabled(f.bild);
     skala->setEnabled(f.bild);
     alle->setEnabled(f.schritte == Schrittumfang::wahlweise);
     if (f.schritte == Schrittumfang::alle) alle->setChecked(true);
     if (f.schritte == Schrittumfang::einer) alle->setChecked(false);
     bildzeit->setEnabled(f.bildzeit);
+
+    QFileInfo info(datei->text());
+    const bool im_verzeichnis =
+        info.path() == QLatin1String(".") && !datei->text().startsWith(QLatin1String("./"));
+    const auto mit_pfad = [&](const QString& name) {
+        return im_verzeichnis ? name : info.path() + QLatin1Char('/') + name;
+    };
+    if (datei->text() == vorgeschlagen) {
+        // The offered name follows format and steps and stays free.
+        Exportauftrag a = vorschlag;
+        a.format = f.format;
+        a.alle_zeiten = alle->isChecked();
+        const std::filesystem::path frei = freier_name(
+            std::filesystem::path(mit_pfad(QString::fromStdString(exportname(a))).toStdString()));
+        vorgeschlagen = QString::fromStdString(frei.string());
+        datei->setText(vorgeschlagen);
+        return;
+    }
+    // A name of the user's own keeps its stem; the extension says what the file is.
+    datei->setText(mit_pfad(info.completeBaseName() + QLatin1Char('.') + endung_von(f)));
 }
 
 void Exportdialog::datei_waehlen()

@@ -28,6 +28,7 @@ private:
     QDoubleSpinBox* skala;
     QCheckBox* alle;
     QSpinBox* bildzeit;
+    QString vorgeschlagen; // the name as offered, until the user changes it
 
     void format_gewaehlt();
     void datei_waehlen();

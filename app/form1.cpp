@@ -27,6 +27,7 @@
 #include "app/malerleinwand.hpp"
 #include "app/startmessung.hpp"
 #include "export/bitmapexport.hpp"
+#include "export/exportname.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -812,9 +813,7 @@ Exportauftrag TForm1::aktueller_auftrag() const
              : M_rechts_o->isVisibleTo(this) ? Infoseite::rechts
                                              : Infoseite::keine;
     a.bildzeit_ms = Timer1->interval();
-    const std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" +
-                             std::to_string(a.wahl_g) + "_t" + std::to_string(a.zeit) + ".png";
-    a.datei = std::filesystem::current_path() / name;
+    a.datei = freier_name(std::filesystem::current_path() / exportname(a));
     return a;
 }
 
@@ -872,7 +871,7 @@ void TForm1::bild_exportieren()
         return;
     }
     dialoge.zeigen(Meldungsart::information,
-                   QStringLiteral("Das Bild wurde gespeichert:\r\r%1").arg(name), Knoepfe::ok);
+                   QString::fromStdString(gespeichert_satz(*a) + "\r\r") + name, Knoepfe::ok);
 }
 
 void TForm1::ueber_zeigen()

@@ -7,6 +7,22 @@ namespace sigmora {
 
 namespace {
 
+constexpr Formatzeile zeilen[] = {
+    // format, extension, short name, dialog label, help, steps, picture, frame time, saved
+    {Exportformat::png, "png", "PNG", "PNG-Bild", "Rasterbild", Schrittumfang::einer, true, false,
+     "Das Bild"},
+    {Exportformat::svg, "svg", "SVG", "SVG-Grafik", "Vektorbild", Schrittumfang::einer, true, false,
+     "Das Bild"},
+    {Exportformat::pdf, "pdf", "PDF", "PDF-Dokument",
+     "Dokument (mit --zeit alle eine Seite je Zeitschritt)", Schrittumfang::wahlweise, true, false,
+     "Das Dokument"},
+    {Exportformat::gif, "gif", "GIF", "GIF-Animation aller Schritte",
+     "Animation über alle 56 Zeitschritte", Schrittumfang::alle, true, true, "Die Animation"},
+    {Exportformat::csv, "csv", "CSV", "Rechenweg als CSV-Tabelle",
+     "Rechenweg eines Zeitschritts als Tabelle\n(mit --zeit alle eine Zeile je Zeitschritt)",
+     Schrittumfang::wahlweise, false, false, "Der Rechenweg"},
+};
+
 // "a, b und c"; every word but the last gets the suffix: "PDF-, GIF- und CSV".
 std::string aufzaehlung(const std::vector<std::string>& woerter, const std::string& zusatz)
 {
@@ -19,6 +35,8 @@ std::string aufzaehlung(const std::vector<std::string>& woerter, const std::stri
 }
 
 } // namespace
+
+const std::span<const Formatzeile> exportformate = zeilen;
 
 const Formatzeile& formatzeile(Exportformat format)
 {

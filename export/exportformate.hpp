@@ -2,7 +2,7 @@
 // exporter read what each format is called and which options it takes from here, so a new
 // format is one row here and one writer in the exporter.
 #pragma once
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,19 +26,11 @@ struct Formatzeile {
     Schrittumfang schritte;
     bool bild;     // a picture: --weiss, --info, --fenster, --skala and --breite apply
     bool bildzeit; // --bildzeit applies
+    std::string_view gespeichert; // the finished export says "… wurde gespeichert"
 };
 
-inline constexpr std::array<Formatzeile, 5> exportformate = {{
-    {Exportformat::png, "png", "PNG", "PNG-Bild", "Rasterbild", Schrittumfang::einer, true, false},
-    {Exportformat::svg, "svg", "SVG", "SVG-Grafik", "Vektorbild", Schrittumfang::einer, true,
-     false},
-    {Exportformat::pdf, "pdf", "PDF", "PDF-Dokument",
-     "Dokument (mit --zeit alle eine Seite je Zeitschritt)", Schrittumfang::wahlweise, true, false},
-    {Exportformat::gif, "gif", "GIF", "GIF-Animation aller Schritte",
-     "Animation über alle 56 Zeitschritte", Schrittumfang::alle, true, true},
-    {Exportformat::csv, "csv", "CSV", "Rechenweg als CSV-Tabelle",
-     "Rechenweg eines Zeitschritts als Tabelle", Schrittumfang::einer, false, false},
-}};
+// The rows in the order of the dialog's list (export/exportformate.cpp).
+extern const std::span<const Formatzeile> exportformate;
 
 // The row of a format; every format has one.
 const Formatzeile& formatzeile(Exportformat format);

@@ -313,8 +313,9 @@ std::string formatzeilen()
     for (const Formatzeile& z : exportformate) {
         if (!s.empty()) s += ",\n" + einzug;
         std::string hilfe(z.hilfe);
-        for (std::size_t p; (p = hilfe.find('\n')) != std::string::npos;)
-            hilfe.replace(p, 1, "\n" + einzug + "     ");
+        const std::string umbruch = "\n" + einzug + std::string(z.endung.size() + 2, ' ');
+        for (std::size_t p = 0; (p = hilfe.find('\n', p)) != std::string::npos; p += umbruch.size())
+            hilfe.replace(p, 1, umbruch);
         s += "." + std::string(z.endung) + " " + hilfe;
     }
     return s + "\n";

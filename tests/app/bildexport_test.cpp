@@ -126,8 +126,11 @@ TEST(Bildexport, JedesFormatLiefertEineLesbareDatei)
         Abtastwerte g, e;
         eia_berechnen(4, g);
         signal_berechnen(3, e);
-        const std::string summe = zeilen.back().substr(zeilen.back().rfind(';') + 1);
-        EXPECT_EQ(std::stold(summe), faltungssumme(g, e, 20));
+        // Four places with a decimal comma, for a German spreadsheet.
+        std::string summe = zeilen.back().substr(zeilen.back().rfind(';') + 1);
+        ASSERT_EQ(summe.size() - summe.find(','), 5u) << summe;
+        summe[summe.find(',')] = '.';
+        EXPECT_NEAR(std::stold(summe), faltungssumme(g, e, 20), 0.00005L);
     }
     // Only the finished files, no temporaries.
     EXPECT_EQ(tmp.eintraege().size(), 6u);
@@ -198,6 +201,8 @@ TEST(Bildexport, AusDemFensterMitStrgS)
     EXPECT_TRUE(fs::exists(a.datei));
     ASSERT_FALSE(w.dialoge.boxen.empty());
     EXPECT_TRUE(w.dialoge.boxen.back().text.contains(QString::fromStdString(a.datei.string())));
+    EXPECT_TRUE(
+        w.dialoge.boxen.back().text.startsWith(QStringLiteral("Das Bild wurde gespeichert:")));
     EXPECT_TRUE(w.animation());
     EXPECT_TRUE(w.dialoge.fehler_texte.empty());
 
@@ -216,6 +221,29 @@ TEST(Bildexport, AusDemFensterMitStrgS)
     ASSERT_EQ(w.dialoge.fehler_texte.size(), 1u);
     EXPECT_TRUE(w.dialoge.fehler_texte[0].contains(QStringLiteral("fehlt/bild.svg")))
         << w.dialoge.fehler_texte[0].toStdString();
+}
+
+TEST(Bildexport, VorschlagIstFreiUndMeldungSagtWasGespeichertWurde)
+{
+    ArbeitsVerzeichnis tmp;
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    for (int i = 0; i < 3; ++i) w.klick("B_einzel");
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    std::ofstream(tmp.pfad / "sigmora_e1_g1_t3.png") << "schon da";
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(w.dialoge.exportvorschlaege.size(), 2u);
+    EXPECT_EQ(w.dialoge.exportvorschlaege[0].datei, tmp.pfad / "sigmora_e1_g1_t3.png");
+    EXPECT_EQ(w.dialoge.exportvorschlaege[1].datei, tmp.pfad / "sigmora_e1_g1_t3_2.png");
+
+    auto a = auftrag("", Exportformat::csv);
+    a.datei = tmp.pfad / "rechenweg.csv";
+    w.dialoge.exportantwort = a;
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(w.dialoge.boxen.empty());
+    EXPECT_TRUE(
+        w.dialoge.boxen.back().text.startsWith(QStringLiteral("Der Rechenweg wurde gespeichert:")))
+        << w.dialoge.boxen.back().text.toStdString();
 }
 
 TEST(Ueber, F1ZeigtVersionLizenzUndTasten)
