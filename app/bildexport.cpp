@@ -19,6 +19,8 @@
 #include "export/bitmapexport.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/rechenweg.hpp"
+#include "export/svgaufbereitung.hpp"
+#include "render/zeichensatz.hpp"
 
 namespace sigmora {
 
@@ -152,7 +154,11 @@ Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
         if (!weiter(fortschritt, i + 1, n)) return std::nullopt;
     }
     maler.end();
-    return als_bytes(daten);
+    if (!svg) return als_bytes(daten);
+    const std::string text = svg_aufbereiten(
+        daten.toStdString(), {static_cast<double>(groesse.width()),
+                              static_cast<double>(groesse.height()), zellbreite * a.skala});
+    return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 Inhalt inhalt_von(const Exportauftrag& a, const Fortschritt& fortschritt)

@@ -785,11 +785,14 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
         sigmora::bild_zeichnen(zustand, lw, memos, zustand.wahl_g, zustand.wahl_e,
                                zustand.zeitindex);
     }
-    // The memos belong to the scene; the buttons only to the whole window.
+    // The memos and the controls inside the scene (the Info buttons its texts point at) belong
+    // to the scene; the column of controls beside it only to the whole window.
     maler.scale(s, s);
+    const QRect szene(0, 0, szene_breite, bild_hoehe);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
-        if (!w->isVisibleTo(this) || (!memo && bereich == Bildbereich::szene)) continue;
+        const bool in_szene = memo || szene.contains(w->geometry());
+        if (!w->isVisibleTo(this) || (!in_szene && bereich == Bildbereich::szene)) continue;
         w->render(&maler, w->pos(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }

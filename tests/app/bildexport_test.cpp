@@ -3,11 +3,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <fstream>
 #include <gif_lib.h>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -86,6 +88,16 @@ TEST(Bildexport, JedesFormatLiefertEineLesbareDatei)
         // One text element per word, each on its cells.
         for (const char* wort : {"Beide", "Betrachtungen", "führen", "Faltungsoperation,"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(wort))) << wort;
+        // Each font falls back to a generic family, and nothing lies right of the scene: not
+        // the labels of the control column, nor the window's background.
+        const std::string svg = lesen(a.datei);
+        EXPECT_EQ(vorkommen(svg, "font-family=\"Liberation Mono\""), 0);
+        EXPECT_GT(vorkommen(svg, ",monospace\""), 0);
+        const std::regex x_wert(" x=\"([0-9.]+)\"");
+        for (auto i = std::sregex_iterator(svg.begin(), svg.end(), x_wert);
+             i != std::sregex_iterator(); ++i)
+            EXPECT_LT(std::stod((*i)[1]), szene_breite) << i->str();
+        EXPECT_EQ(svg.find("width=\"1018\""), std::string::npos);
     }
     {
         auto a = auftrag("alle.pdf", Exportformat::pdf);
@@ -148,7 +160,20 @@ TEST(Bildexport, PngImMassstabEinsGleichtDenSzenenpixelnDesFensters)
     a.wahl_g = 1;
     a.zeit = 17;
     const QImage bild = exportbild(a, 17);
-    EXPECT_EQ(bild, w.f.leinwand().bild().copy(0, 0, szene_breite, bereich_hoehe));
+    // With the Info buttons the texts in the middle point at, as the window shows them.
+    const QImage fenster =
+        w.f.grab(QRect(0, 0, szene_breite, bereich_hoehe)).toImage().convertToFormat(bild.format());
+    // The buttons' rounded corners show the window's background in the window but not when a
+    // button is drawn on its own, in the whole-window export as well; they are left out here.
+    QImage ohne_ecken[] = {bild, fenster};
+    for (const char* knopf : {"B_info_links", "B_info_rechts"}) {
+        const QRect r = w.f.findChild<QWidget*>(QString::fromLatin1(knopf))->geometry();
+        for (const QPoint ecke : {r.topLeft(), r.topRight() - QPoint(2, 0),
+                                  r.bottomLeft() - QPoint(0, 2), r.bottomRight() - QPoint(2, 2)})
+            for (QImage& i : ohne_ecken) QPainter(&i).fillRect(QRect(ecke, QSize(3, 3)), Qt::green);
+    }
+    EXPECT_EQ(ohne_ecken[0], ohne_ecken[1]);
+    EXPECT_NE(bild, w.f.leinwand().bild().copy(0, 0, szene_breite, bereich_hoehe));
 }
 
 TEST(Bildexport, VorhandeneDateiBleibtOhneErlaubnis)
