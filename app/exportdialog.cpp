@@ -51,7 +51,7 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     datei->setMinimumWidth(360);
     vorgeschlagen = datei->text();
     auto* waehlen = new QPushButton(QStringLiteral("Auswählen …"), this);
-    // Return in the file field exports; only a click opens the chooser.
+    // Return exports, also with the focus still on this button after choosing a file.
     waehlen->setAutoDefault(false);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(datei, 1);
@@ -64,8 +64,8 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     form->addRow(QStringLiteral("Format:"), format);
 
     bereich = new QComboBox(this);
-    bereich->addItems(
-        {QStringLiteral("nur die Bilder (ohne Knöpfe)"), QStringLiteral("das ganze Fenster")});
+    bereich->addItems({QStringLiteral("nur die Bilder (ohne die Knöpfe rechts)"),
+                       QStringLiteral("das ganze Fenster")});
     bereich->setCurrentIndex(v.bereich == Bildbereich::szene ? 0 : 1);
     form->addRow(QStringLiteral("Bereich:"), bereich);
 
@@ -158,6 +158,7 @@ void Exportdialog::datei_waehlen()
     format->setCurrentIndex(static_cast<int>(filter.indexOf(wahl.selectedNameFilter())));
     datei->setText(wahl.selectedFiles().front());
     format_gewaehlt();
+    datei->setFocus();
 }
 
 Exportauftrag Exportdialog::auftrag() const

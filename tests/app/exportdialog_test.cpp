@@ -1,11 +1,12 @@
 // The export dialog: the offered name follows format and steps and stays free, a name of the
-// user's own keeps its stem, and Return in the file field exports.
+// user's own keeps its stem, and Return exports.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -87,24 +88,30 @@ TEST(Exportdialog, EigenerNameBehaeltSeinenStamm)
     EXPECT_EQ(d.name(), "folie.gif");
 }
 
-TEST(Exportdialog, ReturnImDateifeldExportiert)
+TEST(Exportdialog, ReturnExportiertAuchNachDerDateiwahl)
 {
-    Dialog d;
-    d.d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.d));
-    d.datei->setFocus();
-    // Should a chooser open, it is closed again and the test fails.
-    bool waehler = false;
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        if (QWidget* w = QApplication::activeModalWidget(); w && w != &d.d) {
-            waehler = true;
-            w->close();
-        }
-    });
-    wache.start(50);
-    QTest::keyClick(d.datei, Qt::Key_Return);
-    EXPECT_FALSE(waehler);
-    EXPECT_EQ(d.d.result(), QDialog::Accepted);
-    EXPECT_FALSE(d.d.isVisible());
+    // After the chooser the focus is back on its button; Return must not open it again.
+    for (const bool nach_der_wahl : {false, true}) {
+        Dialog d;
+        d.d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.d));
+        QWidget* ziel = d.datei;
+        if (nach_der_wahl)
+            for (QPushButton* k : d.d.findChildren<QPushButton*>())
+                if (k->text().startsWith(QStringLiteral("Auswählen"))) ziel = k;
+        ziel->setFocus();
+        // Should a chooser open, it is closed again and the test fails.
+        bool waehler = false;
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w != &d.d) {
+                waehler = true;
+                w->close();
+            }
+        });
+        wache.start(50);
+        QTest::keyClick(ziel, Qt::Key_Return);
+        EXPECT_FALSE(waehler) << nach_der_wahl;
+        EXPECT_EQ(d.d.result(), QDialog::Accepted) << nach_der_wahl;
+    }
 }
