@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "app/anwendung.hpp"
@@ -20,6 +21,8 @@
 #include "export/bitmapexport.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/rechenweg.hpp"
+#include "export/svgaufbereitung.hpp"
+#include "render/zeichensatz.hpp"
 
 namespace sigmora {
 
@@ -72,78 +75,114 @@ QImage exportbild(const Exportauftrag& auftrag, int zeit)
     return bild_von(v, auftrag, zeit);
 }
 
-bool exportieren(const Exportauftrag& a, const Fortschritt& fortschritt)
+namespace {
+
+// The writers, one per format; each returns the file's bytes, or nothing when cancelled.
+using Inhalt = std::optional<std::vector<std::uint8_t>>;
+
+Inhalt csv_inhalt(const Exportauftrag& a)
 {
+    const Schreibweise schreibweise{a.kont_modus, a.bez_ea};
+    const std::string csv = a.alle_zeiten ? rechenweg_alle_csv(a.wahl_e, a.wahl_g, schreibweise)
+                                          : rechenweg_csv(a.wahl_e, a.wahl_g, a.zeit, schreibweise);
+    return std::vector<std::uint8_t>(csv.begin(), csv.end());
+}
+
+Inhalt png_inhalt(const Exportauftrag& a)
+{
+    Vorlage v;
+    const QImage bild = bild_von(v, a, a.zeitschritte().front());
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG")) throw Exportfehler("Das PNG-Bild konnte nicht erzeugt werden.");
+    return als_bytes(png);
+}
+
+Inhalt gif_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
+{
+    Vorlage v;
     const std::vector<int> schritte = a.zeitschritte();
     const int n = static_cast<int>(schritte.size());
-    std::vector<std::uint8_t> inhalt;
-
-    if (a.format == Exportformat::csv) {
-        const std::string csv =
-            rechenweg_csv(a.wahl_e, a.wahl_g, schritte.front(), {a.kont_modus, a.bez_ea});
-        inhalt.assign(csv.begin(), csv.end());
-    } else {
-        Vorlage v;
-        if (a.format == Exportformat::png) {
-            const QImage bild = bild_von(v, a, schritte.front());
-            QByteArray png;
-            QBuffer puffer(&png);
-            puffer.open(QIODevice::WriteOnly);
-            if (!bild.save(&puffer, "PNG"))
-                throw Exportfehler("Das PNG-Bild konnte nicht erzeugt werden.");
-            inhalt = als_bytes(png);
-        } else if (a.format == Exportformat::gif) {
-            GifKodierer gif(a.bildzeit_ms);
-            for (int i = 0; i < n; ++i) {
-                const QImage bild = bild_von(v, a, schritte[static_cast<std::size_t>(i)]);
-                gif.bild_hinzufuegen(bild.width(), bild.height(),
-                                     reinterpret_cast<const std::uint32_t*>(bild.constBits()),
-                                     static_cast<std::size_t>(bild.bytesPerLine()) / 4);
-                if (!weiter(fortschritt, i + 1, n)) return false;
-            }
-            inhalt = gif.abschliessen();
-        } else {
-            // Vector formats: lines as lines, text as text, from the same pass.
-            QByteArray daten;
-            QBuffer puffer(&daten);
-            puffer.open(QIODevice::WriteOnly);
-            const QSize groesse(a.bild_breite(), a.bild_hoehe());
-            std::unique_ptr<QSvgGenerator> svg;
-            std::unique_ptr<QPdfWriter> pdf;
-            QPaintDevice* geraet;
-            if (a.format == Exportformat::svg) {
-                svg = std::make_unique<QSvgGenerator>();
-                svg->setOutputDevice(&puffer);
-                svg->setSize(groesse);
-                svg->setViewBox(QRect(QPoint(), groesse));
-                svg->setResolution(96);
-                svg->setTitle(titel(a));
-                svg->setDescription(QStringLiteral("Erzeugt mit SIGMORA"));
-                geraet = svg.get();
-            } else {
-                pdf = std::make_unique<QPdfWriter>(&puffer);
-                pdf->setResolution(96);
-                // One scene pixel is 1/96 inch: 0.75 points.
-                pdf->setPageSize(QPageSize(QSizeF(groesse.width() * 0.75, groesse.height() * 0.75),
-                                           QPageSize::Point, QString(), QPageSize::ExactMatch));
-                pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-                pdf->setTitle(titel(a));
-                pdf->setCreator(QStringLiteral("SIGMORA"));
-                geraet = pdf.get();
-            }
-            QPainter maler(geraet);
-            if (!maler.isActive()) throw Exportfehler("Das Dokument konnte nicht angelegt werden.");
-            for (int i = 0; i < n; ++i) {
-                if (i > 0) pdf->newPage();
-                v.fenster.zustand_herstellen(a, schritte[static_cast<std::size_t>(i)]);
-                v.fenster.abbild_zeichnen(maler, a.skala, true, a.bereich);
-                if (!weiter(fortschritt, i + 1, n)) return false;
-            }
-            maler.end();
-            inhalt = als_bytes(daten);
-        }
+    GifKodierer gif(a.bildzeit_ms);
+    for (int i = 0; i < n; ++i) {
+        const QImage bild = bild_von(v, a, schritte[static_cast<std::size_t>(i)]);
+        gif.bild_hinzufuegen(bild.width(), bild.height(),
+                             reinterpret_cast<const std::uint32_t*>(bild.constBits()),
+                             static_cast<std::size_t>(bild.bytesPerLine()) / 4);
+        if (!weiter(fortschritt, i + 1, n)) return std::nullopt;
     }
-    datei_schreiben(a.datei, inhalt,
+    return gif.abschliessen();
+}
+
+// Vector formats: lines as lines, text as text, from the same pass.
+Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
+{
+    Vorlage v;
+    const std::vector<int> schritte = a.zeitschritte();
+    const int n = static_cast<int>(schritte.size());
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    const QSize groesse(a.bild_breite(), a.bild_hoehe());
+    std::unique_ptr<QSvgGenerator> svg;
+    std::unique_ptr<QPdfWriter> pdf;
+    QPaintDevice* geraet;
+    if (a.format == Exportformat::svg) {
+        svg = std::make_unique<QSvgGenerator>();
+        svg->setOutputDevice(&puffer);
+        svg->setSize(groesse);
+        svg->setViewBox(QRect(QPoint(), groesse));
+        svg->setResolution(96);
+        svg->setTitle(titel(a));
+        svg->setDescription(QStringLiteral("Erzeugt mit SIGMORA"));
+        geraet = svg.get();
+    } else {
+        pdf = std::make_unique<QPdfWriter>(&puffer);
+        pdf->setResolution(96);
+        // One scene pixel is 1/96 inch: 0.75 points.
+        pdf->setPageSize(QPageSize(QSizeF(groesse.width() * 0.75, groesse.height() * 0.75),
+                                   QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf->setTitle(titel(a));
+        pdf->setCreator(QStringLiteral("SIGMORA"));
+        geraet = pdf.get();
+    }
+    QPainter maler(geraet);
+    if (!maler.isActive()) throw Exportfehler("Das Dokument konnte nicht angelegt werden.");
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) pdf->newPage();
+        v.fenster.zustand_herstellen(a, schritte[static_cast<std::size_t>(i)]);
+        v.fenster.abbild_zeichnen(maler, a.skala, true, a.bereich);
+        if (!weiter(fortschritt, i + 1, n)) return std::nullopt;
+    }
+    maler.end();
+    if (!svg) return als_bytes(daten);
+    const std::string text = svg_aufbereiten(
+        daten.toStdString(), {static_cast<double>(groesse.width()),
+                              static_cast<double>(groesse.height()), zellbreite * a.skala});
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+Inhalt inhalt_von(const Exportauftrag& a, const Fortschritt& fortschritt)
+{
+    switch (a.format) {
+    case Exportformat::png: return png_inhalt(a);
+    case Exportformat::svg:
+    case Exportformat::pdf: return vektor_inhalt(a, fortschritt);
+    case Exportformat::gif: return gif_inhalt(a, fortschritt);
+    case Exportformat::csv: return csv_inhalt(a);
+    }
+    throw Exportfehler("Für das gewählte Format gibt es keinen Export.");
+}
+
+} // namespace
+
+bool exportieren(const Exportauftrag& a, const Fortschritt& fortschritt)
+{
+    const Inhalt inhalt = inhalt_von(a, fortschritt);
+    if (!inhalt) return false;
+    datei_schreiben(a.datei, *inhalt,
                     a.ersetzen ? Schreibart::ersetzen_erlaubt : Schreibart::nur_neu);
     return true;
 }

@@ -11,48 +11,36 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <filesystem>
+
+#include "export/exportname.hpp"
 
 namespace sigmora {
 
 namespace {
 
-struct Formatwahl {
-    Exportformat format;
-    const char* name;
-    const char* endung;
-};
-
-constexpr Formatwahl formate[] = {
-    {Exportformat::png, "PNG-Bild", "png"},
-    {Exportformat::svg, "SVG-Grafik", "svg"},
-    {Exportformat::pdf, "PDF-Dokument", "pdf"},
-    {Exportformat::gif, "GIF-Animation aller Schritte", "gif"},
-    {Exportformat::csv, "Rechenweg als CSV-Tabelle", "csv"},
-};
-
-QString filter_von(const Formatwahl& f)
+QString filter_von(const Formatzeile& f)
 {
     return QStringLiteral("%1 (*.%2)")
-        .arg(QString::fromUtf8(f.name), QString::fromLatin1(f.endung));
+        .arg(QString::fromUtf8(f.bezeichnung.data(), static_cast<qsizetype>(f.bezeichnung.size())),
+             QString::fromLatin1(f.endung.data(), static_cast<qsizetype>(f.endung.size())));
 }
 
-// The format whose extension a file name has, or -1.
+QString endung_von(const Formatzeile& f)
+{
+    return QString::fromLatin1(f.endung.data(), static_cast<qsizetype>(f.endung.size()));
+}
+
+// The row whose extension a file name has, or -1.
 int format_index(const QString& name)
 {
-    const QString endung = QFileInfo(name).suffix().toLower();
-    for (int i = 0; i < static_cast<int>(std::size(formate)); ++i)
-        if (endung == QLatin1String(formate[i].endung)) return i;
-    return -1;
+    const Formatzeile* z = format_zur_endung(QFileInfo(name).suffix().toStdString());
+    return z ? static_cast<int>(z - exportformate.data()) : -1;
 }
+
+int index_von(Exportformat f) { return static_cast<int>(&formatzeile(f) - exportformate.data()); }
 
 } // namespace
-
-const char* endung_von(Exportformat f)
-{
-    for (const auto& w : formate)
-        if (w.format == f) return w.endung;
-    return "png";
-}
 
 Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(eltern), vorschlag(v)
 {
@@ -61,20 +49,23 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
 
     datei = new QLineEdit(QString::fromStdString(v.datei.string()), this);
     datei->setMinimumWidth(360);
+    vorgeschlagen = datei->text();
     auto* waehlen = new QPushButton(QStringLiteral("Auswählen …"), this);
+    // Return exports, also with the focus still on this button after choosing a file.
+    waehlen->setAutoDefault(false);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(datei, 1);
     zeile->addWidget(waehlen);
     form->addRow(QStringLiteral("Datei:"), zeile);
 
     format = new QComboBox(this);
-    for (const auto& f : formate) format->addItem(filter_von(f));
-    format->setCurrentIndex(static_cast<int>(v.format));
+    for (const auto& f : exportformate) format->addItem(filter_von(f));
+    format->setCurrentIndex(index_von(v.format));
     form->addRow(QStringLiteral("Format:"), format);
 
     bereich = new QComboBox(this);
-    bereich->addItems(
-        {QStringLiteral("nur die Bilder (ohne Knöpfe)"), QStringLiteral("das ganze Fenster")});
+    bereich->addItems({QStringLiteral("nur die Bilder (ohne die Knöpfe rechts)"),
+                       QStringLiteral("das ganze Fenster")});
     bereich->setCurrentIndex(v.bereich == Bildbereich::szene ? 0 : 1);
     form->addRow(QStringLiteral("Bereich:"), bereich);
 
@@ -107,6 +98,7 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(waehlen, &QPushButton::clicked, this, &Exportdialog::datei_waehlen);
     connect(format, &QComboBox::currentIndexChanged, this, &Exportdialog::format_gewaehlt);
+    connect(alle, &QCheckBox::toggled, this, &Exportdialog::format_gewaehlt);
     // A typed extension chooses the format.
     connect(datei, &QLineEdit::editingFinished, this, [this] {
         const int i = format_index(datei->text());
@@ -117,21 +109,33 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
 
 void Exportdialog::format_gewaehlt()
 {
-    const Formatwahl& f = formate[format->currentIndex()];
-    // The name follows the format, so that the extension always says what the file is.
+    const Formatzeile& f = exportformate[static_cast<std::size_t>(format->currentIndex())];
+    bereich->setEnabled(f.bild);
+    skala->setEnabled(f.bild);
+    alle->setEnabled(f.schritte == Schrittumfang::wahlweise);
+    if (f.schritte == Schrittumfang::alle) alle->setChecked(true);
+    if (f.schritte == Schrittumfang::einer) alle->setChecked(false);
+    bildzeit->setEnabled(f.bildzeit);
+
     QFileInfo info(datei->text());
-    const QString name = info.completeBaseName() + QLatin1Char('.') + QLatin1String(f.endung);
-    datei->setText(info.path() == QLatin1String(".") &&
-                           !datei->text().startsWith(QLatin1String("./"))
-                       ? name
-                       : info.path() + QLatin1Char('/') + name);
-    const bool bild = f.format != Exportformat::csv;
-    bereich->setEnabled(bild);
-    skala->setEnabled(bild);
-    alle->setEnabled(f.format == Exportformat::pdf);
-    if (f.format == Exportformat::gif) alle->setChecked(true);
-    if (f.format != Exportformat::gif && f.format != Exportformat::pdf) alle->setChecked(false);
-    bildzeit->setEnabled(f.format == Exportformat::gif);
+    const bool im_verzeichnis =
+        info.path() == QLatin1String(".") && !datei->text().startsWith(QLatin1String("./"));
+    const auto mit_pfad = [&](const QString& name) {
+        return im_verzeichnis ? name : info.path() + QLatin1Char('/') + name;
+    };
+    if (datei->text() == vorgeschlagen) {
+        // The offered name follows format and steps and stays free.
+        Exportauftrag a = vorschlag;
+        a.format = f.format;
+        a.alle_zeiten = alle->isChecked();
+        const std::filesystem::path frei = freier_name(
+            std::filesystem::path(mit_pfad(QString::fromStdString(exportname(a))).toStdString()));
+        vorgeschlagen = QString::fromStdString(frei.string());
+        datei->setText(vorgeschlagen);
+        return;
+    }
+    // A name of the user's own keeps its stem; the extension says what the file is.
+    datei->setText(mit_pfad(info.completeBaseName() + QLatin1Char('.') + endung_von(f)));
 }
 
 void Exportdialog::datei_waehlen()
@@ -144,7 +148,7 @@ void Exportdialog::datei_waehlen()
     // A picture export has no business deleting or renaming the user's files.
     wahl.setOption(QFileDialog::ReadOnly);
     QStringList filter;
-    for (const auto& f : formate) filter << filter_von(f);
+    for (const auto& f : exportformate) filter << filter_von(f);
     wahl.setNameFilters(filter);
     wahl.selectNameFilter(filter[format->currentIndex()]);
     wahl.setLabelText(QFileDialog::Accept, QStringLiteral("Übernehmen"));
@@ -156,6 +160,7 @@ void Exportdialog::datei_waehlen()
     format->setCurrentIndex(static_cast<int>(filter.indexOf(wahl.selectedNameFilter())));
     datei->setText(wahl.selectedFiles().front());
     format_gewaehlt();
+    datei->setFocus();
 }
 
 Exportauftrag Exportdialog::auftrag() const
@@ -163,12 +168,14 @@ Exportauftrag Exportdialog::auftrag() const
     Exportauftrag a = vorschlag;
     a.datei = datei->text().toStdString();
     const int i = format_index(datei->text());
-    a.format = formate[i >= 0 ? i : format->currentIndex()].format;
+    const Formatzeile& f =
+        exportformate[static_cast<std::size_t>(i >= 0 ? i : format->currentIndex())];
+    a.format = f.format;
     a.bereich = bereich->currentIndex() == 0 ? Bildbereich::szene : Bildbereich::fenster;
     a.skala = skala->value();
     a.breite.reset();
-    a.alle_zeiten = alle->isChecked() || a.format == Exportformat::gif;
-    if (a.format != Exportformat::gif && a.format != Exportformat::pdf) a.alle_zeiten = false;
+    a.alle_zeiten = f.schritte == Schrittumfang::alle ||
+                    (f.schritte == Schrittumfang::wahlweise && alle->isChecked());
     a.bildzeit_ms = bildzeit->value();
     return a;
 }

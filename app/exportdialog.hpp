@@ -28,12 +28,10 @@ private:
     QDoubleSpinBox* skala;
     QCheckBox* alle;
     QSpinBox* bildzeit;
+    QString vorgeschlagen; // the name as offered, until the user changes it
 
     void format_gewaehlt();
     void datei_waehlen();
 };
-
-// The extension and the file dialog's filter of a format.
-const char* endung_von(Exportformat f);
 
 } // namespace sigmora

@@ -13,6 +13,7 @@
 #include "app/form1.hpp"
 #include "app/malerleinwand.hpp"
 #include "export/bitmapexport.hpp"
+#include "export/exportname.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -39,11 +40,14 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
         Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
         sigmora::bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
     }
-    // The memos belong to the scene; the buttons only to the whole window.
+    // The memos and the controls inside the scene (the Info buttons its texts point at) belong
+    // to the scene; the column of controls beside it only to the whole window.
     maler.scale(s, s);
+    const QRect szene(0, 0, szene_breite, bild_hoehe);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
-        if (!w->isVisibleTo(this) || (!memo && bereich == Bildbereich::szene)) continue;
+        const bool in_szene = memo || szene.contains(w->geometry());
+        if (!w->isVisibleTo(this) || (!in_szene && bereich == Bildbereich::szene)) continue;
         // A button's rounded corners show the scene under it, as in the window.
         w->render(&maler, w->pos(), QRegion(),
                   memo ? QWidget::DrawWindowBackground | QWidget::DrawChildren
@@ -64,9 +68,7 @@ Exportauftrag TForm1::aktueller_auftrag() const
     a.bez_ea = zustand.bez_ea;
     a.info = steuerung.bedienung().info;
     a.bildzeit_ms = Timer1->interval();
-    const std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" +
-                             std::to_string(a.wahl_g) + "_t" + std::to_string(a.zeit) + ".png";
-    a.datei = exportordner() / name;
+    a.datei = freier_name(exportordner() / exportname(a));
     return a;
 }
 
@@ -126,7 +128,7 @@ void TForm1::bild_exportieren()
         return;
     }
     dialoge.zeigen(Meldungsart::information,
-                   QStringLiteral("Das Bild wurde gespeichert:\r\r%1").arg(name), Knoepfe::ok);
+                   QString::fromStdString(gespeichert_satz(*a) + "\r\r") + name, Knoepfe::ok);
 }
 
 void TForm1::ueber_zeigen()

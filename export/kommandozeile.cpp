@@ -116,13 +116,6 @@ double skala_lesen(std::string_view wert)
     return s;
 }
 
-std::string klein(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 void datei_pruefen(Exportauftrag& a, const std::string& wert)
 {
     if (wert.empty()) fehler("Bei »--export« fehlt der Dateiname.");
@@ -138,32 +131,14 @@ void datei_pruefen(Exportauftrag& a, const std::string& wert)
     const std::string name = pfad.filename().string();
     if (name.empty() || name == "." || name == "..")
         fehler("Bei »--export« fehlt der Dateiname: " + zitat(wert) + " nennt ein Verzeichnis.");
-    const std::string endung = klein(pfad.extension().string());
-    const std::map<std::string, Exportformat> formate = {{".png", Exportformat::png},
-                                                         {".svg", Exportformat::svg},
-                                                         {".pdf", Exportformat::pdf},
-                                                         {".gif", Exportformat::gif},
-                                                         {".csv", Exportformat::csv}};
-    const std::string moeglich = "; möglich sind .png, .svg, .pdf, .gif und .csv.";
+    const std::string endung = pfad.extension().string();
+    const std::string moeglich =
+        "; möglich sind " + endungen([](const Formatzeile&) { return true; }) + ".";
     if (endung.empty()) fehler(zitat(name) + " hat keine Dateiendung" + moeglich);
-    const auto f = formate.find(endung);
-    if (f == formate.end())
-        fehler("Die Dateiendung " + zitat(pfad.extension().string()) + " kennt SIGMORA nicht" +
-               moeglich);
+    const Formatzeile* zeile = format_zur_endung(std::string_view(endung).substr(1));
+    if (!zeile) fehler("Die Dateiendung " + zitat(endung) + " kennt SIGMORA nicht" + moeglich);
     a.datei = pfad;
-    a.format = f->second;
-}
-
-const char* formatname(Exportformat f)
-{
-    switch (f) {
-    case Exportformat::png: return "PNG";
-    case Exportformat::svg: return "SVG";
-    case Exportformat::pdf: return "PDF";
-    case Exportformat::gif: return "GIF";
-    case Exportformat::csv: return "CSV";
-    }
-    return "";
+    a.format = zeile->format;
 }
 
 Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte)
@@ -207,25 +182,28 @@ Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte
                                             laengste_bildzeit, " (Millisekunden)");
 
     // What the format can show.
-    const std::string format = formatname(a.format);
-    if (a.format == Exportformat::csv) {
+    const Formatzeile& zeile = formatzeile(a.format);
+    const std::string format(zeile.kurzname);
+    if (!zeile.bild) {
         for (std::string_view bild_option :
              {"--weiss", "--info", "--fenster", "--breite", "--skala"})
             if (gegeben(bild_option))
-                fehler("»" + std::string(bild_option) +
-                       "« gilt nur für Bilder; eine CSV-Datei enthält nur Zahlen.");
+                fehler("»" + std::string(bild_option) + "« gilt nur für Bilder; eine " + format +
+                       "-Datei enthält nur Zahlen.");
     }
-    if (a.format != Exportformat::gif && gegeben("--bildzeit"))
-        fehler("»--bildzeit« gilt nur für GIF-Dateien.");
-    if (a.format == Exportformat::gif) {
+    if (!zeile.bildzeit && gegeben("--bildzeit"))
+        fehler("»--bildzeit« gilt nur für " +
+               dateiarten([](const Formatzeile& z) { return z.bildzeit; }) + ".");
+    if (zeile.schritte == Schrittumfang::alle) {
         if (gegeben("--zeit") && !a.alle_zeiten)
-            fehler("Ein GIF zeigt immer alle Zeitschritte; »--zeit " + wert("--zeit") +
-                   "« geht damit nicht.");
+            fehler("Eine " + format + "-Datei zeigt immer alle Zeitschritte; »--zeit " +
+                   wert("--zeit") + "« geht damit nicht.");
         a.alle_zeiten = true;
     }
-    if (a.alle_zeiten && a.format != Exportformat::gif && a.format != Exportformat::pdf)
-        fehler("»--zeit alle« geht nur mit GIF- und PDF-Dateien; eine " + format +
-               "-Datei zeigt einen Zeitschritt.");
+    if (a.alle_zeiten && zeile.schritte == Schrittumfang::einer)
+        fehler("»--zeit alle« geht nur mit " +
+               dateiarten([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; }) +
+               "; eine " + format + "-Datei zeigt einen Zeitschritt.");
     return a;
 }
 
@@ -325,6 +303,26 @@ Aufruf kommandozeile_lesen(int argc, const char* const* argv)
     return kommandozeile_lesen(argumente);
 }
 
+namespace {
+
+// One line per format, the first after "--export DATEI", the others below it.
+std::string formatzeilen()
+{
+    const std::string einzug(23, ' ');
+    std::string s;
+    for (const Formatzeile& z : exportformate) {
+        if (!s.empty()) s += ",\n" + einzug;
+        std::string hilfe(z.hilfe);
+        const std::string umbruch = "\n" + einzug + std::string(z.endung.size() + 2, ' ');
+        for (std::size_t p = 0; (p = hilfe.find('\n', p)) != std::string::npos; p += umbruch.size())
+            hilfe.replace(p, 1, umbruch);
+        s += "." + std::string(z.endung) + " " + hilfe;
+    }
+    return s + "\n";
+}
+
+} // namespace
+
 std::string hilfe_text()
 {
     std::string s =
@@ -341,14 +339,14 @@ std::string hilfe_text()
         "  --vollbild           im Vollbild starten, etwa für eine Vorführung\n"
         "\n"
         "Export (das Format folgt aus der Dateiendung):\n"
-        "  --export DATEI       .png Rasterbild, .svg Vektorbild,\n"
-        "                       .pdf Dokument (mit --zeit alle eine Seite je Zeitschritt),\n"
-        "                       .gif Animation über alle 56 Zeitschritte,\n"
-        "                       .csv Rechenweg eines Zeitschritts als Tabelle\n"
+        "  --export DATEI       " +
+        formatzeilen() +
         "  --e N                Eingangssignal 1 bis 6 (sonst 1)\n"
         "  --g N                Impulsantwort 1 bis 6 (sonst 1)\n"
         "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
-        "  --zeit alle          alle Zeitschritte; nur für .gif und .pdf\n"
+        "  --zeit alle          alle Zeitschritte; nur für " +
+        endungen([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; }) +
+        "\n"
         "  --diskret            zeitdiskret statt zeitkontinuierlich\n"
         "  --weiss              weißer statt schwarzer Hintergrund\n"
         "  --xy                 Namen x/y statt e/a\n"

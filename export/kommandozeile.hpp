@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "export/exportformate.hpp"
 #include "zustand/tasten.hpp"
 
 namespace sigmora {
@@ -28,7 +29,6 @@ inline constexpr double kleinste_skala = 0.25, groesste_skala = 8.0;
 inline constexpr int kleinste_breite = 100, groesste_breite = 8000;      // pixels
 inline constexpr int kuerzeste_bildzeit = 20, laengste_bildzeit = 10000; // milliseconds
 
-enum class Exportformat { png, svg, pdf, gif, csv };
 enum class Bildbereich { szene, fenster };
 enum class Infoseite { keine, links, rechts };
 
@@ -38,7 +38,7 @@ struct Exportauftrag {
     Exportformat format = Exportformat::png; // from the file's extension
     int wahl_e = 1;                          // input signal 1..6
     int wahl_g = 1;                          // impulse response 1..6
-    bool alle_zeiten = false;                // .gif always; .pdf with --zeit alle
+    bool alle_zeiten = false;                // as the format's Schrittumfang and --zeit alle
     int zeit = 0;                            // 0..55; meaningless when alle_zeiten
     bool kont_modus = true;                  // --diskret: false
     bool hg_schwarz = true;                  // --weiss: false

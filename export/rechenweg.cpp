@@ -11,23 +11,49 @@ namespace sigmora {
 
 namespace {
 
-void zahl_anhaengen(std::string& s, long double v)
-{
-    // A product like 0 · (−0.3) is −0; the table should not show a sign on nothing.
-    if (v == 0.0L) v = 0.0L;
-    char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v);
-    if (fehler != std::errc()) throw std::runtime_error("Zahl passt nicht in den Puffer.");
-    s.append(puffer, ende);
-}
+constexpr const char* bom = "\xEF\xBB\xBF";
+constexpr const char* zeilenende = "\n";
+constexpr const char* malzeichen = "·";
 
-} // namespace
-
-std::string rechenweg_csv(int wahl_e, int wahl_g, int zeit, Schreibweise schreibweise)
+void auswahl_pruefen(int wahl_e, int wahl_g)
 {
     if (wahl_e < 1 || wahl_e > 6 || wahl_g < 1 || wahl_g > 6)
         throw std::out_of_range("Signal " + std::to_string(wahl_e) + " oder Antwort " +
                                 std::to_string(wahl_g) + " liegt außerhalb von 1..6.");
+}
+
+struct Namen {
+    std::string auf, zu, e, a, zeit;
+
+    explicit Namen(Schreibweise s)
+        : auf(s.kont_modus ? "(" : "["), zu(s.kont_modus ? ")" : "]"), e(s.bez_ea ? "e" : "x"),
+          a(s.bez_ea ? "a" : "y"), zeit(s.kont_modus ? "t" : "k")
+    {
+    }
+    std::string von(const std::string& name, const std::string& argument) const
+    {
+        return name + auf + argument + zu;
+    }
+};
+
+} // namespace
+
+std::string csv_zahl(long double wert)
+{
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert,
+                                              std::chars_format::fixed, csv_nachkommastellen);
+    if (fehler != std::errc()) throw std::runtime_error("Zahl passt nicht in den Puffer.");
+    std::string s(puffer, ende);
+    std::replace(s.begin(), s.end(), '.', ',');
+    // A product like 0 · (−0.3), or a tiny negative value, shows no sign on nothing.
+    if (s[0] == '-' && s.find_first_not_of("-0,") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+std::string rechenweg_csv(int wahl_e, int wahl_g, int zeit, Schreibweise schreibweise)
+{
+    auswahl_pruefen(wahl_e, wahl_g);
     if (zeit < 0 || zeit > 55)
         throw std::out_of_range("Zeitschritt " + std::to_string(zeit) +
                                 " liegt außerhalb von 0..55.");
@@ -35,28 +61,40 @@ std::string rechenweg_csv(int wahl_e, int wahl_g, int zeit, Schreibweise schreib
     signal_berechnen(wahl_e, e);
     eia_berechnen(wahl_g, g);
 
-    const std::string auf = schreibweise.kont_modus ? "(" : "[";
-    const std::string zu = schreibweise.kont_modus ? ")" : "]";
-    const std::string name_e = schreibweise.bez_ea ? "e" : "x";
-    const std::string name_a = schreibweise.bez_ea ? "a" : "y";
+    const Namen n(schreibweise);
     const std::string z = std::to_string(zeit);
-    const std::string e_i = name_e + auf + "i" + zu;
-    const std::string g_zi = "g" + auf + z + "-i" + zu;
+    const std::string e_i = n.von(n.e, "i");
+    const std::string g_zi = n.von("g", z + "-i");
 
-    std::string s =
-        "Impuls i;Eingang " + e_i + ";Antwort " + g_zi + ";Produkt " + e_i + "*" + g_zi + "\n";
-    for (int i = 0; i <= std::min(zeit, hoechste_zeile); ++i) {
-        s += std::to_string(i) + ";";
-        zahl_anhaengen(s, e[5L * i + 1]);
-        s += ";";
-        zahl_anhaengen(s, g[5L * (zeit - i) + 1]);
-        s += ";";
-        zahl_anhaengen(s, beitrag(g, e, zeit, i));
-        s += "\n";
+    std::string s = std::string(bom) + "Impuls i;Eingang " + e_i + ";Antwort " + g_zi +
+                    ";Produkt " + e_i + malzeichen + g_zi + zeilenende;
+    for (int i = 0; i <= std::min(zeit, hoechste_zeile); ++i)
+        s += std::to_string(i) + ";" + csv_zahl(e[5L * i + 1]) + ";" +
+             csv_zahl(g[5L * (zeit - i) + 1]) + ";" + csv_zahl(beitrag(g, e, zeit, i)) + zeilenende;
+    s += "Summe " + n.von(n.a, z) + ";;;" + csv_zahl(faltungssumme(g, e, zeit)) + zeilenende;
+    return s;
+}
+
+std::string rechenweg_alle_csv(int wahl_e, int wahl_g, Schreibweise schreibweise)
+{
+    auswahl_pruefen(wahl_e, wahl_g);
+    Abtastwerte e, g;
+    signal_berechnen(wahl_e, e);
+    eia_berechnen(wahl_g, g);
+
+    const Namen n(schreibweise);
+    std::string s = std::string(bom) + n.zeit + ";" + n.von(n.e, n.zeit) + ";" + n.von("g", n.zeit);
+    for (int i = 0; i <= hoechste_zeile; ++i)
+        s += ";" + n.von(n.e, std::to_string(i)) + malzeichen +
+             n.von("g", n.zeit + "-" + std::to_string(i));
+    s += ";" + n.von(n.a, n.zeit) + zeilenende;
+    for (int zeit = 0; zeit <= 55; ++zeit) {
+        s += std::to_string(zeit) + ";" + csv_zahl(e[5L * zeit + 1]) + ";" +
+             csv_zahl(g[5L * zeit + 1]);
+        for (int i = 0; i <= hoechste_zeile; ++i)
+            s += ";" + (i <= zeit ? csv_zahl(beitrag(g, e, zeit, i)) : std::string());
+        s += ";" + csv_zahl(faltungssumme(g, e, zeit)) + zeilenende;
     }
-    s += "Summe " + name_a + auf + z + zu + ";;;";
-    zahl_anhaengen(s, faltungssumme(g, e, zeit));
-    s += "\n";
     return s;
 }
 

@@ -1,5 +1,6 @@
-// The worked numbers of one time step as CSV: each pulse's height, the shifted response value
-// and their product, then the output value they add up to.
+// The worked numbers as CSV for a German spreadsheet: for one time step each pulse's height, the
+// shifted response value and their product, then the output value they add up to; or one row
+// per time step for all 56.
 #pragma once
 #include <string>
 
@@ -7,18 +8,30 @@ namespace sigmora {
 
 // The notation of the header, as the window's switches set it.
 struct Schreibweise {
-    bool kont_modus = true; // e(i), g(12-i), a(12); false: e[i], g[12-i], a[12]
+    bool kont_modus = true; // e(i), g(12-i), a(12), time t; false: e[i], g[12-i], a[12], step k
     bool bez_ea = true;     // e and a; false: x and y
 };
 
-// CSV text for input wahl_e and response wahl_g (1..6) at time step zeit (0..55).
-// Separator ';', decimal point '.', lines end in '\n', the header is plain ASCII:
-//   Impuls i;Eingang e[i];Antwort g[12-i];Produkt e[i]*g[12-i]
-//   0;1;0.25;0.25                      one row per pulse i = 0..min(zeit, 6)
+// Decimal places of every number: enough for the drawn heights, few enough for a handout.
+inline constexpr int csv_nachkommastellen = 4;
+
+// The form both tables share, as German LibreOffice and Excel read it without an import dialog:
+// UTF-8 with a byte order mark (Excel reads the umlauts then), a header row, ';' between fields,
+// lines ending in '\n',
+// numbers with a decimal comma and csv_nachkommastellen places, rounded half to even, never "-0".
+std::string csv_zahl(long double wert);
+
+// One time step zeit (0..55) of input wahl_e and response wahl_g (1..6):
+//   Impuls i;Eingang e[i];Antwort g[12-i];Produkt e[i]·g[12-i]
+//   0;1,0000;0,2500;0,2500             one row per pulse i = 0..min(zeit, 6)
 //   …
-//   Summe a[12];;;0.75                 exactly the program's faltungssumme
-// Numbers are the shortest text that reads back to the same long double, whatever the locale.
+//   Summe a[12];;;0,7500               the program's faltungssumme, rounded
 // Throws std::out_of_range for a choice or time outside its range.
 std::string rechenweg_csv(int wahl_e, int wahl_g, int zeit, Schreibweise schreibweise);
+
+// All time steps, one row each: the time, e and g there, the products of the sum and the output:
+//   t;e(t);g(t);e(0)·g(t-0);…;e(6)·g(t-6);a(t)
+//   0;1,0000;1,0000;1,0000;;;;;;;1,0000      products of pulses later than t stay empty
+std::string rechenweg_alle_csv(int wahl_e, int wahl_g, Schreibweise schreibweise);
 
 } // namespace sigmora

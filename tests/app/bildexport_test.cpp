@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gif_lib.h>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -90,6 +91,16 @@ TEST(Bildexport, JedesFormatLiefertEineLesbareDatei)
         // One text element per word, each on its cells.
         for (const char* wort : {"Beide", "Betrachtungen", "führen", "Faltungsoperation,"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(wort))) << wort;
+        // Each font falls back to a generic family, and nothing lies right of the scene: not
+        // the labels of the control column, nor the window's background.
+        const std::string svg = lesen(a.datei);
+        EXPECT_EQ(vorkommen(svg, "font-family=\"Liberation Mono\""), 0);
+        EXPECT_GT(vorkommen(svg, ",monospace\""), 0);
+        const std::regex x_wert(" x=\"([0-9.]+)\"");
+        for (auto i = std::sregex_iterator(svg.begin(), svg.end(), x_wert);
+             i != std::sregex_iterator(); ++i)
+            EXPECT_LT(std::stod((*i)[1]), szene_breite) << i->str();
+        EXPECT_EQ(svg.find("width=\"1018\""), std::string::npos);
     }
     {
         auto a = auftrag("alle.pdf", Exportformat::pdf);
@@ -130,8 +141,11 @@ TEST(Bildexport, JedesFormatLiefertEineLesbareDatei)
         Abtastwerte g, e;
         eia_berechnen(4, g);
         signal_berechnen(3, e);
-        const std::string summe = zeilen.back().substr(zeilen.back().rfind(';') + 1);
-        EXPECT_EQ(std::stold(summe), faltungssumme(g, e, 20));
+        // Four places with a decimal comma, for a German spreadsheet.
+        std::string summe = zeilen.back().substr(zeilen.back().rfind(';') + 1);
+        ASSERT_EQ(summe.size() - summe.find(','), 5u) << summe;
+        summe[summe.find(',')] = '.';
+        EXPECT_NEAR(std::stold(summe), faltungssumme(g, e, 20), 0.00005L);
     }
     // Only the finished files, no temporaries.
     EXPECT_EQ(tmp.eintraege().size(), 6u);
@@ -149,7 +163,11 @@ TEST(Bildexport, PngImMassstabEinsGleichtDenSzenenpixelnDesFensters)
     a.wahl_g = 1;
     a.zeit = 17;
     const QImage bild = exportbild(a, 17);
-    EXPECT_EQ(bild, w.f.leinwand().bild().copy(0, 0, szene_breite, bereich_hoehe));
+    // With the Info buttons the texts in the middle point at, as the window shows them.
+    const QImage fenster =
+        w.f.grab(QRect(0, 0, szene_breite, bereich_hoehe)).toImage().convertToFormat(bild.format());
+    EXPECT_EQ(bild, fenster);
+    EXPECT_NE(bild, w.f.leinwand().bild().copy(0, 0, szene_breite, bereich_hoehe));
 }
 
 TEST(Bildexport, ZustandAusDerSteuerungGleichtDemGeklicktenFenster)
@@ -229,6 +247,8 @@ TEST(Bildexport, AusDemFensterMitStrgS)
     EXPECT_TRUE(fs::exists(a.datei));
     ASSERT_FALSE(w.dialoge.boxen.empty());
     EXPECT_TRUE(w.dialoge.boxen.back().text.contains(QString::fromStdString(a.datei.string())));
+    EXPECT_TRUE(
+        w.dialoge.boxen.back().text.startsWith(QStringLiteral("Das Bild wurde gespeichert:")));
     EXPECT_TRUE(w.animation());
     EXPECT_TRUE(w.dialoge.fehler_texte.empty());
 
@@ -353,6 +373,29 @@ TEST(Bildexport, GanzesFensterGleichtDemFensterBildpunktFuerBildpunkt)
         }
         EXPECT_GT(knoepfe, 0);
     }
+}
+
+TEST(Bildexport, VorschlagIstFreiUndMeldungSagtWasGespeichertWurde)
+{
+    ArbeitsVerzeichnis tmp;
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    for (int i = 0; i < 3; ++i) w.klick("B_einzel");
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    std::ofstream(tmp.pfad / "sigmora_e1_g1_t3.png") << "schon da";
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(w.dialoge.exportvorschlaege.size(), 2u);
+    EXPECT_EQ(w.dialoge.exportvorschlaege[0].datei, tmp.pfad / "sigmora_e1_g1_t3.png");
+    EXPECT_EQ(w.dialoge.exportvorschlaege[1].datei, tmp.pfad / "sigmora_e1_g1_t3_2.png");
+
+    auto a = auftrag("", Exportformat::csv);
+    a.datei = tmp.pfad / "rechenweg.csv";
+    w.dialoge.exportantwort = a;
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(w.dialoge.boxen.empty());
+    EXPECT_TRUE(
+        w.dialoge.boxen.back().text.startsWith(QStringLiteral("Der Rechenweg wurde gespeichert:")))
+        << w.dialoge.boxen.back().text.toStdString();
 }
 
 TEST(Ueber, F1ZeigtVersionLizenzUndTasten)

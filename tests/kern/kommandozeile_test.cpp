@@ -61,6 +61,8 @@ TEST(Kommandozeile, GueltigeAufrufe)
          "export f.gif gif e1 g1 zeit alle kont schwarz ea info - szene 232x179 123ms"},
         {{"--export", "f.gif", "--zeit=alle"},
          "export f.gif gif e1 g1 zeit alle kont schwarz ea info - szene 928x715 200ms"},
+        {{"--export", "f.csv", "--zeit", "alle", "--diskret"},
+         "export f.csv csv e1 g1 zeit alle diskret schwarz ea info - szene 928x715 200ms"},
         {{"--export", "f.pdf", "--zeit", "alle", "--fenster", "--skala", "8"},
          "export f.pdf pdf e1 g1 zeit alle kont schwarz ea info - fenster 8144x5720 200ms"},
         {{"--export", "Übung 1 – €.csv", "--zeit", "07", "--diskret", "--xy"},
@@ -121,13 +123,13 @@ TEST(Kommandozeile, FehlerMitDeutscherMeldung)
         {{"--export", "a.csv", "--info", "links"}, "»--info« gilt nur für Bilder"},
         {{"--export", "a.csv", "--weiss"}, "»--weiss« gilt nur für Bilder"},
         {{"--export", "a.csv", "--breite", "500"}, "»--breite« gilt nur für Bilder"},
-        {{"--export", "a.csv", "--zeit", "alle"},
-         "»--zeit alle« geht nur mit GIF- und PDF-Dateien; eine CSV-Datei zeigt einen "
+        {{"--export", "a.svg", "--zeit", "alle"},
+         "»--zeit alle« geht nur mit PDF-, GIF- und CSV-Dateien; eine SVG-Datei zeigt einen "
          "Zeitschritt."},
         {{"--export", "a.png", "--zeit", "alle"}, "eine PNG-Datei zeigt einen Zeitschritt."},
         {{"--export", "a.svg", "--bildzeit", "100"}, "»--bildzeit« gilt nur für GIF-Dateien."},
         {{"--export", "a.gif", "--zeit", "5"},
-         "Ein GIF zeigt immer alle Zeitschritte; »--zeit 5« geht damit nicht."},
+         "Eine GIF-Datei zeigt immer alle Zeitschritte; »--zeit 5« geht damit nicht."},
         // out of range or not a number
         {{"--export", "a.png", "--e", "0"},
          "»--e« erwartet eine ganze Zahl von 1 bis 6, nicht »0«."},

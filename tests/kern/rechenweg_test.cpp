@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <regex>
 #include <sstream>
 
 #include "export/rechenweg.hpp"
@@ -11,10 +12,14 @@ using namespace sigmora;
 
 namespace {
 
+constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+// The fields of each line, after the byte order mark that must open the text.
 std::vector<std::vector<std::string>> zeilen(const std::string& csv)
 {
+    if (csv.compare(0, bom.size(), bom) != 0) throw std::runtime_error("keine BOM: " + csv);
     std::vector<std::vector<std::string>> t;
-    std::istringstream s(csv);
+    std::istringstream s(csv.substr(bom.size()));
     for (std::string zeile; std::getline(s, zeile);) {
         std::vector<std::string> felder;
         std::size_t anfang = 0;
@@ -26,14 +31,20 @@ std::vector<std::vector<std::string>> zeilen(const std::string& csv)
     return t;
 }
 
+// A number as a German spreadsheet reads it: decimal comma and exactly four places.
 long double zahl(const std::string& text)
 {
+    static const std::regex form("-?[0-9]+,[0-9]{4}");
+    if (!std::regex_match(text, form)) throw std::runtime_error("keine Zahl: »" + text + "«");
+    std::string punkt = text;
+    punkt[punkt.find(',')] = '.';
     long double v = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (fehler != std::errc() || ende != text.data() + text.size() || text.empty())
-        throw std::runtime_error("keine Zahl: »" + text + "«");
+    std::from_chars(punkt.data(), punkt.data() + punkt.size(), v);
     return v;
 }
+
+// Rounded to four places, a number is off by half the last place at most.
+constexpr long double halbe_stelle = 0.00005L;
 
 } // namespace
 
@@ -49,37 +60,37 @@ TEST(Rechenweg, ZeilenUndSummeGleichDerFaltungssumme)
          1,
          0,
          {true, true},
-         "Impuls i;Eingang e(i);Antwort g(0-i);Produkt e(i)*g(0-i)",
+         "Impuls i;Eingang e(i);Antwort g(0-i);Produkt e(i)·g(0-i)",
          "Summe a(0)"},
         {2,
          5,
          3,
          {false, true},
-         "Impuls i;Eingang e[i];Antwort g[3-i];Produkt e[i]*g[3-i]",
+         "Impuls i;Eingang e[i];Antwort g[3-i];Produkt e[i]·g[3-i]",
          "Summe a[3]"},
         {3,
          4,
          6,
          {true, false},
-         "Impuls i;Eingang x(i);Antwort g(6-i);Produkt x(i)*g(6-i)",
+         "Impuls i;Eingang x(i);Antwort g(6-i);Produkt x(i)·g(6-i)",
          "Summe y(6)"},
         {6,
          6,
          7,
          {false, false},
-         "Impuls i;Eingang x[i];Antwort g[7-i];Produkt x[i]*g[7-i]",
+         "Impuls i;Eingang x[i];Antwort g[7-i];Produkt x[i]·g[7-i]",
          "Summe y[7]"},
         {4,
          2,
          30,
          {true, true},
-         "Impuls i;Eingang e(i);Antwort g(30-i);Produkt e(i)*g(30-i)",
+         "Impuls i;Eingang e(i);Antwort g(30-i);Produkt e(i)·g(30-i)",
          "Summe a(30)"},
         {5,
          3,
          55,
          {false, true},
-         "Impuls i;Eingang e[i];Antwort g[55-i];Produkt e[i]*g[55-i]",
+         "Impuls i;Eingang e[i];Antwort g[55-i];Produkt e[i]·g[55-i]",
          "Summe a[55]"},
     };
     for (const auto& f : faelle) {
@@ -91,21 +102,21 @@ TEST(Rechenweg, ZeilenUndSummeGleichDerFaltungssumme)
         const int pulse = std::min(f.z, 6) + 1;
         ASSERT_EQ(t.size(), static_cast<std::size_t>(pulse + 2)) << csv;
         EXPECT_EQ(csv.back(), '\n');
+        EXPECT_EQ(csv.find('\r'), std::string::npos);
         for (const auto& zeile : t) ASSERT_EQ(zeile.size(), 4u) << csv;
         EXPECT_EQ(t[0][0] + ";" + t[0][1] + ";" + t[0][2] + ";" + t[0][3], f.kopf);
         for (int i = 0; i < pulse; ++i) {
             const auto& zeile = t[i + 1];
             EXPECT_EQ(zeile[0], std::to_string(i));
-            // Read back, every number is the exact long double the program computes with.
-            EXPECT_EQ(zahl(zeile[1]), e[5L * i + 1]) << csv;
-            EXPECT_EQ(zahl(zeile[2]), g[5L * (f.z - i) + 1]) << csv;
-            EXPECT_EQ(zahl(zeile[3]), beitrag(g, e, f.z, i)) << csv;
-            for (int k = 1; k <= 3; ++k) EXPECT_NE(zeile[k], "-0") << csv;
+            // Read back, every number is the program's own, rounded to four places.
+            EXPECT_NEAR(zahl(zeile[1]), e[5L * i + 1], halbe_stelle) << csv;
+            EXPECT_NEAR(zahl(zeile[2]), g[5L * (f.z - i) + 1], halbe_stelle) << csv;
+            EXPECT_NEAR(zahl(zeile[3]), beitrag(g, e, f.z, i), halbe_stelle) << csv;
         }
         const auto& letzte = t.back();
         EXPECT_EQ(letzte[0], f.summe);
         EXPECT_EQ(letzte[1] + letzte[2], "");
-        EXPECT_EQ(zahl(letzte[3]), faltungssumme(g, e, f.z)) << csv;
+        EXPECT_NEAR(zahl(letzte[3]), faltungssumme(g, e, f.z), halbe_stelle) << csv;
     }
 }
 
@@ -116,4 +127,78 @@ TEST(Rechenweg, AusserhalbDerBereicheAbgelehnt)
     } faelle[] = {{0, 1, 0}, {7, 1, 0}, {1, 0, 0}, {1, 7, 0}, {1, 1, -1}, {1, 1, 56}};
     for (auto [e, g, z] : faelle)
         EXPECT_THROW(rechenweg_csv(e, g, z, {}), std::out_of_range) << e << " " << g << " " << z;
+}
+
+TEST(Rechenweg, AlleSchritteEineZeileJeSchritt)
+{
+    const struct {
+        int e, g;
+        Schreibweise schreibweise;
+        const char* kopf;
+    } faelle[] = {
+        {3,
+         2,
+         {true, true},
+         "t;e(t);g(t);e(0)·g(t-0);e(1)·g(t-1);e(2)·g(t-2);e(3)·g(t-3);e(4)·g(t-4);e(5)·g(t-5);"
+         "e(6)·g(t-6);a(t)"},
+        {5,
+         6,
+         {false, false},
+         "k;x[k];g[k];x[0]·g[k-0];x[1]·g[k-1];x[2]·g[k-2];x[3]·g[k-3];x[4]·g[k-4];x[5]·g[k-5];"
+         "x[6]·g[k-6];y[k]"},
+    };
+    for (const auto& f : faelle) {
+        const std::string csv = rechenweg_alle_csv(f.e, f.g, f.schreibweise);
+        Abtastwerte e, g;
+        signal_berechnen(f.e, e);
+        eia_berechnen(f.g, g);
+        const auto t = zeilen(csv);
+        ASSERT_EQ(t.size(), 57u) << csv;
+        std::string kopf = t[0][0];
+        for (std::size_t k = 1; k < t[0].size(); ++k) kopf += ";" + t[0][k];
+        EXPECT_EQ(kopf, f.kopf);
+        for (int z = 0; z <= 55; ++z) {
+            const auto& zeile = t[static_cast<std::size_t>(z) + 1];
+            ASSERT_EQ(zeile.size(), 11u) << csv;
+            EXPECT_EQ(zeile[0], std::to_string(z));
+            EXPECT_NEAR(zahl(zeile[1]), e[5L * z + 1], halbe_stelle);
+            EXPECT_NEAR(zahl(zeile[2]), g[5L * z + 1], halbe_stelle);
+            long double summe = 0;
+            for (int i = 0; i <= 6; ++i) {
+                const std::string& produkt = zeile[static_cast<std::size_t>(i) + 3];
+                if (i > z) {
+                    EXPECT_EQ(produkt, "") << "Zeit " << z << ", Impuls " << i;
+                    continue;
+                }
+                EXPECT_NEAR(zahl(produkt), beitrag(g, e, z, i), halbe_stelle);
+                summe += zahl(produkt);
+            }
+            EXPECT_NEAR(zahl(zeile[10]), faltungssumme(g, e, z), halbe_stelle);
+            // The rows add up on the sheet, up to the rounding of each product.
+            EXPECT_NEAR(summe, zahl(zeile[10]), 8 * halbe_stelle);
+        }
+    }
+    EXPECT_THROW(rechenweg_alle_csv(7, 1, {}), std::out_of_range);
+}
+
+TEST(Rechenweg, ZahlenMitKommaUndVierStellen)
+{
+    const struct {
+        long double wert;
+        const char* text;
+    } faelle[] = {
+        {0.25L, "0,2500"},
+        {-1.5L, "-1,5000"},
+        {12.0L, "12,0000"},
+        {1.23456L, "1,2346"},
+        {0.0L, "0,0000"},
+        {-0.0L, "0,0000"},
+        {-0.00004L, "0,0000"},
+        {-0.00006L, "-0,0001"},
+        // Exact halves round to the even place.
+        {0.03125L, "0,0312"},
+        {0.09375L, "0,0938"},
+        {-0.03125L, "-0,0312"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(csv_zahl(f.wert), f.text) << static_cast<double>(f.wert);
 }

@@ -1,0 +1,36 @@
+#include "export/exportname.hpp"
+
+namespace sigmora {
+
+std::string exportname(const Exportauftrag& a)
+{
+    std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" + std::to_string(a.wahl_g);
+    if (!a.alle_zeiten) name += (a.kont_modus ? "_t" : "_k") + std::to_string(a.zeit);
+    return name + "." + std::string(formatzeile(a.format).endung);
+}
+
+std::filesystem::path freier_name(const std::filesystem::path& pfad)
+{
+    const auto frei = [](const std::filesystem::path& p) {
+        std::error_code fehler;
+        return !std::filesystem::exists(std::filesystem::symlink_status(p, fehler));
+    };
+    if (frei(pfad)) return pfad;
+    const std::string stamm = pfad.stem().string(), endung = pfad.extension().string();
+    for (int n = 2; n <= 9999; ++n) {
+        const std::filesystem::path kandidat =
+            pfad.parent_path() / (stamm + "_" + std::to_string(n) + endung);
+        if (frei(kandidat)) return kandidat;
+    }
+    return pfad;
+}
+
+std::string gespeichert_satz(const Exportauftrag& a)
+{
+    std::string satz(formatzeile(a.format).gespeichert);
+    if (a.alle_zeiten && formatzeile(a.format).schritte == Schrittumfang::wahlweise)
+        satz += " aller 56 Schritte";
+    return satz + " wurde gespeichert:";
+}
+
+} // namespace sigmora
