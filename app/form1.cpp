@@ -457,10 +457,11 @@ void TForm1::paintEvent(QPaintEvent* e)
         return;
     }
     // Around the scaled scene, the background colour of the scheme in force.
-    const QRect szene(versatz, skaliertes_bild.size());
-    for (const QRect& r : QRegion(e->rect()).subtracted(szene))
+    const QRect szene(versatz, szene_skaliert.bild().size());
+    for (const QRect& r : e->region().subtracted(szene))
         p.fillRect(r, QColor::fromRgb(als_qrgb(zustand.farbe_hintergrund)));
-    p.drawImage(versatz, skaliertes_bild);
+    for (const QRect& r : e->region().intersected(szene))
+        p.drawImage(r, szene_skaliert.bild(), r.translated(-versatz));
 }
 
 void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex)
@@ -474,6 +475,8 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
             // A step on the kept background repaints only what it changed.
             if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
                 f.update(f.raster.veraendert());
+            else if (f.skala != 1.0 && f.szene_skaliert.hintergrund_benutzt())
+                f.update(f.szene_skaliert.veraendert().translated(f.versatz));
             else
                 f.update();
         }
@@ -486,23 +489,7 @@ void TForm1::bild_zeichnen(std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_
     }
     // The same pass, drawn sharp at the window's scale; the raster canvas keeps the pen,
     // font and brush the handlers set.
-    const QSize groesse(skaliert(bild_breite, skala), skaliert(bild_hoehe, skala));
-    if (skaliertes_bild.size() != groesse) skaliertes_bild = QImage(groesse, QImage::Format_RGB32);
-    QPainter maler(&skaliertes_bild);
-    MalerLeinwand lw(maler, skala);
-    lw.stift = raster.stift;
-    lw.schrift = raster.schrift;
-    lw.pinsel = raster.pinsel;
-    struct Zurueck {
-        Leinwand &von, &nach;
-        ~Zurueck()
-        {
-            nach.stift = von.stift;
-            nach.schrift = von.schrift;
-            nach.pinsel = von.pinsel;
-        }
-    } zurueck{lw, raster};
-    sigmora::bild_zeichnen(zustand, lw, memos, wahl_g, wahl_e, zeitindex);
+    szene_skaliert.zeichnen(skala, zustand, memos, raster, &raster, wahl_g, wahl_e, zeitindex);
 }
 
 void TForm1::zeit_zuruecksetzen()
@@ -775,6 +762,12 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
     maler.setClipRect(QRectF(0, 0, breite * s, bild_hoehe * s));
     if (s == 1.0 && !vektor) {
         maler.drawImage(0, 0, raster.bild());
+    } else if (!vektor) {
+        // The steps of an export one after the other: each on the background the last kept.
+        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        abbild_skaliert.zeichnen(s, zustand, memos, raster, nullptr, zustand.wahl_g,
+                                 zustand.wahl_e, zustand.zeitindex);
+        maler.drawImage(0, 0, abbild_skaliert.bild());
     } else {
         Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
         MalerLeinwand lw(maler, s);

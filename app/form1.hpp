@@ -14,6 +14,7 @@
 #include "app/dialoge.hpp"
 #include "app/infomemo.hpp"
 #include "app/rasterleinwand.hpp"
+#include "app/skaliertesbild.hpp"
 #include "app/umbruchknopf.hpp"
 #include "export/kommandozeile.hpp"
 
@@ -132,7 +133,8 @@ private:
     Dialoge& dialoge;
     Bildschirmdaten schirm;
     RasterLeinwand raster;  // the scene at scale 1, exact to the pixel
-    QImage skaliertes_bild; // the scene at any other scale
+    SkaliertesBild szene_skaliert;  // the scene at any other scale
+    SkaliertesBild abbild_skaliert; // the scene of exported images at other scales
     double skala = 1.0;
     QPoint versatz; // of the layout in the window, in full screen
     bool vollbild = false;

@@ -82,7 +82,8 @@ MalerLeinwand::MalerLeinwand(QPainter& m, double massstab, QPointF versatz, QSiz
     }
 
     const Feld g = geraetefeld();
-    klipp = ziel ? schnitt(g, {0, 0, ziel->width(), ziel->height()}) : g;
+    grund = ziel ? schnitt(g, {0, 0, ziel->width(), ziel->height()}) : g;
+    klipp = grund;
     maler.save();
     maler.setClipRect(als_rect(g));
     maler.setRenderHint(QPainter::Antialiasing, false);
@@ -92,6 +93,19 @@ MalerLeinwand::MalerLeinwand(QPainter& m, double massstab, QPointF versatz, QSiz
 }
 
 MalerLeinwand::~MalerLeinwand() { maler.restore(); }
+
+void MalerLeinwand::klippen(const Feld& f)
+{
+    const Feld neu = schnitt(f, grund);
+    if (neu.x1 == klipp.x1 && neu.y1 == klipp.y1 && neu.x2 == klipp.x2 && neu.y2 == klipp.y2)
+        return;
+    klipp = neu;
+    // Direct drawing cuts to klipp itself; the painter's clip is set only when it draws.
+    if (ziel)
+        maler_klipp_alt = true;
+    else
+        maler.setClipRect(als_rect(klipp));
+}
 
 void MalerLeinwand::stift_fuer(QRgb farbe, double breite, bool rund)
 {
@@ -150,6 +164,10 @@ void MalerLeinwand::balken(const Feld& f, bool waagrecht, Farbe farbe)
 
 void MalerLeinwand::schraeg(double x1, double y1, double x2, double y2, double breite, Farbe farbe)
 {
+    if (maler_klipp_alt) {
+        maler.setClipRect(als_rect(klipp));
+        maler_klipp_alt = false;
+    }
     stift_fuer(als_qrgb(farbe), breite, true);
     maler.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }

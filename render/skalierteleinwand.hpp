@@ -51,7 +51,7 @@ public:
     // Pixel size of the Courier font whose cells are 8·s × 15·s.
     int pixelgroesse() const;
 
-    void loeschen(Farbe fensterfarbe) final;
+    void loeschen(Farbe fensterfarbe) override;
     void rectangle(int x1, int y1, int x2, int y2) final;
     void text_out(int x, int y, const std::string& utf8) final;
 

@@ -1,0 +1,286 @@
+#include "app/skaliertesbild.hpp"
+
+#include <QPainter>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "app/malerleinwand.hpp"
+#include "app/rasterleinwand.hpp"
+#include "render/bild.hpp"
+
+namespace sigmora {
+
+namespace {
+
+// Calls f(x1, x2) for each run of blocks in a row's mask, in pixels, cut to the width.
+template <class F> void je_lauf(std::uint64_t m, int block_bits, int breite, F f)
+{
+    while (m) {
+        const int a = std::countr_zero(m);
+        const int n = std::countr_one(m >> a);
+        m &= n + a >= 64 ? 0 : ~0ULL << (a + n);
+        const int x1 = a << block_bits, x2 = std::min((a + n) << block_bits, breite);
+        if (x1 >= x2) break;
+        f(x1, x2);
+    }
+}
+
+Feld schnitt(const Feld& a, const Feld& b)
+{
+    return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+}
+
+} // namespace
+
+// The painter canvas on the kept picture: every device operation first marks the blocks it
+// draws on, so that each kept picture saves them before they change.
+class BehalteneLeinwand final : public MalerLeinwand {
+public:
+    BehalteneLeinwand(QPainter& maler, SkaliertesBild& b)
+        : MalerLeinwand(maler, b.skala), b(b)
+    {
+        b.ausschnitte.clear();
+    }
+    ~BehalteneLeinwand() override { b.ausschnitte.clear(); }
+
+    void hintergrund_merken(const Hintergrundschluessel& k) override { b.merken(k, *this); }
+    bool hintergrund_holen(const Hintergrundschluessel& k) override { return b.holen(k, *this); }
+    void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
+    void loeschen(Farbe fensterfarbe) override
+    {
+        // The whole picture changes: nothing kept shows it any more.
+        b.vergessen();
+        b.benutzt = false;
+        MalerLeinwand::loeschen(fensterfarbe);
+    }
+
+protected:
+    void flaeche(const Feld& f, Farbe farbe) override
+    {
+        je_ausschnitt(f, [&] { MalerLeinwand::flaeche(f, farbe); });
+    }
+    void balken(const Feld& f, bool waagrecht, Farbe farbe) override
+    {
+        je_ausschnitt(f, [&] { MalerLeinwand::balken(f, waagrecht, farbe); });
+    }
+    void schraeg(double x1, double y1, double x2, double y2, double breite, Farbe farbe) override
+    {
+        // The round ends reach half the width past the points, the smoothing a pixel more.
+        const double r = breite / 2 + 2;
+        const Feld f{static_cast<int>(std::floor(std::min(x1, x2) - r)),
+                     static_cast<int>(std::floor(std::min(y1, y2) - r)),
+                     static_cast<int>(std::ceil(std::max(x1, x2) + r)),
+                     static_cast<int>(std::ceil(std::max(y1, y2) + r))};
+        je_ausschnitt(f, [&] { MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe); });
+    }
+    void glyphe(const Glyphe& g) override
+    {
+        je_ausschnitt(g.zelle, [&] { MalerLeinwand::glyphe(g); });
+    }
+    void punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten, Farbe farbe,
+                    Farbe luecke) override
+    {
+        je_ausschnitt(f, [&] { MalerLeinwand::punktlinie(f, waagrecht, kanten, farbe, luecke); });
+    }
+
+private:
+    SkaliertesBild& b;
+
+    // Draws once per rectangle the box f meets, cut to it; without rectangles, once.
+    template <class F> void je_ausschnitt(const Feld& f, F zeichnen)
+    {
+        if (b.ausschnitte.empty()) {
+            markieren(schnitt(f, grundfeld()));
+            zeichnen();
+            return;
+        }
+        for (const QRect& r : b.ausschnitte) {
+            const Feld a{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+            const Feld t = schnitt(f, a);
+            if (t.leer()) continue;
+            klippen(a);
+            markieren(schnitt(t, grundfeld()));
+            zeichnen();
+        }
+    }
+    void markieren(const Feld& f)
+    {
+        if (f.leer()) return;
+        b.markieren(f.y1, f.y2, b.bloecke(f.x1, f.x2));
+    }
+};
+
+std::uint64_t SkaliertesBild::bloecke(int x1, int x2) const
+{
+    const int a = x1 >> block_bits, e = (x2 - 1) >> block_bits;
+    const std::uint64_t bis_e = e >= 63 ? ~0ULL : (2ULL << e) - 1;
+    return bis_e & ~((1ULL << a) - 1);
+}
+
+void SkaliertesBild::neu_anlegen(double s)
+{
+    skala = s;
+    breite = static_cast<int>(std::lround(bild_breite * s));
+    hoehe = static_cast<int>(std::lround(bild_hoehe * s));
+    img = QImage(breite, hoehe, QImage::Format_RGB32);
+    spanne = static_cast<int>(img.bytesPerLine() / 4);
+    // At most 64 blocks a row, none narrower than a cache line.
+    block_bits =
+        std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(breite - 1) / 64)));
+    const auto zeilen = static_cast<std::size_t>(hoehe);
+    for (Ebene& e : ebenen) {
+        e.pixel.assign(static_cast<std::size_t>(spanne) * zeilen, 0);
+        e.gesichert.assign(zeilen, 0);
+        e.schmutz.assign(zeilen, 0);
+    }
+    geaendert.assign(zeilen, 0);
+    ebenen_zahl = 0;
+    benutzt = false;
+}
+
+void SkaliertesBild::markieren(int y1, int y2, std::uint64_t m, int ausser)
+{
+    const QRgb* bild = reinterpret_cast<const QRgb*>(img.constBits());
+    for (int i = 0; i < ebenen_zahl; ++i) {
+        if (i == ausser) continue;
+        Ebene& e = ebenen[i];
+        for (int y = y1; y < y2; ++y) {
+            const auto zy = static_cast<std::size_t>(y);
+            // The first drawing over a block since this picture was kept: save it now.
+            if (const std::uint64_t neu = m & ~e.gesichert[zy]) {
+                const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
+                je_lauf(neu, block_bits, breite, [&](int x1, int x2) {
+                    std::memcpy(e.pixel.data() + zeile + x1, bild + zeile + x1,
+                                static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
+                });
+                e.gesichert[zy] |= neu;
+            }
+            e.schmutz[zy] |= m;
+        }
+    }
+    for (int y = y1; y < y2; ++y) geaendert[static_cast<std::size_t>(y)] |= m;
+}
+
+void SkaliertesBild::zurueckholen(int i, int y1, int y2, std::uint64_t m)
+{
+    Ebene& e = ebenen[i];
+    QRgb* bild = reinterpret_cast<QRgb*>(img.bits());
+    for (int y = y1; y < y2; ++y) {
+        const auto zy = static_cast<std::size_t>(y);
+        const std::uint64_t w = m & e.schmutz[zy];
+        if (!w) continue;
+        // For the other kept picture this is drawing like any other.
+        markieren(y, y + 1, w, i);
+        const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
+        je_lauf(w, block_bits, breite, [&](int x1, int x2) {
+            std::memcpy(bild + zeile + x1, e.pixel.data() + zeile + x1,
+                        static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
+        });
+        e.schmutz[zy] &= ~w;
+    }
+}
+
+void SkaliertesBild::merken(const Leinwand::Hintergrundschluessel& k, const Leinwand& lw)
+{
+    // Built on the first picture when its key begins this one, else in its place.
+    const Leinwand::Hintergrundschluessel& erster = ebenen[0].schluessel;
+    const bool darauf = ebenen_zahl > 0 && k.size() > erster.size() &&
+                        std::equal(erster.begin(), erster.end(), k.begin());
+    ebenen_zahl = darauf ? 2 : 1;
+    Ebene& e = ebenen[ebenen_zahl - 1];
+    e.schluessel = k;
+    std::fill(e.gesichert.begin(), e.gesichert.end(), 0);
+    std::fill(e.schmutz.begin(), e.schmutz.end(), 0);
+    e.stift = lw.stift;
+    e.schrift = lw.schrift;
+    e.pinsel = lw.pinsel;
+}
+
+bool SkaliertesBild::holen(const Leinwand::Hintergrundschluessel& k, Leinwand& lw)
+{
+    for (int i = 0; i < ebenen_zahl; ++i) {
+        Ebene& e = ebenen[i];
+        if (e.schluessel != k) continue;
+        zurueckholen(i, 0, hoehe, ~0ULL);
+        lw.stift = e.stift;
+        lw.schrift = e.schrift;
+        lw.pinsel = e.pinsel;
+        benutzt = true;
+        return true;
+    }
+    return false;
+}
+
+void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
+{
+    b.ausschnitte.clear();
+    klippen(grundfeld());
+    if (rechtecke.empty()) return;
+    // Wider than asked by what the round ends and the smoothing add, in whole blocks: a
+    // larger area redone is still exact. Disjoint, as smooth lines drawn twice would darken.
+    const int block = 1 << b.block_bits;
+    QRegion gebiet;
+    for (const Rechteck& r : rechtecke) {
+        const Massstab& m = massstab();
+        Feld f{m.kante_x(r.x1 - 2) - 1, m.kante_y(r.y1 - 2) - 1, m.kante_x(r.x2 + 2) + 1,
+               m.kante_y(r.y2 + 2) + 1};
+        f = schnitt(f, grundfeld());
+        if (f.leer()) continue;
+        f.x1 &= ~(block - 1);
+        f.x2 = std::min((f.x2 + block - 1) & ~(block - 1), b.breite);
+        gebiet += QRect(f.x1, f.y1, f.x2 - f.x1, f.y2 - f.y1);
+    }
+    // A smooth line blends with what lies under it: the rows are drawn again on the first
+    // kept picture, the one a full pass draws them on, not over themselves.
+    for (const QRect& r : gebiet) {
+        b.ausschnitte.push_back(r);
+        if (b.ebenen_zahl > 0)
+            b.zurueckholen(0, r.top(), r.bottom() + 1, b.bloecke(r.left(), r.right() + 1));
+    }
+    if (b.ausschnitte.empty()) b.ausschnitte.push_back(QRect()); // nothing to draw at all
+}
+
+void SkaliertesBild::zeichnen(double s, Anzeigezustand& z, Memos& memos, const Leinwand& anfang,
+                              Leinwand* ende, std::uint8_t wahl_g, std::uint8_t wahl_e,
+                              std::uint8_t zeitindex)
+{
+    if (s != skala) neu_anlegen(s);
+    benutzt = false;
+    std::fill(geaendert.begin(), geaendert.end(), 0);
+    QPainter maler(&img);
+    BehalteneLeinwand lw(maler, *this);
+    lw.stift = anfang.stift;
+    lw.schrift = anfang.schrift;
+    lw.pinsel = anfang.pinsel;
+    struct Zurueck {
+        const Leinwand& von;
+        Leinwand* nach;
+        ~Zurueck()
+        {
+            if (!nach) return;
+            nach->stift = von.stift;
+            nach->schrift = von.schrift;
+            nach->pinsel = von.pinsel;
+        }
+    } zurueck{lw, ende};
+    bild_zeichnen(z, lw, memos, wahl_g, wahl_e, zeitindex);
+}
+
+QRegion SkaliertesBild::veraendert() const
+{
+    // Few rectangles rather than a tight fit, as for the raster canvas: bands of 16 rows.
+    constexpr int band = 16;
+    QRegion r;
+    for (int y = 0; y < hoehe; y += band) {
+        const int y2 = std::min(y + band, hoehe);
+        std::uint64_t m = 0;
+        for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
+        je_lauf(m, block_bits, breite,
+                [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
+    }
+    return r;
+}
+
+} // namespace sigmora
