@@ -765,8 +765,8 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
     } else if (!vektor) {
         // The steps of an export one after the other: each on the background the last kept.
         Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-        abbild_skaliert.zeichnen(s, zustand, memos, raster, nullptr, zustand.wahl_g,
-                                 zustand.wahl_e, zustand.zeitindex);
+        abbild_skaliert.zeichnen(s, zustand, memos, raster, nullptr, zustand.wahl_g, zustand.wahl_e,
+                                 zustand.zeitindex);
         maler.drawImage(0, 0, abbild_skaliert.bild());
     } else {
         Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};

@@ -132,9 +132,9 @@ private:
 
     Dialoge& dialoge;
     Bildschirmdaten schirm;
-    RasterLeinwand raster;  // the scene at scale 1, exact to the pixel
-    SkaliertesBild szene_skaliert;  // the scene at any other scale
-    SkaliertesBild abbild_skaliert; // the scene of exported images at other scales
+    RasterLeinwand raster; // the scene at scale 1, exact to the pixel
+    // The scene at any other scale, and that of exported images at other scales.
+    SkaliertesBild szene_skaliert, abbild_skaliert;
     double skala = 1.0;
     QPoint versatz; // of the layout in the window, in full screen
     bool vollbild = false;

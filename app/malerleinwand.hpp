@@ -48,9 +48,9 @@ private:
     bool vektor;
     QImage* ziel = nullptr; // set when the painter changes no pixel on the way
     QRgb* bits = nullptr;
-    int zeilenlaenge = 0; // in pixels
-    Feld grund;           // the layout on the device, within the image
-    Feld klipp;           // where drawing goes now: grund or a part of it
+    int zeilenlaenge = 0;         // in pixels
+    Feld grund;                   // the layout on the device, within the image
+    Feld klipp;                   // where drawing goes now: grund or a part of it
     bool maler_klipp_alt = false; // the painter's clip is not yet klipp
     QFont schriftart;
 

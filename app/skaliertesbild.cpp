@@ -38,8 +38,7 @@ Feld schnitt(const Feld& a, const Feld& b)
 // draws on, so that each kept picture saves them before they change.
 class BehalteneLeinwand final : public MalerLeinwand {
 public:
-    BehalteneLeinwand(QPainter& maler, SkaliertesBild& b)
-        : MalerLeinwand(maler, b.skala), b(b)
+    BehalteneLeinwand(QPainter& maler, SkaliertesBild& b) : MalerLeinwand(maler, b.skala), b(b)
     {
         b.ausschnitte.clear();
     }
@@ -277,8 +276,7 @@ QRegion SkaliertesBild::veraendert() const
         const int y2 = std::min(y + band, hoehe);
         std::uint64_t m = 0;
         for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
-        je_lauf(m, block_bits, breite,
-                [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
+        je_lauf(m, block_bits, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
     }
     return r;
 }

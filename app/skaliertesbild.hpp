@@ -17,9 +17,8 @@ public:
     // One render pass at s device pixels per layout pixel into bild(), starting from the pen,
     // font and brush of `anfang`; `ende`, if given, takes those the pass leaves, also when it
     // fails. A change of scale drops everything kept.
-    void zeichnen(double s, Anzeigezustand& z, Memos& memos, const Leinwand& anfang,
-                  Leinwand* ende, std::uint8_t wahl_g, std::uint8_t wahl_e,
-                  std::uint8_t zeitindex);
+    void zeichnen(double s, Anzeigezustand& z, Memos& memos, const Leinwand& anfang, Leinwand* ende,
+                  std::uint8_t wahl_g, std::uint8_t wahl_e, std::uint8_t zeitindex);
 
     const QImage& bild() const { return img; }
     double massstab() const { return skala; }
@@ -52,7 +51,7 @@ private:
     int ebenen_zahl = 0;
     std::vector<std::uint64_t> geaendert; // per row: blocks written by the last pass
     bool benutzt = false;
-    std::vector<QRect> ausschnitte;       // while set: drawing only inside, disjoint
+    std::vector<QRect> ausschnitte; // while set: drawing only inside, disjoint
     int block_bits = 4;
 
     std::uint64_t bloecke(int x1, int x2) const; // the blocks of columns x1..x2 - 1

@@ -74,9 +74,9 @@ std::vector<Fall> faelle()
                                  (w.f.height() - static_cast<int>(std::lround(bild_hoehe * s))) /
                                      2);
             const auto punkt = [&](int schritt) {
-                return versatz + QPoint(static_cast<int>((Anzeigezustand::x0_rechts + 1 +
-                                                          5 * schritt) * s),
-                                        static_cast<int>(600 * s));
+                return versatz +
+                       QPoint(static_cast<int>((Anzeigezustand::x0_rechts + 1 + 5 * schritt) * s),
+                              static_cast<int>(600 * s));
             };
             QTest::mousePress(&w.f, Qt::LeftButton, Qt::NoModifier, punkt(k));
             QMouseEvent ziehen(QEvent::MouseMove, punkt(k2), w.f.mapToGlobal(punkt(k2)),
@@ -92,8 +92,7 @@ std::vector<Fall> faelle()
         {"zurück",
          {taste(Qt::Key_End), taste(Qt::Key_PageUp), taste(Qt::Key_Left), taste(Qt::Key_Home)}},
         {"Zeiger", {schritte(2), zeiger(20, 24), zeiger(3, 2), zeiger(40, 41)}},
-        {"Paarwechsel",
-         {schritte(8), knopf_("B_uein"), schritte(7), knopf_("B_eia"), schritte(1)}},
+        {"Paarwechsel", {schritte(8), knopf_("B_uein"), schritte(7), knopf_("B_eia"), schritte(1)}},
         {"Darstellung", {schritte(9), knopf_("B_kontdisk"), schritte(1), knopf_("B_kontdisk")}},
         {"Farben", {schritte(7), knopf_("B_invert"), schritte(1), knopf_("B_invert")}},
         {"Namen", {schritte(7), knopf_("b_bez"), schritte(1), knopf_("b_bez")}},
