@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
@@ -25,6 +28,27 @@ template <class F> void je_lauf(std::uint64_t m, int block_bits, int breite, F f
         if (x1 >= x2) break;
         f(x1, x2);
     }
+}
+
+// Rows of whole cache lines, an odd number of them, as the raster canvas lays out its picture.
+int zeilenspanne(int breite)
+{
+    const int zeilen = (breite + 15) / 16;
+    return 16 * (zeilen | 1);
+}
+
+// A step touches a few blocks in each of hundreds of rows, every row on another 4 KiB page:
+// in 2 MiB pages a picture needs a few address translations instead of one per row.
+RasterLeinwand::Speicher grosse_seiten(std::size_t pixel)
+{
+    constexpr std::size_t gross = 2u << 20;
+    const std::size_t groesse = (pixel * sizeof(QRgb) + gross - 1) / gross * gross;
+    auto* p = static_cast<QRgb*>(std::aligned_alloc(gross, groesse));
+    if (!p) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(p, groesse, MADV_HUGEPAGE); // a wish: without, the pages stay small
+#endif
+    return RasterLeinwand::Speicher(p);
 }
 
 Feld schnitt(const Feld& a, const Feld& b)
@@ -123,14 +147,20 @@ void SkaliertesBild::neu_anlegen(double s)
     skala = s;
     breite = static_cast<int>(std::lround(bild_breite * s));
     hoehe = static_cast<int>(std::lround(bild_hoehe * s));
-    img = QImage(breite, hoehe, QImage::Format_RGB32);
-    spanne = static_cast<int>(img.bytesPerLine() / 4);
+    spanne = zeilenspanne(breite);
+    const std::size_t pixel = static_cast<std::size_t>(spanne) * static_cast<std::size_t>(hoehe);
+    // The image shares the memory and frees it with its last copy.
+    QRgb* bits = grosse_seiten(pixel).release();
+    img = QImage(
+        reinterpret_cast<uchar*>(bits), breite, hoehe,
+        static_cast<qsizetype>(spanne) * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32,
+        [](void* p) { std::free(p); }, bits);
     // At most 64 blocks a row, none narrower than a cache line.
     block_bits =
         std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(breite - 1) / 64)));
     const auto zeilen = static_cast<std::size_t>(hoehe);
     for (Ebene& e : ebenen) {
-        e.pixel.assign(static_cast<std::size_t>(spanne) * zeilen, 0);
+        e.pixel = grosse_seiten(pixel);
         e.gesichert.assign(zeilen, 0);
         e.schmutz.assign(zeilen, 0);
     }
@@ -139,27 +169,35 @@ void SkaliertesBild::neu_anlegen(double s)
     benutzt = false;
 }
 
+void SkaliertesBild::sichern(Ebene& e, std::size_t zy, std::uint64_t neu)
+{
+    const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
+    const QRgb* bild = reinterpret_cast<const QRgb*>(img.constBits());
+    je_lauf(neu, block_bits, breite, [&](int x1, int x2) {
+        std::memcpy(e.pixel.get() + zeile + x1, bild + zeile + x1,
+                    static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
+    });
+    e.gesichert[zy] |= neu;
+}
+
 void SkaliertesBild::markieren(int y1, int y2, std::uint64_t m, int ausser)
 {
-    const QRgb* bild = reinterpret_cast<const QRgb*>(img.constBits());
+    const auto a = static_cast<std::size_t>(y1), b = static_cast<std::size_t>(y2);
     for (int i = 0; i < ebenen_zahl; ++i) {
         if (i == ausser) continue;
         Ebene& e = ebenen[i];
-        for (int y = y1; y < y2; ++y) {
-            const auto zy = static_cast<std::size_t>(y);
-            // The first drawing over a block since this picture was kept: save it now.
-            if (const std::uint64_t neu = m & ~e.gesichert[zy]) {
-                const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
-                je_lauf(neu, block_bits, breite, [&](int x1, int x2) {
-                    std::memcpy(e.pixel.data() + zeile + x1, bild + zeile + x1,
-                                static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
-                });
-                e.gesichert[zy] |= neu;
-            }
-            e.schmutz[zy] |= m;
-        }
+        std::uint64_t* const g = e.gesichert.data();
+        std::uint64_t* const s = e.schmutz.data();
+        // Mostly the blocks are saved already: one sweep to find out, a second only if not.
+        std::uint64_t offen = 0;
+        for (std::size_t y = a; y < b; ++y) offen |= m & ~g[y];
+        if (offen)
+            for (std::size_t y = a; y < b; ++y)
+                if (const std::uint64_t neu = m & ~g[y]) sichern(e, y, neu);
+        for (std::size_t y = a; y < b; ++y) s[y] |= m;
     }
-    for (int y = y1; y < y2; ++y) geaendert[static_cast<std::size_t>(y)] |= m;
+    std::uint64_t* const v = geaendert.data();
+    for (std::size_t y = a; y < b; ++y) v[y] |= m;
 }
 
 void SkaliertesBild::zurueckholen(int i, int y1, int y2, std::uint64_t m)
@@ -171,10 +209,16 @@ void SkaliertesBild::zurueckholen(int i, int y1, int y2, std::uint64_t m)
         const std::uint64_t w = m & e.schmutz[zy];
         if (!w) continue;
         // For the other kept picture this is drawing like any other.
-        markieren(y, y + 1, w, i);
+        for (int j = 0; j < ebenen_zahl; ++j) {
+            if (j == i) continue;
+            Ebene& andere = ebenen[j];
+            if (const std::uint64_t neu = w & ~andere.gesichert[zy]) sichern(andere, zy, neu);
+            andere.schmutz[zy] |= w;
+        }
+        geaendert[zy] |= w;
         const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
         je_lauf(w, block_bits, breite, [&](int x1, int x2) {
-            std::memcpy(bild + zeile + x1, e.pixel.data() + zeile + x1,
+            std::memcpy(bild + zeile + x1, e.pixel.get() + zeile + x1,
                         static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
         });
         e.schmutz[zy] &= ~w;
@@ -216,6 +260,7 @@ void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
 {
     b.ausschnitte.clear();
     klippen(grundfeld());
+    auslassen_ausser({});
     if (rechtecke.empty()) return;
     // Wider than asked by what the round ends and the smoothing add, in whole blocks: a
     // larger area redone is still exact. Disjoint, as smooth lines drawn twice would darken.
@@ -239,6 +284,16 @@ void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
             b.zurueckholen(0, r.top(), r.bottom() + 1, b.bloecke(r.left(), r.right() + 1));
     }
     if (b.ausschnitte.empty()) b.ausschnitte.push_back(QRect()); // nothing to draw at all
+    // The same in the layout, a pixel wider each way: what misses these draws nothing.
+    const Massstab& m = massstab();
+    std::vector<Rechteck> im_layout;
+    for (const QRect& r : b.ausschnitte)
+        im_layout.push_back(
+            {static_cast<int>(std::floor((r.left() - m.versatz_x) / m.s)) - 1,
+             static_cast<int>(std::floor((r.top() - m.versatz_y) / m.s)) - 1,
+             static_cast<int>(std::ceil((r.right() + 1 - m.versatz_x) / m.s)) + 1,
+             static_cast<int>(std::ceil((r.bottom() + 1 - m.versatz_y) / m.s)) + 1});
+    auslassen_ausser(std::move(im_layout));
 }
 
 void SkaliertesBild::zeichnen(double s, Anzeigezustand& z, Memos& memos, const Leinwand& anfang,

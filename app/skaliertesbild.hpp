@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/rasterleinwand.hpp"
 #include "render/leinwand.hpp"
 #include "texts/infotexte.hpp"
 
@@ -34,7 +35,7 @@ private:
     // A kept picture: the pixels of the blocks saved so far and the state the pass goes on from.
     struct Ebene {
         Leinwand::Hintergrundschluessel schluessel;
-        std::vector<QRgb> pixel;              // laid out as the image
+        RasterLeinwand::Speicher pixel;       // laid out as the image
         std::vector<std::uint64_t> gesichert; // per row: blocks whose pixels are in `pixel`
         std::vector<std::uint64_t> schmutz;   // per row: blocks drawn on since kept or put back
         Stift stift;
@@ -56,6 +57,8 @@ private:
 
     std::uint64_t bloecke(int x1, int x2) const; // the blocks of columns x1..x2 - 1
     void neu_anlegen(double s);
+    // Copies the blocks `neu` of row zy from the picture into kept picture e.
+    void sichern(Ebene& e, std::size_t zy, std::uint64_t neu);
     // Before drawing into the blocks m of rows y1..y2 - 1: every kept picture saves them.
     void markieren(int y1, int y2, std::uint64_t m, int ausser = -1);
     void merken(const Leinwand::Hintergrundschluessel& k, const Leinwand& lw);

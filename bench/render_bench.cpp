@@ -248,6 +248,7 @@ void fenster_tick_vollbild(benchmark::State& state)
     f.show();
     QCoreApplication::processEvents();
     f.vollbild_umschalten();
+    QCoreApplication::processEvents();
     // Offscreen the screen may be smaller; the window is made the size a 1920×1080 one is.
     f.setGeometry(0, 0, 1920, 1080);
     QCoreApplication::processEvents();
