@@ -268,11 +268,14 @@ void MalerLeinwand::glyphe(const Glyphe& g)
     }
     const Feld f = schnitt(g.zelle, klipp);
     if (f.leer()) return;
-    for (int y = f.y1; y < f.y2; ++y)
-        std::memcpy(bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge + f.x1,
-                    reinterpret_cast<const QRgb*>(z.constScanLine(y - g.zelle.y1)) +
-                        (f.x1 - g.zelle.x1),
-                    static_cast<std::size_t>(f.x2 - f.x1) * sizeof(QRgb));
+    // Row by row from the cell's memory, without a call per row to find it.
+    const auto zellspanne = static_cast<std::ptrdiff_t>(z.bytesPerLine() / 4);
+    const QRgb* von = reinterpret_cast<const QRgb*>(z.constBits()) +
+                      (f.y1 - g.zelle.y1) * zellspanne + (f.x1 - g.zelle.x1);
+    QRgb* nach = bits + static_cast<std::ptrdiff_t>(f.y1) * zeilenlaenge + f.x1;
+    const int n = f.x2 - f.x1;
+    for (int y = f.y1; y < f.y2; ++y, von += zellspanne, nach += zeilenlaenge)
+        std::copy_n(von, n, nach);
 }
 
 } // namespace sigmora

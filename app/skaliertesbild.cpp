@@ -200,10 +200,16 @@ void SkaliertesBild::markieren(int y1, int y2, std::uint64_t m, int ausser)
     for (std::size_t y = a; y < b; ++y) v[y] |= m;
 }
 
-void SkaliertesBild::zurueckholen(int i, int y1, int y2, std::uint64_t m)
+void SkaliertesBild::zurueckholen(int i, int y1, int y2, int x1, int x2)
 {
     Ebene& e = ebenen[i];
     QRgb* bild = reinterpret_cast<QRgb*>(img.bits());
+    const std::uint64_t m = bloecke(x1, x2);
+    // Blocks only partly put back may still differ from the kept picture.
+    const int erster = (x1 + (1 << block_bits) - 1) >> block_bits;
+    const int hinter = x2 == breite ? ((x2 - 1) >> block_bits) + 1 : x2 >> block_bits;
+    std::uint64_t ganz = 0;
+    for (int k = erster; k < hinter; ++k) ganz |= 1ULL << k;
     for (int y = y1; y < y2; ++y) {
         const auto zy = static_cast<std::size_t>(y);
         const std::uint64_t w = m & e.schmutz[zy];
@@ -217,11 +223,12 @@ void SkaliertesBild::zurueckholen(int i, int y1, int y2, std::uint64_t m)
         }
         geaendert[zy] |= w;
         const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
-        je_lauf(w, block_bits, breite, [&](int x1, int x2) {
-            std::memcpy(bild + zeile + x1, e.pixel.get() + zeile + x1,
-                        static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
+        je_lauf(w, block_bits, breite, [&](int a, int b) {
+            a = std::max(a, x1), b = std::min(b, x2);
+            std::memcpy(bild + zeile + a, e.pixel.get() + zeile + a,
+                        static_cast<std::size_t>(b - a) * sizeof(QRgb));
         });
-        e.schmutz[zy] &= ~w;
+        e.schmutz[zy] &= ~(w & ganz);
     }
 }
 
@@ -246,7 +253,7 @@ bool SkaliertesBild::holen(const Leinwand::Hintergrundschluessel& k, Leinwand& l
     for (int i = 0; i < ebenen_zahl; ++i) {
         Ebene& e = ebenen[i];
         if (e.schluessel != k) continue;
-        zurueckholen(i, 0, hoehe, ~0ULL);
+        zurueckholen(i, 0, hoehe, 0, breite);
         lw.stift = e.stift;
         lw.schrift = e.schrift;
         lw.pinsel = e.pinsel;
@@ -262,9 +269,8 @@ void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
     klippen(grundfeld());
     auslassen_ausser({});
     if (rechtecke.empty()) return;
-    // Wider than asked by what the round ends and the smoothing add, in whole blocks: a
-    // larger area redone is still exact. Disjoint, as smooth lines drawn twice would darken.
-    const int block = 1 << b.block_bits;
+    // Wider than asked by what the round ends and the smoothing add: a larger area redone is
+    // still exact. Disjoint, as smooth lines drawn twice would darken.
     QRegion gebiet;
     for (const Rechteck& r : rechtecke) {
         const Massstab& m = massstab();
@@ -272,16 +278,13 @@ void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
                m.kante_y(r.y2 + 2) + 1};
         f = schnitt(f, grundfeld());
         if (f.leer()) continue;
-        f.x1 &= ~(block - 1);
-        f.x2 = std::min((f.x2 + block - 1) & ~(block - 1), b.breite);
         gebiet += QRect(f.x1, f.y1, f.x2 - f.x1, f.y2 - f.y1);
     }
     // A smooth line blends with what lies under it: the rows are drawn again on the first
     // kept picture, the one a full pass draws them on, not over themselves.
     for (const QRect& r : gebiet) {
         b.ausschnitte.push_back(r);
-        if (b.ebenen_zahl > 0)
-            b.zurueckholen(0, r.top(), r.bottom() + 1, b.bloecke(r.left(), r.right() + 1));
+        if (b.ebenen_zahl > 0) b.zurueckholen(0, r.top(), r.bottom() + 1, r.left(), r.right() + 1);
     }
     if (b.ausschnitte.empty()) b.ausschnitte.push_back(QRect()); // nothing to draw at all
     // The same in the layout, a pixel wider each way: what misses these draws nothing.

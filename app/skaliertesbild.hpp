@@ -63,8 +63,8 @@ private:
     void markieren(int y1, int y2, std::uint64_t m, int ausser = -1);
     void merken(const Leinwand::Hintergrundschluessel& k, const Leinwand& lw);
     bool holen(const Leinwand::Hintergrundschluessel& k, Leinwand& lw);
-    // Puts kept picture i back in the blocks m of rows y1..y2 - 1.
-    void zurueckholen(int i, int y1, int y2, std::uint64_t m);
+    // Puts kept picture i back in columns x1..x2 - 1 of rows y1..y2 - 1.
+    void zurueckholen(int i, int y1, int y2, int x1, int x2);
     void vergessen() { ebenen_zahl = 0; }
 };
 
