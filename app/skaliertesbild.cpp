@@ -76,6 +76,7 @@ public:
         // The whole picture changes: nothing kept shows it any more.
         b.vergessen();
         b.benutzt = false;
+        b.grundfarbe = als_qrgb(fensterfarbe);
         MalerLeinwand::loeschen(fensterfarbe);
     }
 
@@ -162,6 +163,7 @@ void SkaliertesBild::neu_anlegen(double s)
     for (Ebene& e : ebenen) {
         e.pixel = grosse_seiten(pixel);
         e.gesichert.assign(zeilen, 0);
+        e.einfarbig.assign(zeilen, 0);
         e.schmutz.assign(zeilen, 0);
     }
     geaendert.assign(zeilen, 0);
@@ -172,11 +174,22 @@ void SkaliertesBild::neu_anlegen(double s)
 void SkaliertesBild::sichern(Ebene& e, std::size_t zy, std::uint64_t neu)
 {
     const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
-    const QRgb* bild = reinterpret_cast<const QRgb*>(img.constBits());
-    je_lauf(neu, block_bits, breite, [&](int x1, int x2) {
-        std::memcpy(e.pixel.get() + zeile + x1, bild + zeile + x1,
+    const QRgb* bild = reinterpret_cast<const QRgb*>(img.constBits()) + zeile;
+    // Most blocks are all in the erase colour: those are noted, not copied, and go back by
+    // filling, without reading the kept picture's memory.
+    std::uint64_t farbig = 0;
+    for (std::uint64_t m = neu; m; m &= m - 1) {
+        const int k = std::countr_zero(m);
+        const int x1 = k << block_bits, x2 = std::min((k + 1) << block_bits, breite);
+        bool gleich = true;
+        for (int x = x1; x < x2; ++x) gleich &= bild[x] == grundfarbe;
+        if (gleich) farbig |= 1ULL << k;
+    }
+    je_lauf(neu & ~farbig, block_bits, breite, [&](int x1, int x2) {
+        std::memcpy(e.pixel.get() + zeile + x1, bild + x1,
                     static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
     });
+    e.einfarbig[zy] = (e.einfarbig[zy] & ~neu) | farbig;
     e.gesichert[zy] |= neu;
 }
 
@@ -223,10 +236,15 @@ void SkaliertesBild::zurueckholen(int i, int y1, int y2, int x1, int x2)
         }
         geaendert[zy] |= w;
         const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
-        je_lauf(w, block_bits, breite, [&](int a, int b) {
+        const std::uint64_t f = e.einfarbig[zy];
+        je_lauf(w & ~f, block_bits, breite, [&](int a, int b) {
             a = std::max(a, x1), b = std::min(b, x2);
             std::memcpy(bild + zeile + a, e.pixel.get() + zeile + a,
                         static_cast<std::size_t>(b - a) * sizeof(QRgb));
+        });
+        je_lauf(w & f, block_bits, breite, [&](int a, int b) {
+            a = std::max(a, x1), b = std::min(b, x2);
+            std::fill(bild + zeile + a, bild + zeile + b, grundfarbe);
         });
         e.schmutz[zy] &= ~(w & ganz);
     }
@@ -242,6 +260,7 @@ void SkaliertesBild::merken(const Leinwand::Hintergrundschluessel& k, const Lein
     Ebene& e = ebenen[ebenen_zahl - 1];
     e.schluessel = k;
     std::fill(e.gesichert.begin(), e.gesichert.end(), 0);
+    std::fill(e.einfarbig.begin(), e.einfarbig.end(), 0);
     std::fill(e.schmutz.begin(), e.schmutz.end(), 0);
     e.stift = lw.stift;
     e.schrift = lw.schrift;
@@ -327,13 +346,29 @@ void SkaliertesBild::zeichnen(double s, Anzeigezustand& z, Memos& memos, const L
 
 QRegion SkaliertesBild::veraendert() const
 {
-    // Few rectangles rather than a tight fit, as for the raster canvas: bands of 16 rows.
-    constexpr int band = 16;
+    // Few rectangles rather than a tight fit, as for the raster canvas: each costs a repaint
+    // as much as thousands of pixels. So bands as tall as 16 layout rows, gaps of up to two
+    // blocks closed.
+    const int band = std::max(16, static_cast<int>(16 * skala));
+    constexpr int luecke = 2;
     QRegion r;
     for (int y = 0; y < hoehe; y += band) {
         const int y2 = std::min(y + band, hoehe);
         std::uint64_t m = 0;
         for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
+        if (m) {
+            const int erster = std::countr_zero(m), letzter = 63 - std::countl_zero(m);
+            for (int b = erster; b < letzter;) {
+                if (m >> b & 1) {
+                    ++b;
+                    continue;
+                }
+                int e = b;
+                while (!(m >> e & 1)) ++e;
+                if (e - b <= luecke) m |= ((1ULL << (e - b)) - 1) << b;
+                b = e;
+            }
+        }
         je_lauf(m, block_bits, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
     }
     return r;

@@ -38,6 +38,7 @@ private:
         RasterLeinwand::Speicher pixel;       // laid out as the image
         std::vector<std::uint64_t> gesichert; // per row: blocks whose pixels are in `pixel`
         std::vector<std::uint64_t> schmutz;   // per row: blocks drawn on since kept or put back
+        std::vector<std::uint64_t> einfarbig; // per row: saved blocks all in `grundfarbe`
         Stift stift;
         Schrift schrift;
         Farbe pinsel = 0;
@@ -52,6 +53,7 @@ private:
     int ebenen_zahl = 0;
     std::vector<std::uint64_t> geaendert; // per row: blocks written by the last pass
     bool benutzt = false;
+    QRgb grundfarbe = 0;            // of the last erase
     std::vector<QRect> ausschnitte; // while set: drawing only inside, disjoint
     int block_bits = 4;
 
