@@ -31,6 +31,12 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
     maler.setClipRect(QRectF(0, 0, breite * s, bild_hoehe * s));
     if (s == 1.0 && !vektor) {
         maler.drawImage(0, 0, raster.bild());
+    } else if (!vektor) {
+        // The steps of an export one after the other: each on the background the last kept.
+        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
+        abbild_skaliert.zeichnen(s, z, memos, raster, nullptr, z.paar(), z.zeitindex);
+        maler.drawImage(0, 0, abbild_skaliert.bild());
     } else {
         Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
         MalerLeinwand lw(maler, s);

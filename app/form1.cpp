@@ -256,10 +256,11 @@ void TForm1::paintEvent(QPaintEvent* e)
         return;
     }
     // Around the scaled scene, the background colour of the scheme in force.
-    const QRect szene(versatz, skaliertes_bild.size());
-    for (const QRect& r : QRegion(e->rect()).subtracted(szene))
+    const QRect szene(versatz, szene_skaliert.bild().size());
+    for (const QRect& r : e->region().subtracted(szene))
         p.fillRect(r, QColor::fromRgb(als_qrgb(steuerung.zustand().farben.hintergrund)));
-    p.drawImage(versatz, skaliertes_bild);
+    for (const QRect& r : e->region().intersected(szene))
+        p.drawImage(r, szene_skaliert.bild(), r.translated(-versatz));
 }
 
 void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
@@ -273,6 +274,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
             // A step on the kept background repaints only what it changed.
             if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
                 f.update(f.raster.veraendert());
+            else if (f.skala != 1.0 && f.szene_skaliert.hintergrund_benutzt())
+                f.update(f.szene_skaliert.veraendert().translated(f.versatz));
             else
                 f.update();
         }
@@ -285,23 +288,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
     }
     // The same pass, drawn sharp at the window's scale; the raster canvas keeps the pen,
     // font and brush the handlers set.
-    const QSize groesse(skaliert(bild_breite, skala), skaliert(bild_hoehe, skala));
-    if (skaliertes_bild.size() != groesse) skaliertes_bild = QImage(groesse, QImage::Format_RGB32);
-    QPainter maler(&skaliertes_bild);
-    MalerLeinwand lw(maler, skala);
-    lw.stift = raster.stift;
-    lw.schrift = raster.schrift;
-    lw.pinsel = raster.pinsel;
-    struct Zurueck {
-        Leinwand &von, &nach;
-        ~Zurueck()
-        {
-            nach.stift = von.stift;
-            nach.schrift = von.schrift;
-            nach.pinsel = von.pinsel;
-        }
-    } zurueck{lw, raster};
-    sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), lw, memos, wahl, zeitindex);
+    szene_skaliert.zeichnen(skala, steuerung.zustand_fuer_durchgang(), memos, raster, &raster, wahl,
+                            zeitindex);
 }
 
 void TForm1::zeigen_auf(QPoint p)

@@ -16,6 +16,7 @@
 #include "app/dialoge.hpp"
 #include "app/infomemo.hpp"
 #include "app/rasterleinwand.hpp"
+#include "app/skaliertesbild.hpp"
 #include "app/umbruchknopf.hpp"
 #include "export/kommandozeile.hpp"
 #include "zustand/steuerung.hpp"
@@ -123,8 +124,9 @@ private:
 
     Dialoge& dialoge;
     Bildschirmdaten schirm;
-    RasterLeinwand raster;  // the scene at scale 1, exact to the pixel
-    QImage skaliertes_bild; // the scene at any other scale
+    RasterLeinwand raster; // the scene at scale 1, exact to the pixel
+    // The scene at any other scale, and that of exported images at other scales.
+    SkaliertesBild szene_skaliert, abbild_skaliert;
     double skala = 1.0;
     QPoint versatz; // of the layout in the window, in full screen
     bool vollbild = false;

@@ -82,7 +82,8 @@ MalerLeinwand::MalerLeinwand(QPainter& m, double massstab, QPointF versatz, QSiz
     }
 
     const Feld g = geraetefeld();
-    klipp = ziel ? schnitt(g, {0, 0, ziel->width(), ziel->height()}) : g;
+    grund = ziel ? schnitt(g, {0, 0, ziel->width(), ziel->height()}) : g;
+    klipp = grund;
     maler.save();
     maler.setClipRect(als_rect(g));
     maler.setRenderHint(QPainter::Antialiasing, false);
@@ -92,6 +93,19 @@ MalerLeinwand::MalerLeinwand(QPainter& m, double massstab, QPointF versatz, QSiz
 }
 
 MalerLeinwand::~MalerLeinwand() { maler.restore(); }
+
+void MalerLeinwand::klippen(const Feld& f)
+{
+    const Feld neu = schnitt(f, grund);
+    if (neu.x1 == klipp.x1 && neu.y1 == klipp.y1 && neu.x2 == klipp.x2 && neu.y2 == klipp.y2)
+        return;
+    klipp = neu;
+    // Direct drawing cuts to klipp itself; the painter's clip is set only when it draws.
+    if (ziel)
+        maler_klipp_alt = true;
+    else
+        maler.setClipRect(als_rect(klipp));
+}
 
 void MalerLeinwand::stift_fuer(QRgb farbe, double breite, bool rund)
 {
@@ -150,6 +164,10 @@ void MalerLeinwand::balken(const Feld& f, bool waagrecht, Farbe farbe)
 
 void MalerLeinwand::schraeg(double x1, double y1, double x2, double y2, double breite, Farbe farbe)
 {
+    if (maler_klipp_alt) {
+        maler.setClipRect(als_rect(klipp));
+        maler_klipp_alt = false;
+    }
     stift_fuer(als_qrgb(farbe), breite, true);
     maler.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -250,11 +268,14 @@ void MalerLeinwand::glyphe(const Glyphe& g)
     }
     const Feld f = schnitt(g.zelle, klipp);
     if (f.leer()) return;
-    for (int y = f.y1; y < f.y2; ++y)
-        std::memcpy(bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge + f.x1,
-                    reinterpret_cast<const QRgb*>(z.constScanLine(y - g.zelle.y1)) +
-                        (f.x1 - g.zelle.x1),
-                    static_cast<std::size_t>(f.x2 - f.x1) * sizeof(QRgb));
+    // Row by row from the cell's memory, without a call per row to find it.
+    const auto zellspanne = static_cast<std::ptrdiff_t>(z.bytesPerLine() / 4);
+    const QRgb* von = reinterpret_cast<const QRgb*>(z.constBits()) +
+                      (f.y1 - g.zelle.y1) * zellspanne + (f.x1 - g.zelle.x1);
+    QRgb* nach = bits + static_cast<std::ptrdiff_t>(f.y1) * zeilenlaenge + f.x1;
+    const int n = f.x2 - f.x1;
+    for (int y = f.y1; y < f.y2; ++y, von += zellspanne, nach += zeilenlaenge)
+        std::copy_n(von, n, nach);
 }
 
 } // namespace sigmora

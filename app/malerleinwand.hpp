@@ -38,13 +38,20 @@ protected:
     void punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten, Farbe farbe,
                     Farbe luecke) override;
 
+    // Restricts drawing to f on the device (within the layout), until the next call.
+    void klippen(const Feld& f);
+    // The layout on the device, within the image: where drawing goes without a restriction.
+    const Feld& grundfeld() const { return grund; }
+
 private:
     QPainter& maler;
     bool vektor;
     QImage* ziel = nullptr; // set when the painter changes no pixel on the way
     QRgb* bits = nullptr;
-    int zeilenlaenge = 0; // in pixels
-    Feld klipp;           // the layout on the device, within the image
+    int zeilenlaenge = 0;         // in pixels
+    Feld grund;                   // the layout on the device, within the image
+    Feld klipp;                   // where drawing goes now: grund or a part of it
+    bool maler_klipp_alt = false; // the painter's clip is not yet klipp
     QFont schriftart;
 
     // The painter's pen and antialiasing, set only when they change.

@@ -14,6 +14,7 @@
 #include "app/form1.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
+#include "app/skaliertesbild.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/kommandozeile.hpp"
 #include "render/bild.hpp"
@@ -213,6 +214,54 @@ void skaliert(benchmark::State& state, double s)
     }
 }
 
+// A time step at scale s as the window's handlers run it: on the kept background, steps
+// 30 to 55 in turn (back to 30 outside the timing).
+void skalierter_schritt(benchmark::State& state, double s)
+{
+    Anzeigezustand z;
+    RasterLeinwand stand;
+    stand.schrift.farbe = z.farben.text;
+    Zeilenmemo l, ro, rm, ru;
+    Memos memos{l, ro, rm, ru};
+    SkaliertesBild bild;
+    for (int k = 0; k <= 30; ++k)
+        bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, static_cast<std::uint8_t>(k));
+    int zeit = 30;
+    for (auto _ : state) {
+        if (zeit == 55) {
+            state.PauseTiming();
+            zeit = 30;
+            bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, 30);
+            state.ResumeTiming();
+        }
+        ++zeit;
+        bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, static_cast<std::uint8_t>(zeit));
+        benchmark::DoNotOptimize(bild.bild().constBits());
+    }
+}
+
+// The window's tick in full screen at 1920×1080 (scale 1080/715), as fenster_tick at scale 1.
+void fenster_tick_vollbild(benchmark::State& state)
+{
+    Testdialoge dialoge;
+    TForm1 f(dialoge, {1920, 1080, 96});
+    f.show();
+    QCoreApplication::processEvents();
+    f.vollbild_umschalten();
+    QCoreApplication::processEvents();
+    // Offscreen the screen may be smaller; the window is made the size a 1920×1080 one is.
+    f.setGeometry(0, 0, 1920, 1080);
+    QCoreApplication::processEvents();
+    for (int k = 0; k < 30; ++k) f.Zeitschritt();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        zurueck_vor_dem_ende(state, f);
+        f.Zeitschritt();
+        QCoreApplication::processEvents();
+    }
+    state.counters["Massstab"] = f.massstab();
+}
+
 // The whole export as the command line runs it, file written included.
 void export_alle_schritte(benchmark::State& state, Exportformat format, double s)
 {
@@ -240,6 +289,12 @@ BENCHMARK(fenster_tick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(klick_bis_bild)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_51, 1080.0 / 715.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s1_51, 1080.0 / 715.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s2, 2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fenster_tick_vollbild)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(export_alle_schritte, gif_s1, Exportformat::gif, 1.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(export_alle_schritte, gif_s2, Exportformat::gif, 2.0)

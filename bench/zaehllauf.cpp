@@ -1,13 +1,15 @@
 // A fixed number of passes of the window's canvas, for counting under callgrind: the same
 // instructions and cache misses in every run, however busy the machine is.
 //   valgrind --tool=callgrind --toggle-collect='sigmora::bild_zeichnen(*'
-//            build/bench/sigmora_zaehllauf [k|d] [schritt|voll] [passes]
+//            build/bench/sigmora_zaehllauf [k|d] [schritt|voll] [passes] [scale]
+// With a scale other than 1, the scaled picture the window keeps at that scale.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/rasterleinwand.hpp"
+#include "app/skaliertesbild.hpp"
 #include "render/bild.hpp"
 #include "tests/support/zeilenmemo.hpp"
 
@@ -26,6 +28,20 @@ int main(int argc, char** argv)
     lw.schrift.farbe = z.farben.text;
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
+    const double s = argc > 4 ? std::atof(argv[4]) : 1.0;
+    if (s != 1.0) {
+        SkaliertesBild bild;
+        for (int k = 0; k <= 55; ++k)
+            bild.zeichnen(s, z, memos, lw, &lw, {1, 1}, static_cast<std::uint8_t>(k));
+        unsigned long summe = 0;
+        for (int i = 0; i < n; ++i) {
+            if (voll) bild.zeichnen(s, z, memos, lw, &lw, {2, 1}, 55); // another pair: all anew
+            bild.zeichnen(s, z, memos, lw, &lw, {1, 1}, 55);
+            summe += bild.bild().constBits()[i % 4096];
+        }
+        std::printf("%lu\n", summe);
+        return 0;
+    }
     for (int k = 0; k <= 55; ++k) bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(k));
     unsigned long summe = 0;
     for (int i = 0; i < n; ++i) {

@@ -74,6 +74,7 @@ void SkalierteLeinwand::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
+    if (ausgelassen(x1, y1, x2, y2)) return;
     const int w = std::max(stift.breite, 1);
     // The same pixels as GDI: the brush inside, a pen-wide frame whose sides stand between
     // its top and bottom, so that no pixel is painted twice.
@@ -96,6 +97,8 @@ void SkalierteLeinwand::rectangle(int x1, int y1, int x2, int y2)
 
 void SkalierteLeinwand::text_out(int x, int y, const std::string& utf8)
 {
+    // Cells are one byte wide or more: the bytes bound the width.
+    if (ausgelassen(x, y, x + zellbreite * static_cast<int>(utf8.size()), y + zellhoehe)) return;
     const std::vector<char32_t> zeichen = anzeigezeichen(schrift.name, utf8);
     const int n = static_cast<int>(zeichen.size());
     // All cells of the string at once: they abut, so this is the same as cell by cell.
@@ -128,6 +131,11 @@ void SkalierteLeinwand::linie(int x1, int y1, int x2, int y2)
 {
     if (x1 == x2 && y1 == y2) return;
     if (stift.breite < 1) return;
+    // The pen's width either way, and a pixel for the round ends and the smoothing.
+    const int rand = stift.breite + 1;
+    if (ausgelassen(std::min(x1, x2) - rand, std::min(y1, y2) - rand, std::max(x1, x2) + rand,
+                    std::max(y1, y2) + rand))
+        return;
     if (x1 == x2 || y1 == y2)
         achsenlinie(x1, y1, x2, y2);
     else

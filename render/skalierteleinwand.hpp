@@ -51,7 +51,7 @@ public:
     // Pixel size of the Courier font whose cells are 8·s × 15·s.
     int pixelgroesse() const;
 
-    void loeschen(Farbe fensterfarbe) final;
+    void loeschen(Farbe fensterfarbe) override;
     void rectangle(int x1, int y1, int x2, int y2) final;
     void text_out(int x, int y, const std::string& utf8) final;
 
@@ -80,10 +80,24 @@ protected:
     virtual void punktlinie(const Feld& f, bool waagrecht, const std::vector<int>& kanten,
                             Farbe farbe, Farbe luecke);
 
+    // Only while drawing is restricted to parts of the device: layout rectangles that hold
+    // those parts (none: no restriction). An operation that lies wholly outside them, pen
+    // and smoothing included, is left out before any device work.
+    void auslassen_ausser(std::vector<Rechteck> rechtecke) { sichtbar = std::move(rechtecke); }
+
 private:
     Massstab mass;
     int layout_breite, layout_hoehe;
     std::vector<int> kanten; // of the dotted line being drawn
+    std::vector<Rechteck> sichtbar;
+    // Whether the layout box x1..x2 × y1..y2 (inclusive) misses every rectangle of `sichtbar`.
+    bool ausgelassen(int x1, int y1, int x2, int y2) const
+    {
+        if (sichtbar.empty()) return false;
+        for (const Rechteck& r : sichtbar)
+            if (x2 >= r.x1 && x1 < r.x2 && y2 >= r.y1 && y1 < r.y2) return false;
+        return true;
+    }
 
     // Layout pixels [x1, x2) × [y1, y2), cut to the layout, on the device.
     Feld abbilden(int x1, int y1, int x2, int y2) const;

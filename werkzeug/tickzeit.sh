@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # CPU time per animation tick of the real window under Xvfb at the 100 ms interval.
 #   bash werkzeug/tickzeit.sh [build/sigmora] [seconds] [arguments of the program]
+# SCHIRM=1920x1080 sets the virtual screen; with --vollbild the clicks follow the scaled scene.
 set -euo pipefail
 programm=${1:-build/sigmora}
 dauer=${2:-10}
 shift $(($# < 2 ? $# : 2))
 anzeige=:$((80 + RANDOM % 9))
-Xvfb "$anzeige" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
+schirm=${SCHIRM:-1024x768}
+Xvfb "$anzeige" -noreset -screen 0 "${schirm}x24" >/dev/null 2>&1 &
 xpid=$!
 trap 'kill $xpid $pid 2>/dev/null' EXIT
 sleep 1
@@ -14,10 +16,21 @@ export DISPLAY=$anzeige
 "$programm" "$@" &
 pid=$!
 sleep 1.5
+# A point of the window at 1024×768 on the screen: in full screen scaled and centred as the
+# program places its scene.
+punkt() {
+  case " $* " in
+  *" --vollbild "*) awk -v x="$1" -v y="$2" -v m="$schirm" 'BEGIN {
+      split(m, g, "x"); s = g[1] / 1018; if (g[2] / 715 < s) s = g[2] / 715
+      vx = int((g[1] - int(1018 * s + 0.5)) / 2); vy = int((g[2] - int(715 * s + 0.5)) / 2)
+      printf "%d %d", vx + x * s, vy + y * s }' ;;
+  *) echo "$1 $2" ;;
+  esac
+}
 # The interval box: open it, two up to "100 ms", take it; then F5 starts the animation.
-xdotool mousemove 970 430 click 1 2>/dev/null; sleep 0.3
+xdotool mousemove $(punkt 970 430 "$@") click 1 2>/dev/null; sleep 0.3
 xdotool key Up Up Return 2>/dev/null; sleep 0.3
-xdotool mousemove 460 700 click 1 key F5 2>/dev/null
+xdotool mousemove $(punkt 460 700 "$@") click 1 key F5 2>/dev/null
 takt=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 vorher=$(cpu)
