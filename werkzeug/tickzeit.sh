@@ -2,24 +2,27 @@
 # CPU time per animation tick of the real window under Xvfb at the 100 ms interval.
 #   bash werkzeug/tickzeit.sh [build/sigmora] [seconds] [arguments of the program]
 set -euo pipefail
+source "$(dirname "$0")/eigenes_xvfb.sh"
 programm=${1:-build/sigmora}
 dauer=${2:-10}
 shift $(($# < 2 ? $# : 2))
-anzeige=:$((80 + RANDOM % 9))
-Xvfb "$anzeige" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
-xpid=$!
-trap 'kill $xpid $pid 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$anzeige
+programme_pruefen Xvfb xdotool awk getconf
+[ -x "$programm" ] || abbrechen "»$programm« ist kein ausführbares Programm."
+xvfb_starten 1024x768x24
 "$programm" "$@" &
 pid=$!
+weitere_pids+=("$pid")
 sleep 1.5
+kill -0 "$pid" 2>/dev/null || abbrechen "»$programm« hat sich gleich nach dem Start beendet."
 # The interval box: open it, two up to "100 ms", take it; then F5 starts the animation.
-xdotool mousemove 970 430 click 1 2>/dev/null; sleep 0.3
-xdotool key Up Up Return 2>/dev/null; sleep 0.3
-xdotool mousemove 460 700 click 1 key F5 2>/dev/null
+xdotool mousemove 970 430 click 1; sleep 0.3
+xdotool key Up Up Return; sleep 0.3
+xdotool mousemove 460 700 click 1 key F5
 takt=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+cpu() {
+  awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null ||
+    abbrechen "»$programm« hat sich während der Messung beendet."
+}
 vorher=$(cpu)
 sleep "$dauer"
 nachher=$(cpu)
