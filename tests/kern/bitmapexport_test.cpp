@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <optional>
+#include <pwd.h>
 #include <set>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "export/bitmapexport.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
@@ -265,14 +269,17 @@ struct KleinesDateisystem {
     }
 };
 
+using Schreiben = std::function<void(const fs::path&, std::span<const std::uint8_t>, Schreibart)>;
+
 // Writes a new and an existing name where nothing can be written; the old file must stay.
 void scheitert_und_laesst_alles(const fs::path& d, Schreibart art, const char* ursache,
-                                const std::string& fall)
+                                const std::string& fall,
+                                const Schreiben& schreiben = datei_schreiben)
 {
     const std::vector<std::uint8_t> inhalt(100000, 0x5A);
     const fs::path ziel = d / (art == Schreibart::nur_neu ? "neu.png" : "alt.png");
     try {
-        datei_schreiben(ziel, inhalt, art);
+        schreiben(ziel, inhalt, art);
         ADD_FAILURE() << fall << ": no failure";
     } catch (const Exportfehler& e) {
         EXPECT_NE(std::string(e.what()).find(ursache), std::string::npos)
@@ -310,15 +317,70 @@ TEST(DateiSchreiben, VollerUndSchreibgeschuetzterDatentraeger)
     }
 }
 
+// datei_schreiben in a child process that first becomes the user `uid`, for whom permission
+// bits bind as they do not for root; the child's Exportfehler comes back as the parent's.
+void schreiben_als(uid_t uid, gid_t gid, const fs::path& ziel, std::span<const std::uint8_t> inhalt,
+                   Schreibart art)
+{
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(rohr[0]);
+        std::string antwort = "ok";
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+            antwort = "setuid: " + std::string(std::strerror(errno));
+        } else {
+            try {
+                datei_schreiben(ziel, inhalt, art);
+            } catch (const Exportfehler& e) {
+                antwort = std::string("Exportfehler: ") + e.what();
+            } catch (const std::exception& e) {
+                antwort = std::string("anderer Fehler: ") + e.what();
+            }
+        }
+        [[maybe_unused]] const auto n = ::write(rohr[1], antwort.data(), antwort.size());
+        ::_exit(0); // neither the test framework's nor the sanitizers' exit work in the child
+    }
+    ::close(rohr[1]);
+    std::string antwort;
+    char puffer[512];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) antwort.append(puffer, n);
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    const std::string fehler = "Exportfehler: ";
+    if (antwort.rfind(fehler, 0) == 0) throw Exportfehler(antwort.substr(fehler.size()));
+    ASSERT_EQ(antwort, "ok");
+}
+
 TEST(DateiSchreiben, VerzeichnisOhneSchreibrecht)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
+    // Root passes permission bits by, so as root the writing runs as `nobody`, who owns the
+    // directory as the user would.
+    const bool root = ::geteuid() == 0;
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    if (root) {
+        const passwd* niemand = ::getpwnam("nobody");
+        if (!niemand) GTEST_SKIP() << "running as root and there is no user nobody to drop to";
+        const group* keine = ::getgrnam("nogroup");
+        uid = niemand->pw_uid;
+        gid = keine ? keine->gr_gid : niemand->pw_gid;
+    }
+    const Schreiben schreiben =
+        root ? Schreiben([&](const fs::path& ziel, std::span<const std::uint8_t> inhalt,
+                             Schreibart art) { schreiben_als(uid, gid, ziel, inhalt, art); })
+             : Schreiben(datei_schreiben);
     for (Schreibart art : {Schreibart::nur_neu, Schreibart::ersetzen_erlaubt}) {
         TempVerzeichnis tmp;
         datei(tmp.pfad / "alt.png", "alt");
+        ASSERT_EQ(::chown(tmp.pfad.c_str(), uid, gid), 0);
         fs::permissions(tmp.pfad, fs::perms::owner_read | fs::perms::owner_exec,
                         fs::perm_options::replace);
         scheitert_und_laesst_alles(tmp.pfad, art, "keine Berechtigung, in das Verzeichnis",
-                                   art == Schreibart::nur_neu ? "neu" : "ersetzen");
+                                   art == Schreibart::nur_neu ? "neu" : "ersetzen", schreiben);
     }
 }
