@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/leinwand.hpp"
+#include "render/leinwandregeln.hpp"
 
 namespace sigmora {
 
@@ -48,15 +49,12 @@ public:
     void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
     void senkrechte_strecken(std::span<const int> xs, int y1, int y2) override;
 
-    static constexpr int zellbreite = 8;
-    int zellhoehe() const { return zell_hoehe; }
-
 protected:
     void linie(int x1, int y1, int x2, int y2) override;
 
 private:
     struct Zelle {
-        std::vector<QRgb> pixel; // zellbreite × zell_hoehe
+        std::vector<QRgb> pixel; // zellbreite × zellhoehe
     };
 
     QImage img;
@@ -71,8 +69,6 @@ private:
     int breite, hoehe;
     int spanne; // pixels from one row to the next in memory
     QFont schriftart;
-    int zell_hoehe;
-    int grundlinie;
     std::unordered_map<std::uint64_t, Zelle> zellen;
 
     // The background is kept block by block (16 pixels of a row, a cache line, or as many as

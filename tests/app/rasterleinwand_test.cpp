@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <memory>
@@ -116,6 +117,10 @@ TEST(Rasterleinwand, SchriftIstLiberationMonoMitAchtPixelZellen)
     EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QStringLiteral("0123456789")), 80.0);
     EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QString(QChar(0x03C4))), 8.0);
+    // The cells the canvas draws are the layout's: the font fills them as the rules say.
+    EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QChar(u'0')), zellbreite);
+    EXPECT_EQ(QFontMetrics(f).height(), zellhoehe);
+    EXPECT_EQ(QFontMetrics(f).ascent(), zellgrundlinie);
 }
 
 TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
@@ -128,23 +133,23 @@ TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
     lw.text_out(10, 5, "  ");
     // Blank cells paint the brush colour over what was there.
     for (int x = 10; x < 26; ++x)
-        for (int y = 5; y < 5 + lw.zellhoehe(); ++y)
+        for (int y = 5; y < 5 + zellhoehe; ++y)
             ASSERT_TRUE(ist(lw, x, y, schwarz)) << x << "," << y;
     EXPECT_TRUE(ist(lw, 26, 5, rot));
-    EXPECT_TRUE(ist(lw, 10, 5 + lw.zellhoehe(), rot));
+    EXPECT_TRUE(ist(lw, 10, 5 + zellhoehe, rot));
 
-    auto zelle = [&](int x, int y) { return lw.bild().copy(x, y, 8, lw.zellhoehe()); };
+    auto zelle = [&](int x, int y) { return lw.bild().copy(x, y, 8, zellhoehe); };
     RasterLeinwand ref(80, 40);
     ref.loeschen(schwarz);
     ref.schrift.farbe = weiss;
     ref.text_out(0, 0, "τε");
     lw.schrift.name = schrift_symbol;
     lw.text_out(40, 20, "te");
-    EXPECT_EQ(zelle(40, 20), ref.bild().copy(0, 0, 8, ref.zellhoehe()));
-    EXPECT_EQ(zelle(48, 20), ref.bild().copy(8, 0, 8, ref.zellhoehe()));
+    EXPECT_EQ(zelle(40, 20), ref.bild().copy(0, 0, 8, zellhoehe));
+    EXPECT_EQ(zelle(48, 20), ref.bild().copy(8, 0, 8, zellhoehe));
     lw.schrift.name = schrift_courier;
     lw.text_out(40, 20, "t");
-    EXPECT_NE(zelle(40, 20), ref.bild().copy(0, 0, 8, ref.zellhoehe()));
+    EXPECT_NE(zelle(40, 20), ref.bild().copy(0, 0, 8, zellhoehe));
 }
 
 TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
