@@ -200,9 +200,9 @@ TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
 
 TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
 {
-    // After an erase the canvas skips filling blocks that still hold the erase colour and keeps
-    // them without a copy. A canvas erased to another colour and then filled knows none of
-    // that; both must show the same pictures, also when backgrounds are put back.
+    // Drawing on an erased picture, keeping it as a background, drawing over it and putting it
+    // back, also a second background kept on the first: each picture is that of a canvas that
+    // drew the same on a black it filled itself, and putting back gives the kept picture.
     auto grund = [](RasterLeinwand& lw) {
         lw.stift_setzen(rot, 3);
         lw.strecke(5, 3, 70, 30);
@@ -220,7 +220,7 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
         for (int x = v; x < 130; x += 19) lw.strecke(x, 0, x + 4, 60);
         lw.text_out(30 + v, 45, "abc");
     };
-    // The reference: erased to red, then black by a rectangle, so no block is known black.
+    // The reference: erased to red, then black by a rectangle.
     auto referenz = [&] {
         auto ref = std::make_unique<RasterLeinwand>(130, 60);
         ref->loeschen(rot);
@@ -246,7 +246,7 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
         ASSERT_EQ(lw.bild(), hintergrund) << v;
     }
 
-    // A second background kept on the first: its blocks in one colour are those not drawn on.
+    // A second background kept on the first, while the first still holds what it drew over.
     lw.stift_setzen(rot, 1);
     lw.strecke(0, 20, 130, 22);
     lw.hintergrund_merken({2});
@@ -257,8 +257,7 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
         ASSERT_EQ(lw.bild(), zweiter) << v;
     }
 
-    // The next erase in the same colour fills only the blocks drawn on since the last one,
-    // those put back included; an erase in another colour fills them all.
+    // An erase covers everything, in the colour of the last erase as in another.
     lw.loeschen(schwarz);
     grund(lw);
     EXPECT_EQ(lw.bild(), referenz()->bild());
