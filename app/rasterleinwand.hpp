@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/leinwand.hpp"
+#include "render/leinwandregeln.hpp"
 
 namespace sigmora {
 
@@ -48,15 +49,12 @@ public:
     void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
     void senkrechte_strecken(std::span<const int> xs, int y1, int y2) override;
 
-    static constexpr int zellbreite = 8;
-    int zellhoehe() const { return zell_hoehe; }
-
 protected:
     void linie(int x1, int y1, int x2, int y2) override;
 
 private:
     struct Zelle {
-        std::vector<QRgb> pixel; // zellbreite × zell_hoehe
+        std::vector<QRgb> pixel; // zellbreite × zellhoehe
     };
 
     QImage img;
@@ -71,19 +69,29 @@ private:
     int breite, hoehe;
     int spanne; // pixels from one row to the next in memory
     QFont schriftart;
-    int zell_hoehe;
-    int grundlinie;
     std::unordered_map<std::uint64_t, Zelle> zellen;
 
-    // The background is kept block by block (16 pixels of a row, a cache line, or as many as
-    // 64 blocks need), copied from the picture just before the first drawing over it: a step
-    // puts back only what it drew over, and keeping a background costs nothing up front.
+    // What holds while a background is kept (`verfolgen`), per row, in blocks of `block`
+    // pixels (16, a cache line, or as many as 64 blocks need):
+    // - Every drawing operation marks the blocks of each row it may write, before writing:
+    //   `schmutz` has the blocks drawn on since the background was kept or last put back.
+    // - The background is copied block by block, just before the first drawing over a block:
+    //   `gesichert` has the blocks whose pixels `hintergrund` holds, all those of `schmutz`
+    //   among them. Elsewhere `hintergrund` holds stale pixels; the picture holds the
+    //   background there.
+    // - Putting back copies the blocks of `schmutz` from `hintergrund`, and leaves the
+    //   picture exactly as it was when kept; `zurueckgeholt` then has these blocks.
+    // - After a pass that started from the background, the picture may differ from the one
+    //   before only in the blocks of `zurueckgeholt` and `schmutz` (also those of a pass that
+    //   kept another background on the first): veraendert() covers them, and more.
+    // An erase changes the whole picture and ends keeping; without a kept background nothing
+    // is marked.
     int block_bits; // log2 of the block width
     int block;
-    std::vector<std::uint64_t> schmutz;   // per row: blocks drawn since kept or put back
-    std::vector<std::uint64_t> gesichert; // per row: blocks whose background is in `hintergrund`
-    std::vector<std::uint64_t> zurueckgeholt; // per row: the blocks the last step put back
-    bool verfolgen = false;                   // a background is kept and the picture builds on it
+    std::vector<std::uint64_t> schmutz;
+    std::vector<std::uint64_t> gesichert;
+    std::vector<std::uint64_t> zurueckgeholt;
+    bool verfolgen = false;
     std::uint64_t bloecke(int x1, int x2) const
     {
         const int a = x1 >> block_bits, b = x2 >> block_bits;
@@ -92,41 +100,18 @@ private:
     }
     void sichern(int y, std::uint64_t neu);
     // Called before drawing into columns x1..x2 of row y.
-    void markieren(int y, int x1, int x2) { markieren(y, bloecke(x1, x2)); }
-    void markieren(int y, std::uint64_t m) { markieren_zeilen(y, y + 1, m); }
-    // The same for rows y1..y2 - 1, deciding once what marking means now.
+    void markieren(int y, int x1, int x2) { markieren_zeilen(y, y + 1, bloecke(x1, x2)); }
+    // The same for the blocks m of rows y1..y2 - 1.
     void markieren_zeilen(int y1, int y2, std::uint64_t m)
     {
-        if (frisch) {
-            for (int y = y1; y < y2; ++y) bemalt[static_cast<std::size_t>(y)] |= m;
-        } else if (verfolgen) {
-            for (int y = y1; y < y2; ++y) {
-                const auto i = static_cast<std::size_t>(y);
-                if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
-                schmutz[i] |= m;
-            }
+        if (!verfolgen) return;
+        for (int y = y1; y < y2; ++y) {
+            const auto i = static_cast<std::size_t>(y);
+            if (const std::uint64_t neu = m & ~gesichert[i]) sichern(y, neu);
+            schmutz[i] |= m;
         }
     }
-    void sauber();
-
-    // Most of the picture is the erase colour. Until a background is kept, `bemalt` tells the
-    // blocks that may hold anything else; the kept background holds the others as `einfarbig`,
-    // put back by filling rather than copying. Filling blocks in that colour again is skipped,
-    // also by the next erase.
-    bool frisch = false; // erased, no background kept since
-    bool geloescht = false;
-    QRgb loeschfarbe = 0;
-    std::vector<std::uint64_t> bemalt; // per row: blocks drawn on since the erase, while `frisch`
-    // Per row: the blocks that may hold something other than the erase colour. On a kept
-    // background, those kept so and not drawn on since still hold it.
-    std::uint64_t nicht_leer(std::size_t y) const
-    {
-        return frisch ? bemalt[y] : ~einfarbig[y] | schmutz[y];
-    }
-    std::vector<std::uint64_t> einfarbig; // per row: kept blocks all in `einfarbig_farbe`
-    QRgb einfarbig_farbe = 0;
-    // Fills x1..x2 of row y with c, leaving out blocks known to be c already.
-    void waagrecht_fuellen(int x1, int x2, int y, QRgb c);
+    void sauber(); // nothing drawn on since
 
     // Drawing is cut to `k`: the picture, or while rectangles are set, each of them in turn.
     std::vector<Rechteck> ausschnitte; // already cut to the picture

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "render/leinwandregeln.hpp"
 #include "render/zeichensatz.hpp"
 
 namespace sigmora {
@@ -16,16 +17,6 @@ int kante(double v)
     const int i = static_cast<int>(v);
     return i - (i > v);
 }
-
-// The rows (or columns) a pen of width w covers across a line at c: GDI centres odd widths
-// and puts the extra row of even widths before the line.
-struct Quer {
-    int von, bis; // [von, bis)
-};
-Quer quer(int c, int w) { return {c - w / 2, c + (w - 1) / 2 + 1}; }
-
-// Three pixels on, three off along the main direction, counted from the start point.
-constexpr int punkt_an = 3, punkt_periode = 2 * punkt_an;
 
 } // namespace
 
@@ -147,10 +138,11 @@ void SkalierteLeinwand::achsenlinie(int x1, int y1, int x2, int y2)
     const bool waagrecht = y1 == y2;
     const int a = waagrecht ? x1 : y1, b = waagrecht ? x2 : y2, c = waagrecht ? y1 : x1;
     const int n = std::abs(b - a);
-    const Quer q = quer(c, stift.breite);
+    const Quer q = stift_quer(stift.breite);
     // The end point is left out, so a line running backwards covers b+1..a.
     const int von = b > a ? a : b + 1, bis = b > a ? b : a + 1;
-    const Feld f = waagrecht ? abbilden(von, q.von, bis, q.bis) : abbilden(q.von, von, q.bis, bis);
+    const Feld f = waagrecht ? abbilden(von, c + q.von, bis, c + q.bis)
+                             : abbilden(c + q.von, von, c + q.bis, bis);
     if (f.leer()) return;
     if (stift.stil == Stiftstil::durchgezogen) {
         balken(f, waagrecht, stift.farbe);
@@ -182,7 +174,7 @@ void SkalierteLeinwand::schraeglinie(int x1, int y1, int x2, int y2)
     const bool x_haupt = dx >= dy;
     // Through the pixel centres along the main direction and the centre of the pen's rows
     // across it, the way the GDI pixels scatter around the line.
-    const Quer q = quer(0, stift.breite);
+    const Quer q = stift_quer(stift.breite);
     const double mitte = (q.von + q.bis) / 2.0;
     const double ox = x_haupt ? 0.5 : mitte, oy = x_haupt ? mitte : 0.5;
     const double ax = mass.x(x1 + ox), ay = mass.y(y1 + oy);

@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace sigmora {
+#include "render/leinwandregeln.hpp"
 
-// The text cell of text_out in layout pixels: width, height and baseline below the cell top.
-inline constexpr int zellbreite = 8;
-inline constexpr int zellhoehe = 15;
-inline constexpr int zellgrundlinie = 11;
-// Pixel size of the font that fills such a cell.
-inline constexpr int schriftpixel = 13;
+namespace sigmora {
 
 // Decodes UTF-8; a broken sequence shows as '?'.
 std::vector<char32_t> zeichen_von(const std::string& utf8);

@@ -26,9 +26,9 @@ done
 pakete=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgif-dev
         libxcb1-dev fonts-liberation2)
 if [ $tests = 1 ]; then
-  # What the tests and benchmarks use besides.
+  # What the tests, benchmarks and measuring scripts (werkzeug/*zeit.sh) use besides.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth clang-format-14 desktop-file-utils
-           appstream dpkg-dev file librsvg2-bin poppler-utils lintian)
+           appstream dpkg-dev file librsvg2-bin poppler-utils lintian xdotool python3 strace)
 fi
 
 fehlend=()

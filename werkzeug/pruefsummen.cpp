@@ -1,6 +1,8 @@
-// Regression guard for the drawing code: drives the real window through every state the
-// controls reach and prints a hash of the scene image of each. One line per presentation,
-// scheme, naming and signal pair (the hash of its 56 steps), one per info display.
+// Regression guard for the drawing code: drives the real window through the states of every
+// presentation, scheme, naming and signal pair, each reached one way (the pair chosen, then
+// step by step forward from time 0), and prints a hash of the scene image of each. One line
+// per presentation, scheme, naming and signal pair (the hash of its 56 steps), one per info
+// display.
 //   sigmora_pruefsummen            the summary lines
 //   sigmora_pruefsummen --schritte one line per time step as well
 #include <QApplication>

@@ -14,22 +14,47 @@ regeln=(
   "zustand/tasten|"
   "zustand/steuerung|signals/ zustand/ texts/ render/ export/"
 )
-fehler=0
+# Each file with the includes each rule that covers it allows, then one awk pass over them all.
+shopt -s nullglob
+zuordnung=()
+dateien=()
 for regel in "${regeln[@]}"; do
-  muster=${regel%%|*}
-  erlaubt=${regel#*|}
-  for datei in $(ls -d ${muster}* 2>/dev/null | xargs -I{} find {} -name '*.cpp' -o -name '*.hpp' 2>/dev/null | sort -u); do
-    while IFS= read -r zeile; do
-      ziel=$(sed -E 's/^#include [<"]([^>"]+)[>"].*/\1/' <<<"$zeile")
-      if [[ $zeile == *'<Q'* ]]; then
-        echo "$datei: Qt im Kern: $zeile"; fehler=1; continue
-      fi
-      [[ $zeile == *'"'* ]] || continue
-      ok=0
-      for e in $erlaubt; do [[ $ziel == $e* ]] && ok=1; done
-      if [ $ok = 0 ]; then echo "$datei: Schicht verletzt: $zeile"; fehler=1; fi
-    done < <(grep -E '^#include' "$datei")
-  done
+  wege=(${regel%%|*}*)
+  [ ${#wege[@]} -gt 0 ] || continue
+  while IFS= read -r datei; do
+    zuordnung+=("$datei|${regel#*|}")
+    dateien+=("$datei")
+  done < <(find "${wege[@]}" \( -name '*.cpp' -o -name '*.hpp' \) | sort -u)
 done
-[ $fehler = 0 ] && echo "Schichten in Ordnung."
-exit $fehler
+[ ${#dateien[@]} -gt 0 ] || { echo "Keine Quelldateien gefunden in $(pwd)."; exit 1; }
+mapfile -t dateien < <(printf '%s\n' "${dateien[@]}" | sort -u)
+printf '%s\n' "${zuordnung[@]}" | awk '
+  FILENAME == "-" {
+    trenner = index($0, "|")
+    datei = substr($0, 1, trenner - 1)
+    saetze_vorher = datei in regeln ? regeln[datei] "|" : ""
+    regeln[datei] = saetze_vorher substr($0, trenner + 1)
+    next
+  }
+  !/^#include/ { next }
+  /<Q/ { print FILENAME ": Qt im Kern: " $0; fehler = 1; next }
+  !/"/ { next }
+  {
+    ziel = $0
+    sub(/^#include "/, "", ziel)
+    sub(/".*/, "", ziel)
+    # Every rule that covers the file must allow the include.
+    n = split(regeln[FILENAME], saetze, "|")
+    for (r = 1; r <= n; ++r) {
+      ok = 0
+      m = split(saetze[r], erlaubt, " ")
+      for (e = 1; e <= m; ++e)
+        if (substr(ziel, 1, length(erlaubt[e])) == erlaubt[e]) ok = 1
+      if (!ok) { print FILENAME ": Schicht verletzt: " $0; fehler = 1; break }
+    }
+  }
+  END {
+    if (!fehler) print "Schichten in Ordnung."
+    exit fehler
+  }
+' - "${dateien[@]}"

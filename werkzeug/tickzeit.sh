@@ -3,19 +3,19 @@
 #   bash werkzeug/tickzeit.sh [build/sigmora] [seconds] [arguments of the program]
 # SCHIRM=1920x1080 sets the virtual screen; with --vollbild the clicks follow the scaled scene.
 set -euo pipefail
+source "$(dirname "$0")/eigenes_xvfb.sh"
 programm=${1:-build/sigmora}
 dauer=${2:-10}
 shift $(($# < 2 ? $# : 2))
-anzeige=:$((80 + RANDOM % 9))
+programme_pruefen Xvfb xdotool awk getconf
+[ -x "$programm" ] || abbrechen "»$programm« ist kein ausführbares Programm."
 schirm=${SCHIRM:-1024x768}
-Xvfb "$anzeige" -noreset -screen 0 "${schirm}x24" >/dev/null 2>&1 &
-xpid=$!
-trap 'kill $xpid $pid 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$anzeige
+xvfb_starten "${schirm}x24"
 "$programm" "$@" &
 pid=$!
+weitere_pids+=("$pid")
 sleep 1.5
+kill -0 "$pid" 2>/dev/null || abbrechen "»$programm« hat sich gleich nach dem Start beendet."
 # A point of the window at 1024×768 on the screen: in full screen scaled and centred as the
 # program places its scene.
 punkt() {
@@ -28,11 +28,14 @@ punkt() {
   esac
 }
 # The interval box: open it, two up to "100 ms", take it; then F5 starts the animation.
-xdotool mousemove $(punkt 970 430 "$@") click 1 2>/dev/null; sleep 0.3
-xdotool key Up Up Return 2>/dev/null; sleep 0.3
-xdotool mousemove $(punkt 460 700 "$@") click 1 key F5 2>/dev/null
+xdotool mousemove $(punkt 970 430 "$@") click 1; sleep 0.3
+xdotool key Up Up Return; sleep 0.3
+xdotool mousemove $(punkt 460 700 "$@") click 1 key F5
 takt=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+cpu() {
+  awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null ||
+    abbrechen "»$programm« hat sich während der Messung beendet."
+}
 vorher=$(cpu)
 sleep "$dauer"
 nachher=$(cpu)

@@ -311,7 +311,7 @@ TEST(MalerLeinwand, AlleWegeMalenDasselbeBild)
             p.drawPicture(0, 0, bild);
         }
         // Replayed as a vector device: the dots as dashes and words as text, so the letters'
-        // edges and the dash ends may differ by a shade (about 4 % of the pixels), no more.
+        // edges and the dash ends may differ by a shade; fewer than one pixel in twelve may.
         int anders = 0;
         for (int y = 0; y < groesse.height(); ++y)
             for (int x = 0; x < groesse.width(); ++x)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <memory>
@@ -116,6 +117,10 @@ TEST(Rasterleinwand, SchriftIstLiberationMonoMitAchtPixelZellen)
     EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QStringLiteral("0123456789")), 80.0);
     EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QString(QChar(0x03C4))), 8.0);
+    // The cells the canvas draws are the layout's: the font fills them as the rules say.
+    EXPECT_EQ(QFontMetricsF(f).horizontalAdvance(QChar(u'0')), zellbreite);
+    EXPECT_EQ(QFontMetrics(f).height(), zellhoehe);
+    EXPECT_EQ(QFontMetrics(f).ascent(), zellgrundlinie);
 }
 
 TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
@@ -128,23 +133,23 @@ TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
     lw.text_out(10, 5, "  ");
     // Blank cells paint the brush colour over what was there.
     for (int x = 10; x < 26; ++x)
-        for (int y = 5; y < 5 + lw.zellhoehe(); ++y)
+        for (int y = 5; y < 5 + zellhoehe; ++y)
             ASSERT_TRUE(ist(lw, x, y, schwarz)) << x << "," << y;
     EXPECT_TRUE(ist(lw, 26, 5, rot));
-    EXPECT_TRUE(ist(lw, 10, 5 + lw.zellhoehe(), rot));
+    EXPECT_TRUE(ist(lw, 10, 5 + zellhoehe, rot));
 
-    auto zelle = [&](int x, int y) { return lw.bild().copy(x, y, 8, lw.zellhoehe()); };
+    auto zelle = [&](int x, int y) { return lw.bild().copy(x, y, 8, zellhoehe); };
     RasterLeinwand ref(80, 40);
     ref.loeschen(schwarz);
     ref.schrift.farbe = weiss;
     ref.text_out(0, 0, "τε");
     lw.schrift.name = schrift_symbol;
     lw.text_out(40, 20, "te");
-    EXPECT_EQ(zelle(40, 20), ref.bild().copy(0, 0, 8, ref.zellhoehe()));
-    EXPECT_EQ(zelle(48, 20), ref.bild().copy(8, 0, 8, ref.zellhoehe()));
+    EXPECT_EQ(zelle(40, 20), ref.bild().copy(0, 0, 8, zellhoehe));
+    EXPECT_EQ(zelle(48, 20), ref.bild().copy(8, 0, 8, zellhoehe));
     lw.schrift.name = schrift_courier;
     lw.text_out(40, 20, "t");
-    EXPECT_NE(zelle(40, 20), ref.bild().copy(0, 0, 8, ref.zellhoehe()));
+    EXPECT_NE(zelle(40, 20), ref.bild().copy(0, 0, 8, zellhoehe));
 }
 
 TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
@@ -195,9 +200,9 @@ TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
 
 TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
 {
-    // After an erase the canvas skips filling blocks that still hold the erase colour and keeps
-    // them without a copy. A canvas erased to another colour and then filled knows none of
-    // that; both must show the same pictures, also when backgrounds are put back.
+    // Drawing on an erased picture, keeping it as a background, drawing over it and putting it
+    // back, also a second background kept on the first: each picture is that of a canvas that
+    // drew the same on a black it filled itself, and putting back gives the kept picture.
     auto grund = [](RasterLeinwand& lw) {
         lw.stift_setzen(rot, 3);
         lw.strecke(5, 3, 70, 30);
@@ -215,7 +220,7 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
         for (int x = v; x < 130; x += 19) lw.strecke(x, 0, x + 4, 60);
         lw.text_out(30 + v, 45, "abc");
     };
-    // The reference: erased to red, then black by a rectangle, so no block is known black.
+    // The reference: erased to red, then black by a rectangle.
     auto referenz = [&] {
         auto ref = std::make_unique<RasterLeinwand>(130, 60);
         ref->loeschen(rot);
@@ -241,7 +246,7 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
         ASSERT_EQ(lw.bild(), hintergrund) << v;
     }
 
-    // A second background kept on the first: its blocks in one colour are those not drawn on.
+    // A second background kept on the first, while the first still holds what it drew over.
     lw.stift_setzen(rot, 1);
     lw.strecke(0, 20, 130, 22);
     lw.hintergrund_merken({2});
@@ -252,8 +257,7 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
         ASSERT_EQ(lw.bild(), zweiter) << v;
     }
 
-    // The next erase in the same colour fills only the blocks drawn on since the last one,
-    // those put back included; an erase in another colour fills them all.
+    // An erase covers everything, in the colour of the last erase as in another.
     lw.loeschen(schwarz);
     grund(lw);
     EXPECT_EQ(lw.bild(), referenz()->bild());
