@@ -10,7 +10,7 @@ namespace sigmora {
 
 namespace {
 
-enum class Geltung { fenster, exportieren };
+enum class Geltung { fenster, exportieren, beide };
 
 struct Option {
     std::string_view name;
@@ -26,6 +26,7 @@ constexpr Option optionen[] = {
     {"--info", true, Geltung::exportieren},      {"--breite", true, Geltung::exportieren},
     {"--skala", true, Geltung::exportieren},     {"--fenster", false, Geltung::exportieren},
     {"--ersetzen", false, Geltung::exportieren}, {"--bildzeit", true, Geltung::exportieren},
+    {"--sprache", true, Geltung::beide},
 };
 
 [[noreturn]] void fehler(const std::string& satz) { throw Aufruffehler(satz); }
@@ -268,6 +269,14 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
     };
     if (kommt_vor("-h", "--help")) {
         aufruf.art = Startart::hilfe;
+        // The help speaks the language asked for, whatever else is wrong.
+        for (std::size_t i = 0; i < argumente.size(); ++i) {
+            const std::string& arg = argumente[i];
+            if (arg == "--sprache" && i + 1 < argumente.size())
+                aufruf.sprache = sprache_aus_kuerzel(argumente[i + 1]);
+            else if (arg.rfind("--sprache=", 0) == 0)
+                aufruf.sprache = sprache_aus_kuerzel(std::string_view(arg).substr(10));
+        }
         return aufruf;
     }
     if (kommt_vor("-V", "--version")) {
@@ -302,6 +311,11 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
         werte[option->name] = wert;
     }
 
+    if (const auto w = werte.find("--sprache"); w != werte.end()) {
+        aufruf.sprache = sprache_aus_kuerzel(w->second);
+        if (!aufruf.sprache)
+            fehler("»--sprache« erwartet »de« oder »en«, nicht " + zitat(w->second) + ".");
+    }
     const bool exportieren = werte.count("--export") > 0;
     if (exportieren && werte.count("--vollbild"))
         fehler("»--vollbild« und »--export« schließen sich aus.");
@@ -315,6 +329,7 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
     }
     aufruf.art = Startart::exportieren;
     aufruf.auftrag = auftrag_lesen(werte);
+    aufruf.auftrag.sprache = aufruf.sprache.value_or(Sprache::deutsch);
     return aufruf;
 }
 
@@ -325,9 +340,9 @@ Aufruf kommandozeile_lesen(int argc, const char* const* argv)
     return kommandozeile_lesen(argumente);
 }
 
-std::string hilfe_text()
+std::string hilfe_text(Sprache sprache)
 {
-    std::string s =
+    std::string s = uebersetzt(
         "SIGMORA – Lehrprogramm zur Faltung\n"
         "\n"
         "Aufruf:\n"
@@ -362,6 +377,8 @@ std::string hilfe_text()
         "                       (sonst 200)\n"
         "  --ersetzen           eine vorhandene Datei ersetzen; sonst bleibt sie, wie sie ist,\n"
         "                       und der Export bricht ab\n"
+        "  --sprache de|en      Sprache der Texte: deutsch (sonst) oder englisch; gilt auch\n"
+        "                       für das Fenster, dort nur für diesen Start\n"
         "  Ein Wert kann auch mit = folgen: --e=3.\n"
         "\n"
         "Beispiele:\n"
@@ -370,7 +387,8 @@ std::string hilfe_text()
         "\n"
         "Rückgabewert: 0 erledigt, 1 Export gescheitert, 2 fehlerhafter Aufruf.\n"
         "\n"
-        "Tasten im Fenster:\n";
+        "Tasten im Fenster:\n",
+        sprache);
     for (const Tastenzeile& zeile : tastentabelle) (s += "  ") += tastenzeile(zeile) + "\n";
     return s;
 }

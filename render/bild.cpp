@@ -106,7 +106,7 @@ namespace {
 constexpr std::uint64_t zeilen_merkmal = 0x5A45494C454EULL;
 
 // What the time-independent part of the picture depends on: the pair, the presentation,
-// the letters, the colours, and the canvas's pen, font and brush at the start.
+// the letters, the language, the colours, and the canvas's pen, font and brush at the start.
 Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw,
                                                       Paar wahl)
 {
@@ -129,7 +129,8 @@ Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, c
                                       lw.stift.farbe,
                                       static_cast<std::uint64_t>(lw.stift.breite),
                                       static_cast<std::uint64_t>(lw.stift.stil),
-                                      lw.schrift.farbe};
+                                      lw.schrift.farbe,
+                                      static_cast<std::uint64_t>(z.sprache)};
     for (char c : lw.schrift.name) k.push_back(static_cast<unsigned char>(c));
     return k;
 }

@@ -223,6 +223,7 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
         {"--fenster", nullptr},
         {"--ersetzen", nullptr},
         {"--bildzeit", "100"},
+        {"--sprache", "en"},
         {"--help", nullptr},
         {"-h", nullptr},
         {"--version", nullptr},
