@@ -3,7 +3,8 @@
 
   katalog.py erzeugen PO HEADER     writes the C++ table the program looks texts up in
   katalog.py pruefen PO ORDNER...   fails when a German text marked in the sources
-                                    (zu_uebersetzen("…"), uebersetzt("…", …) or ui_text("…", …)) has no
+                                    (zu_uebersetzen("…"), uebersetzt("…", …), ui_text("…", …), the scene's
+                                    d.tr("…") and formel(d, "…")) has no
                                     English counterpart, or an empty one
 """
 import pathlib
@@ -88,7 +89,8 @@ def erzeugen(po, ziel):
         ziel.write_text(neu, encoding='utf-8')
 
 
-MARKE = re.compile(r'\b(?:zu_uebersetzen|uebersetzt|ui_text)\s*\(\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)[,)]')
+MARKE = re.compile(
+    r'\b(?:(?:zu_uebersetzen|uebersetzt|ui_text|tr)\s*\(|formel\(\s*d\s*,)\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)[,)]')
 
 
 def markierte_texte(ordner):
