@@ -3,6 +3,8 @@
 // and it touches no other text the German one does not touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,4 +87,34 @@ TEST(SzeneEnglisch, BuchstabenUndBegriffe)
         for (const Vorgang& v : s.lw.texte()) da = da || v.text.find(t) != std::string::npos;
         EXPECT_TRUE(da) << t;
     }
+}
+
+// Each English memo has as many lines as the German one, none longer than the longest German
+// line of the same memo, so it fits the memo as the German text does.
+TEST(SzeneEnglisch, InfotexteSoBreitWieDieDeutschen)
+{
+    for (bool kont : {true, false})
+        for (bool ea : {true, false}) {
+            std::map<std::string, std::vector<std::string>> texte[2];
+            for (Sprache sp : {Sprache::deutsch, Sprache::englisch}) {
+                Szene s(kont, true);
+                s.z.sprache = sp;
+                bezeichnung_setzen(s.z, ea);
+                s.zeichnen(2, 3, 5);
+                texte[sp == Sprache::englisch] = s.infomemos.alle();
+            }
+            for (const auto& [memo, de] : texte[0]) {
+                const std::vector<std::string>& en = texte[1].at(memo);
+                ASSERT_EQ(en.size(), de.size()) << memo;
+                std::size_t breiteste = 0;
+                for (const std::string& z : de)
+                    breiteste = std::max(breiteste, zeichen_von(z).size());
+                for (std::size_t i = 0; i < en.size(); ++i) {
+                    EXPECT_LE(zeichen_von(en[i]).size(), breiteste) << memo << ": " << en[i];
+                    // Where the German memo has text, the English one has too.
+                    if (!de[i].empty() && de[i].find_first_not_of(' ') != std::string::npos)
+                        EXPECT_NE(en[i], de[i]) << memo << ": " << en[i];
+                }
+            }
+        }
 }
