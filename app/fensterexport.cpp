@@ -151,8 +151,8 @@ void TForm1::ueber_zeigen()
             "Multiplizieren.\n\nTasten und Maus:\n",
             sp);
     for (const Tastenzeile& zeile : tastentabelle)
-        text +=
-            QStringLiteral("   ") + QString::fromStdString(tastenzeile(zeile)) + QLatin1Char('\n');
+        text += QStringLiteral("   ") + QString::fromStdString(tastenzeile(zeile, sp)) +
+                QLatin1Char('\n');
     text += ui_text("\nKommandozeile:\n"
                     "   sigmora --vollbild   im Vollbild starten\n"
                     "   sigmora --sprache en   auf Englisch starten (»de«: deutsch)\n"

@@ -37,9 +37,12 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
         if (schrift->keine_schrift) return sigmora::exit_aufruffehler;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
-    // Qt's own dialogs (the file dialog) speak German too.
+    // --sprache holds for this start; otherwise what the user chose last time.
+    const sigmora::Sprache sprache = aufruf.sprache.value_or(sigmora::gespeicherte_sprache());
+    // Qt's own dialogs (the file dialog) speak German too, when the program starts in German.
     QTranslator qt_deutsch;
-    if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (sprache == sigmora::Sprache::deutsch &&
+        qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -49,8 +52,6 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
     sigmora::TForm1 form1(dialoge, schirm);
     sigmora::startmarke("Fenster angelegt");
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
-    // --sprache holds for this start; otherwise what the user chose last time.
-    const sigmora::Sprache sprache = aufruf.sprache.value_or(sigmora::gespeicherte_sprache());
     if (sprache != sigmora::Sprache::deutsch) form1.sprache_waehlen(sprache, false);
     form1.show();
     if (aufruf.vollbild) form1.vollbild_umschalten();

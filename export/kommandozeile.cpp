@@ -389,7 +389,8 @@ std::string hilfe_text(Sprache sprache)
         "\n"
         "Tasten im Fenster:\n",
         sprache);
-    for (const Tastenzeile& zeile : tastentabelle) (s += "  ") += tastenzeile(zeile) + "\n";
+    for (const Tastenzeile& zeile : tastentabelle)
+        (s += "  ") += tastenzeile(zeile, sprache) + "\n";
     return s;
 }
 
