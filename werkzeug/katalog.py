@@ -3,9 +3,10 @@
 
   katalog.py erzeugen PO HEADER     writes the C++ table the program looks texts up in
   katalog.py pruefen PO ORDNER...   fails when a German text marked in the sources
-                                    (zu_uebersetzen("…"), uebersetzt("…", …), ui_text("…", …), the scene's
-                                    d.tr("…") and formel(d, "…")) has no
-                                    English counterpart, or an empty one
+                                    (zu_uebersetzen("…"), uebersetzt("…", …), ui_text("…", …),
+                                    and in the scene d.tr("…") and formel(d, "…")) has no
+                                    English counterpart or an empty one, or when an English
+                                    text fills other printf or Qt arguments (%d, %s, %1 …)
 """
 import pathlib
 import re
@@ -114,10 +115,15 @@ def pruefen(po, ordner):
         if not eintraege.get(text, '').strip():
             print(f'{datei}:{zeile}: ohne englische Fassung: {text!r}')
             fehlt += 1
+    # The English must fill the same printf and Qt arguments (%d, %s, %1 …) in the same order.
+    for de, en in eintraege.items():
+        if en and re.findall(r'%[ds]|%[0-9]', de) != re.findall(r'%[ds]|%[0-9]', en):
+            print(f'{po}: andere Platzhalter als im Deutschen: {en!r}')
+            fehlt += 1
     if gefunden == 0:
         sys.exit('Keine markierten Texte gefunden: falsche Ordner?')
     if fehlt:
-        sys.exit(f'{fehlt} markierte Texte ohne englische Fassung in {po}.')
+        sys.exit(f'{fehlt} Texte ohne passende englische Fassung in {po}.')
     print(f'{gefunden} markierte Texte, alle mit englischer Fassung.')
 
 
