@@ -4,8 +4,12 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "app/form1.hpp"
+#include "app/sprachwahl.hpp"
 #include "app/umbruchknopf.hpp"
 #include "tests/support/fenster.hpp"
 
@@ -54,4 +58,25 @@ TEST(SprachePasst, JedeEnglischeAufschriftInJedemZustand)
         alles_messen(w.f, "nach" + weg);
     }
     EXPECT_TRUE(w.dialoge.fehler_texte.empty());
+}
+
+// The choice survives a restart: German until the user chose English once, whatever the
+// system's locale says; anything unreadable in the settings counts as no choice.
+TEST(Sprachwahl, GespeichertUndNichtVomSystem)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(gespeicherte_sprache(), Sprache::deutsch);
+    sprache_speichern(Sprache::englisch);
+    EXPECT_EQ(gespeicherte_sprache(), Sprache::englisch);
+    sprache_speichern(Sprache::deutsch);
+    EXPECT_EQ(gespeicherte_sprache(), Sprache::deutsch);
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sigmora"),
+              QStringLiteral("sigmora"))
+        .setValue(QStringLiteral("sprache"), QStringLiteral("english"));
+    EXPECT_EQ(gespeicherte_sprache(), Sprache::deutsch);
+    QLocale::setDefault(vorher);
 }
