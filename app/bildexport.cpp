@@ -214,8 +214,9 @@ int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag
     }
     const bool terminal = isatty(STDERR_FILENO) != 0;
     try {
-        const bool fertig = exportieren(auftrag, [terminal](int i, int n) {
-            if (terminal) std::fprintf(stderr, "\rSchritt %d von %d", i, n);
+        const bool fertig = exportieren(auftrag, [&](int i, int n) {
+            if (terminal)
+                std::fprintf(stderr, uebersetzt("\rSchritt %d von %d", auftrag.sprache), i, n);
             return true;
         });
         if (terminal && auftrag.zeitschritte().size() > 1) std::fputs("\n", stderr);
@@ -224,12 +225,15 @@ int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag
         if (terminal && auftrag.zeitschritte().size() > 1) std::fputs("\n", stderr);
         std::fprintf(stderr, "sigmora: %s\n", e.what());
         if (!auftrag.ersetzen && name_belegt(auftrag.datei))
-            std::fputs("Mit --ersetzen wird eine vorhandene Datei ersetzt.\n", stderr);
+            std::fputs(
+                uebersetzt("Mit --ersetzen wird eine vorhandene Datei ersetzt.\n", auftrag.sprache),
+                stderr);
         return exit_export_gescheitert;
     }
     std::error_code fehler;
     const auto pfad = std::filesystem::absolute(auftrag.datei, fehler);
-    std::printf("Gespeichert: %s\n", (fehler ? auftrag.datei : pfad).string().c_str());
+    std::printf(uebersetzt("Gespeichert: %s\n", auftrag.sprache),
+                (fehler ? auftrag.datei : pfad).string().c_str());
     return exit_erfolg;
 }
 

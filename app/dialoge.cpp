@@ -1,6 +1,7 @@
 #include "app/dialoge.hpp"
 
 #include "app/exportdialog.hpp"
+#include "app/sprachwahl.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,12 +9,12 @@
 
 namespace sigmora {
 
-QString titel_von(Meldungsart art)
+QString titel_von(Meldungsart art, Sprache sprache)
 {
     switch (art) {
-    case Meldungsart::information: return QStringLiteral("Informationen");
-    case Meldungsart::bestaetigung: return QStringLiteral("Bestätigen");
-    case Meldungsart::warnung: return QStringLiteral("Warnung");
+    case Meldungsart::information: return ui_text("Informationen", sprache);
+    case Meldungsart::bestaetigung: return ui_text("Bestätigen", sprache);
+    case Meldungsart::warnung: return ui_text("Warnung", sprache);
     }
     return {};
 }
@@ -25,12 +26,12 @@ Antwort Meldungsfenster::zeigen(Meldungsart art, const QString& text, Knoepfe kn
                                                                      : QMessageBox::Question;
     QString zeilen = text;
     zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(symbol, titel_von(art), zeilen, QMessageBox::NoButton, eltern);
+    QMessageBox box(symbol, titel_von(art, sprache), zeilen, QMessageBox::NoButton, eltern);
     box.setTextFormat(Qt::PlainText);
     if (knoepfe == Knoepfe::ja_nein) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+        box.button(QMessageBox::Yes)->setText(ui_text("&Ja", sprache));
+        box.button(QMessageBox::No)->setText(ui_text("&Nein", sprache));
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
@@ -49,7 +50,7 @@ void Meldungsfenster::fehler(const QString& text)
 {
     QString zeilen = text;
     zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), zeilen, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, ui_text("Fehler", sprache), zeilen, QMessageBox::Ok,
                     eltern);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
@@ -63,14 +64,19 @@ std::optional<Exportauftrag> Meldungsfenster::export_erfragen(const Exportauftra
     return dialog.auftrag();
 }
 
-void Meldungsfenster::ueber(const QString& text)
+bool Meldungsfenster::ueber(const QString& text, Sprache s)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über SIGMORA"), text, QMessageBox::Ok,
-                    eltern);
+    QMessageBox box(QMessageBox::NoIcon, ui_text("Über SIGMORA", s), text, QMessageBox::Ok, eltern);
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // Named in both languages, so that whoever cannot read the one finds the other.
+    QPushButton* sprachknopf =
+        box.addButton(s == Sprache::deutsch ? QStringLiteral("Sprache / Language: English")
+                                            : QStringLiteral("Sprache / Language: Deutsch"),
+                      QMessageBox::ActionRole);
     box.exec();
+    return box.clickedButton() == sprachknopf;
 }
 
 } // namespace sigmora

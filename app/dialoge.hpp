@@ -26,8 +26,15 @@ public:
     {
         return std::nullopt;
     }
-    // The box "Über SIGMORA".
-    virtual void ueber(const QString& text) { zeigen(Meldungsart::information, text, Knoepfe::ok); }
+    // The About box; true when the user asks for the other language there.
+    virtual bool ueber(const QString& text, Sprache)
+    {
+        zeigen(Meldungsart::information, text, Knoepfe::ok);
+        return false;
+    }
+
+    // The language of titles and buttons; the callers translate their texts themselves.
+    Sprache sprache = Sprache::deutsch;
 };
 
 // The real boxes: QMessageBox, "&Ja" default, Escape answers "&Nein".
@@ -37,13 +44,13 @@ public:
     Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override;
     void fehler(const QString& text) override;
     std::optional<Exportauftrag> export_erfragen(const Exportauftrag& vorschlag) override;
-    void ueber(const QString& text) override;
+    bool ueber(const QString& text, Sprache sprache) override;
     void eltern_setzen(QWidget* fenster) { eltern = fenster; }
 
 private:
     QWidget* eltern;
 };
 
-QString titel_von(Meldungsart art);
+QString titel_von(Meldungsart art, Sprache sprache = Sprache::deutsch);
 
 } // namespace sigmora

@@ -1,5 +1,7 @@
 #include "app/exportdialog.hpp"
 
+#include "app/sprachwahl.hpp"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -44,30 +46,30 @@ int index_von(Exportformat f) { return static_cast<int>(&formatzeile(f) - export
 
 Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(eltern), vorschlag(v)
 {
-    setWindowTitle(QStringLiteral("Bild exportieren"));
+    setWindowTitle(ui_text("Bild exportieren", vorschlag.sprache));
     auto* form = new QFormLayout(this);
 
     datei = new QLineEdit(QString::fromStdString(v.datei.string()), this);
     datei->setMinimumWidth(360);
     vorgeschlagen = datei->text();
-    auto* waehlen = new QPushButton(QStringLiteral("Auswählen …"), this);
+    auto* waehlen = new QPushButton(ui_text("Auswählen …", vorschlag.sprache), this);
     // Return exports, also with the focus still on this button after choosing a file.
     waehlen->setAutoDefault(false);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(datei, 1);
     zeile->addWidget(waehlen);
-    form->addRow(QStringLiteral("Datei:"), zeile);
+    form->addRow(ui_text("Datei:", vorschlag.sprache), zeile);
 
     format = new QComboBox(this);
     for (const auto& f : exportformate) format->addItem(filter_von(f));
     format->setCurrentIndex(index_von(v.format));
-    form->addRow(QStringLiteral("Format:"), format);
+    form->addRow(ui_text("Format:", vorschlag.sprache), format);
 
     bereich = new QComboBox(this);
-    bereich->addItems({QStringLiteral("nur die Bilder (ohne die Knöpfe rechts)"),
-                       QStringLiteral("das ganze Fenster")});
+    bereich->addItems({ui_text("nur die Bilder (ohne die Knöpfe rechts)", vorschlag.sprache),
+                       ui_text("das ganze Fenster", vorschlag.sprache)});
     bereich->setCurrentIndex(v.bereich == Bildbereich::szene ? 0 : 1);
-    form->addRow(QStringLiteral("Bereich:"), bereich);
+    form->addRow(ui_text("Bereich:", vorschlag.sprache), bereich);
 
     skala = new QDoubleSpinBox(this);
     skala->setRange(kleinste_skala, groesste_skala);
@@ -75,9 +77,9 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     skala->setDecimals(2);
     skala->setValue(v.skala);
     skala->setSuffix(QStringLiteral(" ×"));
-    form->addRow(QStringLiteral("Vergrößerung:"), skala);
+    form->addRow(ui_text("Vergrößerung:", vorschlag.sprache), skala);
 
-    alle = new QCheckBox(QStringLiteral("alle Schritte (0 bis 55)"), this);
+    alle = new QCheckBox(ui_text("alle Schritte (0 bis 55)", vorschlag.sprache), this);
     alle->setChecked(v.alle_zeiten);
     form->addRow(QString(), alle);
 
@@ -86,12 +88,12 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     bildzeit->setSingleStep(50);
     bildzeit->setValue(v.bildzeit_ms);
     bildzeit->setSuffix(QStringLiteral(" ms"));
-    form->addRow(QStringLiteral("Bildzeit (GIF):"), bildzeit);
+    form->addRow(ui_text("Bildzeit (GIF):", vorschlag.sprache), bildzeit);
 
     auto* knoepfe = new QDialogButtonBox(this);
-    knoepfe->addButton(QStringLiteral("Exportieren"), QDialogButtonBox::AcceptRole)
+    knoepfe->addButton(ui_text("Exportieren", vorschlag.sprache), QDialogButtonBox::AcceptRole)
         ->setDefault(true);
-    knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    knoepfe->addButton(ui_text("Abbrechen", vorschlag.sprache), QDialogButtonBox::RejectRole);
     form->addRow(knoepfe);
 
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -140,7 +142,7 @@ void Exportdialog::format_gewaehlt()
 
 void Exportdialog::datei_waehlen()
 {
-    QFileDialog wahl(this, QStringLiteral("Exportdatei wählen"), datei->text());
+    QFileDialog wahl(this, ui_text("Exportdatei wählen", vorschlag.sprache), datei->text());
     wahl.setOption(QFileDialog::DontUseNativeDialog);
     wahl.setAcceptMode(QFileDialog::AcceptSave);
     // Asking about an existing file is the export's own business, with its German box.
@@ -151,11 +153,11 @@ void Exportdialog::datei_waehlen()
     for (const auto& f : exportformate) filter << filter_von(f);
     wahl.setNameFilters(filter);
     wahl.selectNameFilter(filter[format->currentIndex()]);
-    wahl.setLabelText(QFileDialog::Accept, QStringLiteral("Übernehmen"));
-    wahl.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    wahl.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    wahl.setLabelText(QFileDialog::FileType, QStringLiteral("Format:"));
-    wahl.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    wahl.setLabelText(QFileDialog::Accept, ui_text("Übernehmen", vorschlag.sprache));
+    wahl.setLabelText(QFileDialog::Reject, ui_text("Abbrechen", vorschlag.sprache));
+    wahl.setLabelText(QFileDialog::FileName, ui_text("Dateiname:", vorschlag.sprache));
+    wahl.setLabelText(QFileDialog::FileType, ui_text("Format:", vorschlag.sprache));
+    wahl.setLabelText(QFileDialog::LookIn, ui_text("Suchen in:", vorschlag.sprache));
     if (wahl.exec() != QDialog::Accepted || wahl.selectedFiles().isEmpty()) return;
     format->setCurrentIndex(static_cast<int>(filter.indexOf(wahl.selectedNameFilter())));
     datei->setText(wahl.selectedFiles().front());

@@ -12,6 +12,7 @@
 #include "app/bildexport.hpp"
 #include "app/form1.hpp"
 #include "app/malerleinwand.hpp"
+#include "app/sprachwahl.hpp"
 #include "export/bitmapexport.hpp"
 #include "export/exportname.hpp"
 #include "render/bild.hpp"
@@ -74,12 +75,21 @@ Exportauftrag TForm1::aktueller_auftrag() const
     a.bez_ea = zustand.bez_ea;
     a.info = steuerung.bedienung().info;
     a.bildzeit_ms = Timer1->interval();
+    a.sprache = zustand.sprache;
     a.datei = freier_name(exportordner() / exportname(a));
     return a;
 }
 
+void TForm1::sprache_waehlen(Sprache s, bool merken)
+{
+    dialoge.sprache = s;
+    ausfuehren(steuerung.sprache_setzen(s));
+    if (merken) sprache_speichern(s);
+}
+
 void TForm1::bild_exportieren()
 {
+    const Sprache sp = steuerung.zustand().sprache;
     // The animation pauses while the dialog and the export run, and goes on after.
     struct Pause {
         QTimer* t;
@@ -98,11 +108,11 @@ void TForm1::bild_exportieren()
     if (ohne_ordner) ziel = a->datei;
     const QString name = QString::fromStdString(ziel.string());
     if (name_belegt(ziel)) {
-        if (dialoge.zeigen(Meldungsart::bestaetigung,
-                           QStringLiteral("Die Datei  »%1«  gibt es schon.\r\rSoll sie ersetzt "
-                                          "werden?")
-                               .arg(name),
-                           Knoepfe::ja_nein) != Antwort::ja)
+        if (dialoge.zeigen(
+                Meldungsart::bestaetigung,
+                ui_text("Die Datei  »%1«  gibt es schon.\r\rSoll sie ersetzt werden?", sp)
+                    .arg(name),
+                Knoepfe::ja_nein) != Antwort::ja)
             return;
         a->ersetzen = true;
     }
@@ -111,10 +121,9 @@ void TForm1::bild_exportieren()
     std::unique_ptr<QProgressDialog> anzeige;
     const int schritte = static_cast<int>(a->zeitschritte().size());
     if (schritte > 1) {
-        anzeige =
-            std::make_unique<QProgressDialog>(QStringLiteral("Die Schritte werden gezeichnet …"),
-                                              QStringLiteral("Abbrechen"), 0, schritte, this);
-        anzeige->setWindowTitle(QStringLiteral("Bild exportieren"));
+        anzeige = std::make_unique<QProgressDialog>(ui_text("Die Schritte werden gezeichnet …", sp),
+                                                    ui_text("Abbrechen", sp), 0, schritte, this);
+        anzeige->setWindowTitle(ui_text("Bild exportieren", sp));
         anzeige->setWindowModality(Qt::WindowModal);
         anzeige->setMinimumDuration(0);
     }
@@ -139,36 +148,51 @@ void TForm1::bild_exportieren()
 
 void TForm1::ueber_zeigen()
 {
-    QString text = QStringLiteral(
-        "SIGMORA  -  Faltung von Signalen Schritt für Schritt\n"
-        "Version " SIGMORA_VERSION "\n\n"
-        "SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten Systems als "
-        "Faltung des Eingangssignals mit der Impulsantwort entsteht: links als Überlagerung "
-        "der Antworten auf einzelne Impulse, rechts durch Falten, Verschieben und "
-        "Multiplizieren.\n\nTasten und Maus:\n");
+    const Sprache sp = steuerung.zustand().sprache;
+    QString text =
+        QStringLiteral("SIGMORA  -  ") + ui_text("Faltung von Signalen Schritt für Schritt", sp) +
+        QStringLiteral("\nVersion " SIGMORA_VERSION "\n\n") +
+        ui_text(
+            "SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten Systems als "
+            "Faltung des Eingangssignals mit der Impulsantwort entsteht: links als Überlagerung "
+            "der Antworten auf einzelne Impulse, rechts durch Falten, Verschieben und "
+            "Multiplizieren.\n\nTasten und Maus:\n",
+            sp);
     for (const Tastenzeile& zeile : tastentabelle)
-        text +=
-            QStringLiteral("   ") + QString::fromStdString(tastenzeile(zeile)) + QLatin1Char('\n');
-    text +=
-        QStringLiteral("\nKommandozeile:\n"
-                       "   sigmora --vollbild   im Vollbild starten\n"
-                       "   sigmora --export DATEI …   Bild, Animation oder Rechenweg speichern\n"
-                       "   sigmora --help, --version\n"
-                       "Alle Optionen zeigt  »sigmora --help«.\n\n"
-                       "Lizenz: GNU General Public License, Version 3 oder später "
-                       "(GPL-3.0-or-later).");
-    dialoge.ueber(text);
+        text += QStringLiteral("   ") + QString::fromStdString(tastenzeile(zeile, sp)) +
+                QLatin1Char('\n');
+    text += ui_text("\nKommandozeile:\n"
+                    "   sigmora --vollbild   im Vollbild starten\n"
+                    "   sigmora --sprache en   auf Englisch starten (»de«: deutsch)\n"
+                    "   sigmora --export DATEI …   Bild, Animation oder Rechenweg speichern\n"
+                    "   sigmora --help, --version\n"
+                    "Alle Optionen zeigt  »sigmora --help«.\n\n"
+                    "Lizenz: GNU General Public License, Version 3 oder später "
+                    "(GPL-3.0-or-later).\n\n"
+                    "Sprache / Language: im Kontextmenü der Szene oder mit dem Knopf unten.",
+                    sp);
+    if (dialoge.ueber(text, sp))
+        sprache_waehlen(sp == Sprache::deutsch ? Sprache::englisch : Sprache::deutsch, true);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e)
 {
+    const Sprache sp = steuerung.zustand().sprache;
     QMenu menue(this);
-    QAction* exportieren = menue.addAction(QStringLiteral("Bild exportieren …\tStrg+S"));
-    QAction* vollbild_aktion = menue.addAction(vollbild ? QStringLiteral("Vollbild verlassen\tF11")
-                                                        : QStringLiteral("Vollbild\tF11"));
-    QAction* ueber = menue.addAction(QStringLiteral("Über SIGMORA\tF1"));
+    QAction* exportieren = menue.addAction(ui_text("Bild exportieren …\tStrg+S", sp));
+    QAction* vollbild_aktion = menue.addAction(vollbild ? ui_text("Vollbild verlassen\tF11", sp)
+                                                        : ui_text("Vollbild\tF11", sp));
+    QAction* ueber = menue.addAction(ui_text("Über SIGMORA\tF1", sp));
+    // Named in both languages, so that whoever cannot read the one finds the other.
+    QMenu* sprachmenue = menue.addMenu(QStringLiteral("Sprache / Language"));
+    QAction* deutsch = sprachmenue->addAction(QStringLiteral("Deutsch"));
+    QAction* englisch = sprachmenue->addAction(QStringLiteral("English"));
+    for (QAction* a : {deutsch, englisch}) a->setCheckable(true);
+    (sp == Sprache::deutsch ? deutsch : englisch)->setChecked(true);
     QAction* gewaehlt = menue.exec(e->globalPos());
     sicher([&] {
+        if (gewaehlt == deutsch) sprache_waehlen(Sprache::deutsch, true);
+        if (gewaehlt == englisch) sprache_waehlen(Sprache::englisch, true);
         if (gewaehlt == exportieren) bild_exportieren();
         if (gewaehlt == vollbild_aktion) vollbild_umschalten();
         if (gewaehlt == ueber) ueber_zeigen();

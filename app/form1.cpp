@@ -1,5 +1,7 @@
 #include "app/form1.hpp"
 
+#include "app/sprachwahl.hpp"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -369,6 +371,11 @@ void TForm1::anwenden()
         raster.schrift.farbe = z.farben.text;
     }
     if (b.info != gezeigte_info) infoanzeige_anwenden(b.info);
+    if (b.sprache != gezeigte_sprache) {
+        gezeigte_sprache = b.sprache;
+        L_intervall->setText(ui_text("Intervall", b.sprache));
+        Label1->setText(ui_text("Timer-", b.sprache));
+    }
     if (CB_intervall->currentIndex() != b.intervall_index)
         CB_intervall->setCurrentIndex(b.intervall_index);
     // A running timer restarts, so its next tick comes one new interval from now.

@@ -79,6 +79,9 @@ public:
     // for the whole window the controls.
     void abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich);
 
+    // Every text in the language; remembered for the next start when the user chose it.
+    void sprache_waehlen(Sprache s, bool merken);
+
     // The state the scene shows; only the controller changes it.
     const Anzeigezustand& anzeigezustand() const { return steuerung.zustand(); }
 
@@ -138,6 +141,7 @@ private:
     // What the controls show now, to change only what the controller changed.
     Infoseite gezeigte_info = Infoseite::keine;
     bool farben_schwarz = true;
+    Sprache gezeigte_sprache = Sprache::deutsch;
 
     void formcreate();
     void formactivate();

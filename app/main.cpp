@@ -10,13 +10,14 @@
 #include "app/anwendung.hpp"
 #include "app/bildexport.hpp"
 #include "app/form1.hpp"
+#include "app/sprachwahl.hpp"
 #include "app/startmessung.hpp"
 #include "app/startpruefung.hpp"
 #include "export/kommandozeile.hpp"
 
 namespace {
 
-int fenster_starten(int argc, char** argv, bool vollbild)
+int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
 {
     // Where Qt would abort without a screen, say in German what to do.
     const sigmora::Startbefund start = sigmora::startpruefung(argc, argv);
@@ -36,9 +37,12 @@ int fenster_starten(int argc, char** argv, bool vollbild)
         if (schrift->keine_schrift) return sigmora::exit_aufruffehler;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
-    // Qt's own dialogs (the file dialog) speak German too.
+    // --sprache holds for this start; otherwise what the user chose last time.
+    const sigmora::Sprache sprache = aufruf.sprache.value_or(sigmora::gespeicherte_sprache());
+    // Qt's own dialogs (the file dialog) speak German too, when the program starts in German.
     QTranslator qt_deutsch;
-    if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (sprache == sigmora::Sprache::deutsch &&
+        qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -48,8 +52,9 @@ int fenster_starten(int argc, char** argv, bool vollbild)
     sigmora::TForm1 form1(dialoge, schirm);
     sigmora::startmarke("Fenster angelegt");
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
+    if (sprache != sigmora::Sprache::deutsch) form1.sprache_waehlen(sprache, false);
     form1.show();
-    if (vollbild) form1.vollbild_umschalten();
+    if (aufruf.vollbild) form1.vollbild_umschalten();
     return app.exec();
 }
 
@@ -68,7 +73,8 @@ int main(int argc, char** argv)
     }
     switch (aufruf.art) {
     case sigmora::Startart::hilfe:
-        std::fputs(sigmora::hilfe_text().c_str(), stdout);
+        std::fputs(sigmora::hilfe_text(aufruf.sprache.value_or(sigmora::Sprache::deutsch)).c_str(),
+                   stdout);
         return sigmora::exit_erfolg;
     case sigmora::Startart::version:
         std::fputs(sigmora::version_text().c_str(), stdout);
@@ -77,5 +83,5 @@ int main(int argc, char** argv)
         return sigmora::exportieren_ohne_fenster(argc, argv, aufruf.auftrag);
     case sigmora::Startart::fenster: break;
     }
-    return fenster_starten(argc, argv, aufruf.vollbild);
+    return fenster_starten(argc, argv, aufruf);
 }

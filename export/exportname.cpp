@@ -27,10 +27,16 @@ std::filesystem::path freier_name(const std::filesystem::path& pfad)
 
 std::string gespeichert_satz(const Exportauftrag& a)
 {
-    std::string satz(formatzeile(a.format).gespeichert);
-    if (a.alle_zeiten && formatzeile(a.format).schritte == Schrittumfang::wahlweise)
-        satz += " aller 56 Schritte";
-    return satz + " wurde gespeichert:";
+    const bool alle = a.alle_zeiten && formatzeile(a.format).schritte == Schrittumfang::wahlweise;
+    const char* satz = zu_uebersetzen("Das Bild wurde gespeichert:");
+    if (a.format == Exportformat::pdf)
+        satz = alle ? zu_uebersetzen("Das Dokument aller 56 Schritte wurde gespeichert:")
+                    : zu_uebersetzen("Das Dokument wurde gespeichert:");
+    if (a.format == Exportformat::gif) satz = zu_uebersetzen("Die Animation wurde gespeichert:");
+    if (a.format == Exportformat::csv)
+        satz = alle ? zu_uebersetzen("Der Rechenweg aller 56 Schritte wurde gespeichert:")
+                    : zu_uebersetzen("Der Rechenweg wurde gespeichert:");
+    return uebersetzt(satz, a.sprache);
 }
 
 } // namespace sigmora

@@ -10,7 +10,7 @@ namespace sigmora {
 
 namespace {
 
-enum class Geltung { fenster, exportieren };
+enum class Geltung { fenster, exportieren, beide };
 
 struct Option {
     std::string_view name;
@@ -26,6 +26,7 @@ constexpr Option optionen[] = {
     {"--info", true, Geltung::exportieren},      {"--breite", true, Geltung::exportieren},
     {"--skala", true, Geltung::exportieren},     {"--fenster", false, Geltung::exportieren},
     {"--ersetzen", false, Geltung::exportieren}, {"--bildzeit", true, Geltung::exportieren},
+    {"--sprache", true, Geltung::beide},
 };
 
 [[noreturn]] void fehler(const std::string& satz) { throw Aufruffehler(satz); }
@@ -246,6 +247,14 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
     };
     if (kommt_vor("-h", "--help")) {
         aufruf.art = Startart::hilfe;
+        // The help speaks the language asked for, whatever else is wrong.
+        for (std::size_t i = 0; i < argumente.size(); ++i) {
+            const std::string& arg = argumente[i];
+            if (arg == "--sprache" && i + 1 < argumente.size())
+                aufruf.sprache = sprache_aus_kuerzel(argumente[i + 1]);
+            else if (arg.rfind("--sprache=", 0) == 0)
+                aufruf.sprache = sprache_aus_kuerzel(std::string_view(arg).substr(10));
+        }
         return aufruf;
     }
     if (kommt_vor("-V", "--version")) {
@@ -280,6 +289,11 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
         werte[option->name] = wert;
     }
 
+    if (const auto w = werte.find("--sprache"); w != werte.end()) {
+        aufruf.sprache = sprache_aus_kuerzel(w->second);
+        if (!aufruf.sprache)
+            fehler("»--sprache« erwartet »de« oder »en«, nicht " + zitat(w->second) + ".");
+    }
     const bool exportieren = werte.count("--export") > 0;
     if (exportieren && werte.count("--vollbild"))
         fehler("»--vollbild« und »--export« schließen sich aus.");
@@ -293,6 +307,7 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
     }
     aufruf.art = Startart::exportieren;
     aufruf.auftrag = auftrag_lesen(werte);
+    aufruf.auftrag.sprache = aufruf.sprache.value_or(Sprache::deutsch);
     return aufruf;
 }
 
@@ -306,13 +321,13 @@ Aufruf kommandozeile_lesen(int argc, const char* const* argv)
 namespace {
 
 // One line per format, the first after "--export DATEI", the others below it.
-std::string formatzeilen()
+std::string formatzeilen(Sprache sprache)
 {
     const std::string einzug(23, ' ');
     std::string s;
     for (const Formatzeile& z : exportformate) {
         if (!s.empty()) s += ",\n" + einzug;
-        std::string hilfe(z.hilfe);
+        std::string hilfe = uebersetzt(std::string(z.hilfe), sprache);
         const std::string umbruch = "\n" + einzug + std::string(z.endung.size() + 2, ' ');
         for (std::size_t p = 0; (p = hilfe.find('\n', p)) != std::string::npos; p += umbruch.size())
             hilfe.replace(p, 1, umbruch);
@@ -323,9 +338,13 @@ std::string formatzeilen()
 
 } // namespace
 
-std::string hilfe_text()
+std::string hilfe_text(Sprache sprache)
 {
-    std::string s =
+    std::string alle =
+        endungen([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; });
+    if (sprache == Sprache::englisch)
+        if (const auto p = alle.rfind(" und "); p != std::string::npos) alle.replace(p, 5, " and ");
+    std::string s = uebersetzt(
         "SIGMORA – Lehrprogramm zur Faltung\n"
         "\n"
         "Aufruf:\n"
@@ -339,13 +358,16 @@ std::string hilfe_text()
         "  --vollbild           im Vollbild starten, etwa für eine Vorführung\n"
         "\n"
         "Export (das Format folgt aus der Dateiendung):\n"
-        "  --export DATEI       " +
-        formatzeilen() +
-        "  --e N                Eingangssignal 1 bis 6 (sonst 1)\n"
-        "  --g N                Impulsantwort 1 bis 6 (sonst 1)\n"
-        "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
-        "  --zeit alle          alle Zeitschritte; nur für " +
-        endungen([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; }) +
+        "  --export DATEI       ",
+        sprache);
+    s += formatzeilen(sprache);
+    s += uebersetzt("  --e N                Eingangssignal 1 bis 6 (sonst 1)\n"
+                    "  --g N                Impulsantwort 1 bis 6 (sonst 1)\n"
+                    "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
+                    "  --zeit alle          alle Zeitschritte; nur für ",
+                    sprache);
+    s += alle;
+    s += uebersetzt(
         "\n"
         "  --diskret            zeitdiskret statt zeitkontinuierlich\n"
         "  --weiss              weißer statt schwarzer Hintergrund\n"
@@ -360,6 +382,8 @@ std::string hilfe_text()
         "                       (sonst 200)\n"
         "  --ersetzen           eine vorhandene Datei ersetzen; sonst bleibt sie, wie sie ist,\n"
         "                       und der Export bricht ab\n"
+        "  --sprache de|en      Sprache der Texte: deutsch (sonst) oder englisch; gilt auch\n"
+        "                       für das Fenster, dort nur für diesen Start\n"
         "  Ein Wert kann auch mit = folgen: --e=3.\n"
         "\n"
         "Beispiele:\n"
@@ -368,8 +392,10 @@ std::string hilfe_text()
         "\n"
         "Rückgabewert: 0 erledigt, 1 Export gescheitert, 2 fehlerhafter Aufruf.\n"
         "\n"
-        "Tasten im Fenster:\n";
-    for (const Tastenzeile& zeile : tastentabelle) (s += "  ") += tastenzeile(zeile) + "\n";
+        "Tasten im Fenster:\n",
+        sprache);
+    for (const Tastenzeile& zeile : tastentabelle)
+        (s += "  ") += tastenzeile(zeile, sprache) + "\n";
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/exportformate.hpp"
+#include "texts/sprache.hpp"
 #include "zustand/tasten.hpp"
 
 namespace sigmora {
@@ -49,6 +50,7 @@ struct Exportauftrag {
     std::optional<int> breite; // --breite exactly as given
     bool ersetzen = false;     // an existing file may be replaced
     int bildzeit_ms = 200;     // GIF frame time
+    Sprache sprache = Sprache::deutsch;
 
     // The time steps to draw, in order: {zeit}, or 0..55.
     std::vector<int> zeitschritte() const;
@@ -63,8 +65,9 @@ enum class Startart { fenster, hilfe, version, exportieren };
 
 struct Aufruf {
     Startart art = Startart::fenster;
-    bool vollbild = false; // window: start full-screen
-    Exportauftrag auftrag; // only for Startart::exportieren
+    bool vollbild = false;          // window: start full-screen
+    std::optional<Sprache> sprache; // --sprache: the window's language for this start only
+    Exportauftrag auftrag;          // only for Startart::exportieren
 };
 
 // A wrong command line; the message is one German sentence. The program prints it with
@@ -83,8 +86,8 @@ inline constexpr std::string_view aufruf_hinweis = "Eine Übersicht zeigt »sigm
 Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente);
 Aufruf kommandozeile_lesen(int argc, const char* const* argv);
 
-// The German help: every option and the keys of the window, from the key table.
-std::string hilfe_text();
+// The help: every option and the keys of the window, from the key table.
+std::string hilfe_text(Sprache sprache = Sprache::deutsch);
 
 // "SIGMORA 1.0.0" with a line break.
 std::string version_text();

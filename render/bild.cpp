@@ -53,12 +53,32 @@ void verlauf_berechnen(Anzeigezustand& z, int zeit)
     for (int k = 0; k <= zeit; ++k) ausgang_berechnen(z, k);
 }
 
+std::string formel(const Durchgang& d, const char* deutsch)
+{
+    const std::string vorlage = d.tr(deutsch);
+    std::string s;
+    for (std::size_t i = 0; i < vorlage.size(); ++i) {
+        const char c = i + 1 < vorlage.size() && vorlage[i] == '%' ? vorlage[i + 1] : '\0';
+        const char16_t zeichen = c == 'e' || c == 'E'   ? d.z.zeichen_e
+                                 : c == 'a' || c == 'A' ? d.z.zeichen_a
+                                 : c == 'g' || c == 'G' ? d.z.zeichen_g
+                                                        : u'\0';
+        if (zeichen == u'\0') {
+            s += vorlage[i];
+            continue;
+        }
+        s += als_text(c >= 'a' ? zeichen : gross(zeichen));
+        ++i;
+    }
+    return s;
+}
+
 namespace {
 
 void auswahl_und_rahmen(const Durchgang& d)
 {
-    d.lw.text_out(940, 35, "[ Nr=" + std::to_string(d.wahl.e) + " ]");
-    d.lw.text_out(940, 90, "[ Nr=" + std::to_string(d.wahl.g) + " ]");
+    d.lw.text_out(940, 35, d.tr("[ Nr=") + std::to_string(d.wahl.e) + " ]");
+    d.lw.text_out(940, 90, d.tr("[ Nr=") + std::to_string(d.wahl.g) + " ]");
 
     d.lw.stift_setzen(d.z.farben.text, 2);
     d.lw.strecke(0, 108, 928, 108);
@@ -69,22 +89,24 @@ void auswahl_und_rahmen(const Durchgang& d)
 
 void mittelkasten(const Durchgang& d)
 {
-    static constexpr const char* links[] = {
-        "< < < < < < < < < < < < < < <",  "< Der linke Bildteil zeigt    ",
-        "< eine anschauliche Erklärung ", "< der Faltungsoperation.      ",
-        "<                             ", "<  Nähere Informationen dazu  ",
-        "<      erhalten Sie hier      ", "<                             ",
-        "<                             ", "< < < < < < < < < < < < < < < ",
+    const char* links[] = {
+        "< < < < < < < < < < < < < < <",        d.tr("< Der linke Bildteil zeigt    "),
+        d.tr("< eine anschauliche Erklärung "), d.tr("< der Faltungsoperation.      "),
+        "<                             ",       d.tr("<  Nähere Informationen dazu  "),
+        d.tr("<      erhalten Sie hier      "), "<                             ",
+        "<                             ",       "< < < < < < < < < < < < < < < ",
     };
     const char* rechts[] = {
         "> > > > > > > > > > > > > > >",
-        "  Der rechte Bildteil zeigt >",
-        "  die Faltungsoperation, so >",
-        d.z.kont_modus ? "  wie sie mit dem Faltungs- >" : "  wie sie mit der Faltungs- >",
-        d.z.kont_modus ? "  Integral ausgeführt wird. >" : "  Summe ausgeführt wird.    >",
+        d.tr("  Der rechte Bildteil zeigt >"),
+        d.tr("  die Faltungsoperation, so >"),
+        d.z.kont_modus ? d.tr("  wie sie mit dem Faltungs- >")
+                       : d.tr("  wie sie mit der Faltungs- >"),
+        d.z.kont_modus ? d.tr("  Integral ausgeführt wird. >")
+                       : d.tr("  Summe ausgeführt wird.    >"),
         "                            >",
-        "  Nähere Informationen dazu >",
-        "      erhalten Sie hier     >",
+        d.tr("  Nähere Informationen dazu >"),
+        d.tr("      erhalten Sie hier     >"),
         "                            >",
         "                            >",
         "> > > > > > > > > > > > > > >",
@@ -96,8 +118,8 @@ void mittelkasten(const Durchgang& d)
     d.lw.rectangle(345, 435, 588, 620);
     y = 440;
     for (const char* zeile : rechts) d.lw.text_out(350, y, zeile), y += 16;
-    d.lw.text_out(350, 645, "Beide Betrachtungen führen   ");
-    d.lw.text_out(350, 661, "  zum gleichen Ergebnis!     ");
+    d.lw.text_out(350, 645, d.tr("Beide Betrachtungen führen   "));
+    d.lw.text_out(350, 661, d.tr("  zum gleichen Ergebnis!     "));
 }
 
 namespace {
@@ -106,7 +128,7 @@ namespace {
 constexpr std::uint64_t zeilen_merkmal = 0x5A45494C454EULL;
 
 // What the time-independent part of the picture depends on: the pair, the presentation,
-// the letters, the colours, and the canvas's pen, font and brush at the start.
+// the letters, the language, the colours, and the canvas's pen, font and brush at the start.
 Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw,
                                                       Paar wahl)
 {
@@ -129,7 +151,8 @@ Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, c
                                       lw.stift.farbe,
                                       static_cast<std::uint64_t>(lw.stift.breite),
                                       static_cast<std::uint64_t>(lw.stift.stil),
-                                      lw.schrift.farbe};
+                                      lw.schrift.farbe,
+                                      static_cast<std::uint64_t>(z.sprache)};
     for (char c : lw.schrift.name) k.push_back(static_cast<unsigned char>(c));
     return k;
 }

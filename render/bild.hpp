@@ -66,7 +66,13 @@ struct Durchgang {
     static constexpr int mini_hoehe = 26; // height of amplitude 1 in the system strip
 
     Notation n() const { return notation(z); }
+    // A German text of the scene in the state's language.
+    const char* tr(const char* deutsch) const { return uebersetzt(deutsch, z.sprache); }
 };
+
+// A formula of the scene in the state's language, with %e, %a, %g the letters of input,
+// output and response and %E, %A, %G their capitals.
+std::string formel(const Durchgang& d, const char* deutsch);
 
 // Where a picture both views draw stands, and the few ways the two copies differ.
 struct Ansicht {

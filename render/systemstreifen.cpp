@@ -47,8 +47,8 @@ void eingang_plot(const Durchgang& d, const Notation& n)
     d.lw.move_to(x0, y0);
     d.lw.line_to(x0, y0 - d.mini_hoehe);
 
-    d.lw.text_out(x0 + 100, y0 - 42, "Eingangssignal");
-    d.lw.text_out(x0 + 100, y0 - 22, zeichen(d.z.zeichen_e) + n.zeit + " : Einheits-Impuls");
+    d.lw.text_out(x0 + 100, y0 - 42, d.tr("Eingangssignal"));
+    d.lw.text_out(x0 + 100, y0 - 22, zeichen(d.z.zeichen_e) + n.zeit + d.tr(" : Einheits-Impuls"));
     mini_beschriftung(d, y0, zeichen(d.z.zeichen_e) + n.zeit);
 }
 
@@ -81,8 +81,9 @@ void antwort_plot(const Durchgang& d, const Notation& n)
     }
 
     const std::string a = zeichen(d.z.zeichen_a);
-    d.lw.text_out(x0 + 100, y0 - 45, "Ausgangssignal");
-    d.lw.text_out(x0 + 100, y0 - 25, a + n.zeit + " = E I A = " + zeichen(d.z.zeichen_g) + n.zeit);
+    d.lw.text_out(x0 + 100, y0 - 45, d.tr("Ausgangssignal"));
+    d.lw.text_out(x0 + 100, y0 - 25,
+                  a + n.zeit + d.tr(" = E I A = ") + zeichen(d.z.zeichen_g) + n.zeit);
     mini_beschriftung(d, y0, a + n.zeit);
     d.lw.text_out(x0 - 4, y0 + 1, "0");
 
@@ -117,13 +118,13 @@ void systemblock(const Durchgang& d, const Notation& n)
 
     d.lw.text_out(600, 27,
                   gross_zeichen(z.zeichen_a) + n.bild + "= " + gross_zeichen(z.zeichen_e) + n.bild +
-                      " · " + gross_zeichen(z.zeichen_g) + n.bild + "    [ Produkt ]");
+                      " · " + gross_zeichen(z.zeichen_g) + n.bild + d.tr("    [ Produkt ]"));
     d.lw.text_out(600, 59,
                   zeichen(z.zeichen_a) + n.zeit + "= " + zeichen(z.zeichen_e) + n.zeit + " * " +
-                      zeichen(z.zeichen_g) + n.zeit + "    [ Faltung ]");
-    d.lw.text_out(435, 4, "Lineares System :    E I A = Einheits-Impuls-Antwort ");
-    d.lw.text_out(450, 32, "Ü.-Fkt.:  " + gross_zeichen(z.zeichen_g) + n.bild);
-    d.lw.text_out(450, 54, "E I A  :  " + zeichen(z.zeichen_g) + n.zeit);
+                      zeichen(z.zeichen_g) + n.zeit + d.tr("    [ Faltung ]"));
+    d.lw.text_out(435, 4, d.tr("Lineares System :    E I A = Einheits-Impuls-Antwort "));
+    d.lw.text_out(450, 32, d.tr("Ü.-Fkt.:  ") + gross_zeichen(z.zeichen_g) + n.bild);
+    d.lw.text_out(450, 54, d.tr("E I A  :  ") + zeichen(z.zeichen_g) + n.zeit);
 }
 
 // The integral leaves two-blank gaps for the Greek integration variable.
@@ -131,14 +132,12 @@ void formelzeile(const Durchgang& d)
 {
     const Anzeigezustand& z = d.z;
     if (z.kont_modus) {
+        // The English formula keeps the gaps in the same cells.
         d.lw.text_out(380, 87,
-                      "Faltungs-Integral:  " + zeichen(z.zeichen_a) + "(t) = Integral { " +
-                          zeichen(z.zeichen_e) + "(  ) · " + zeichen(z.zeichen_g) + "(t-  ) } d  ");
+                      formel(d, "Faltungs-Integral:  %a(t) = Integral { %e(  ) · %g(t-  ) } d  "));
         symbol_ausgeben(d, {{704, 86}, {783, 86}, {838, 86}});
     } else {
-        d.lw.text_out(380, 87,
-                      "Faltungs-Summe:  " + zeichen(z.zeichen_a) + "[k] = Summe { " +
-                          zeichen(z.zeichen_e) + "[i] · " + zeichen(z.zeichen_g) + "[k-i] }");
+        d.lw.text_out(380, 87, formel(d, "Faltungs-Summe:  %a[k] = Summe { %e[i] · %g[k-i] }"));
     }
 }
 

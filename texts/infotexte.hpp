@@ -1,4 +1,4 @@
-// The German explanatory texts of the four info memos.
+// The explanatory texts of the four info memos, in the state's language.
 #pragma once
 #include <string>
 

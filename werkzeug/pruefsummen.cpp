@@ -5,6 +5,7 @@
 // display.
 //   sigmora_pruefsummen            the summary lines
 //   sigmora_pruefsummen --schritte one line per time step as well
+//   sigmora_pruefsummen --sprache en   the same states in English
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,12 +85,19 @@ struct Fahrer {
 
 int main(int argc, char** argv)
 {
-    const bool schritte = argc > 1 && std::strcmp(argv[1], "--schritte") == 0;
+    bool schritte = false;
+    Sprache sprache = Sprache::deutsch;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--schritte") == 0) schritte = true;
+        if (std::strcmp(argv[i], "--sprache") == 0 && i + 1 < argc)
+            sprache = sprache_aus_kuerzel(argv[++i]).value_or(Sprache::deutsch);
+    }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     umgebung_vorbereiten();
     Stille dialoge;
     Anwendung app(argc, argv, dialoge);
     TForm1 f(dialoge, {1024, 768, 96});
+    if (sprache != Sprache::deutsch) f.sprache_waehlen(sprache, false);
     f.show();
     Fahrer w{f};
 

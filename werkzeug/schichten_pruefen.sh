@@ -7,11 +7,11 @@ cd "${1:-$(dirname "$0")/..}"
 regeln=(
   "signals|signals/"
   "render/farbe|"
-  "zustand/anzeigezustand|signals/ render/farbe.hpp zustand/anzeigezustand"
+  "zustand/anzeigezustand|signals/ render/farbe.hpp zustand/anzeigezustand texts/sprache.hpp"
   "texts|signals/ zustand/anzeigezustand texts/"
   "render|signals/ zustand/anzeigezustand texts/ render/"
   "export|signals/ zustand/anzeigezustand zustand/tasten.hpp texts/ render/ export/"
-  "zustand/tasten|"
+  "zustand/tasten|texts/sprache.hpp"
   "zustand/steuerung|signals/ zustand/ texts/ render/ export/"
 )
 # Each file with the includes each rule that covers it allows, then one awk pass over them all.

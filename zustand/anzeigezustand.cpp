@@ -12,9 +12,11 @@ void farbsatz_setzen(Anzeigezustand& z, bool schwarz)
 
 void bezeichnung_setzen(Anzeigezustand& z, bool ea)
 {
-    z.zeichen_e = ea ? u'e' : u'x';
-    z.zeichen_a = ea ? u'a' : u'y';
-    z.zeichen_g = u'g';
+    // English textbooks: x, y, h; control engineering: u, y, g.
+    const bool englisch = z.sprache == Sprache::englisch;
+    z.zeichen_e = englisch ? (ea ? u'x' : u'u') : (ea ? u'e' : u'x');
+    z.zeichen_a = englisch ? u'y' : (ea ? u'a' : u'y');
+    z.zeichen_g = englisch && ea ? u'h' : u'g';
     z.name_var = ea ? "tau" : "epsilon";
     z.zeichen_var = ea ? u't' : u'e';
     z.bez_ea = ea;

@@ -5,6 +5,7 @@
 
 #include "render/farbe.hpp"
 #include "signals/abtastwerte.hpp"
+#include "texts/sprache.hpp"
 
 namespace sigmora {
 
@@ -53,6 +54,7 @@ struct Anzeigezustand {
     bool bez_ea = true;
     bool hg_schwarz = true;
     bool anim_laeuft = false;
+    Sprache sprache = Sprache::deutsch;
 
     char16_t zeichen_e = u'e';
     char16_t zeichen_a = u'a';
@@ -74,7 +76,8 @@ void ausgang_loeschen(Anzeigezustand& z);
 // Puts one colour set in force, with hg_schwarz.
 void farbsatz_setzen(Anzeigezustand& z, bool schwarz);
 
-// e/a naming (true) or x/y naming (false): the four letters, name_var and bez_ea together.
+// e/a naming (true) or x/y naming (false), in English x/y/h or u/y/g: the four letters,
+// name_var and bez_ea together.
 void bezeichnung_setzen(Anzeigezustand& z, bool ea);
 
 // A letter as UTF-8 text.

@@ -13,33 +13,34 @@ namespace {
 // wraps inside its 80-pixel button; the odd spacing, and the different captions of the
 // same state (three "Start Animation", "kont -> disk" after renaming), are intended.
 namespace aufschrift {
-constexpr const char* kontdisk_anfang = "Zeitdiskrete    Signale        zeichnen";
-constexpr const char* kontdisk_diskret = "Zeitdiskrete     Signale        zeichnen";
-constexpr const char* kontdisk_kontinuierlich = "Zeitkontin.      Signale        zeichnen";
-constexpr const char* kontdisk_umbenannt_kont = "kont -> disk";
-constexpr const char* kontdisk_umbenannt_disk = "disk -> kont";
-constexpr const char* einzel = "Neue Zeit:       t : = t + 1";
-constexpr const char* start_anfang = "      Start       Animation";
-constexpr const char* start_nach_einzel = "    Start         Animation";
-constexpr const char* start = "    Start       Animation";
-constexpr const char* stop = "    Stop       Animation";
-constexpr const char* hintergrund_weiss = "Hintergrund        weiß";
-constexpr const char* hintergrund_schwarz = "Hintergrund      schwarz";
-constexpr const char* bitmap = "    Bild als          Bitmap        speichern   ";
-constexpr const char* bezeichnung = "e(t) <--> x(t)  a(t) <--> y(t)";
-constexpr const char* beenden = "Programm      beenden";
-constexpr const char* info_rechts = "Info rechts";
-constexpr const char* info_links = "Info links";
-constexpr const char* info_beenden = "Infoanzeige     beenden";
-constexpr const char* wahl = " Wahl  ";
+constexpr const char* kontdisk_anfang = zu_uebersetzen("Zeitdiskrete    Signale        zeichnen");
+constexpr const char* kontdisk_diskret = zu_uebersetzen("Zeitdiskrete     Signale        zeichnen");
+constexpr const char* kontdisk_kontinuierlich =
+    zu_uebersetzen("Zeitkontin.      Signale        zeichnen");
+constexpr const char* kontdisk_umbenannt_kont = zu_uebersetzen("kont -> disk");
+constexpr const char* kontdisk_umbenannt_disk = zu_uebersetzen("disk -> kont");
+constexpr const char* einzel = zu_uebersetzen("Neue Zeit:       t : = t + 1");
+constexpr const char* start_anfang = zu_uebersetzen("      Start       Animation");
+constexpr const char* start_nach_einzel = zu_uebersetzen("    Start         Animation");
+constexpr const char* start = zu_uebersetzen("    Start       Animation");
+constexpr const char* stop = zu_uebersetzen("    Stop       Animation");
+constexpr const char* hintergrund_weiss = zu_uebersetzen("Hintergrund        weiß");
+constexpr const char* hintergrund_schwarz = zu_uebersetzen("Hintergrund      schwarz");
+constexpr const char* bitmap = zu_uebersetzen("    Bild als          Bitmap        speichern   ");
+constexpr const char* bezeichnung = zu_uebersetzen("e(t) <--> x(t)  a(t) <--> y(t)");
+constexpr const char* beenden = zu_uebersetzen("Programm      beenden");
+constexpr const char* info_rechts = zu_uebersetzen("Info rechts");
+constexpr const char* info_links = zu_uebersetzen("Info links");
+constexpr const char* info_beenden = zu_uebersetzen("Infoanzeige     beenden");
+constexpr const char* wahl = zu_uebersetzen(" Wahl  ");
 constexpr const char* zusatz_t = " ( t )";
 constexpr const char* zusatz_i = " [ i ]";
 constexpr const char* zusatz_k = " [ k ]";
 } // namespace aufschrift
 
-std::string wahltext(char16_t zeichen, const char* zusatz)
+std::string wahltext(char16_t zeichen, const char* zusatz, Sprache sprache)
 {
-    return aufschrift::wahl + als_text(zeichen) + zusatz;
+    return uebersetzt(aufschrift::wahl, sprache) + als_text(zeichen) + zusatz;
 }
 
 std::uint8_t naechste_wahl(std::uint8_t w) { return w + 1 > 6 ? 1 : w + 1; }
@@ -67,12 +68,12 @@ Steuerung::Steuerung()
 Bedienung Steuerung::bedienung() const
 {
     Bedienung b;
-    auto setzen = [&](Knopf k, std::string text, bool sichtbar = true, bool aktiv = true) {
-        b.knoepfe[static_cast<std::size_t>(k)] = {std::move(text), sichtbar, aktiv};
+    auto setzen = [&](Knopf k, const std::string& text, bool sichtbar = true, bool aktiv = true) {
+        b.knoepfe[static_cast<std::size_t>(k)] = {uebersetzt(text, z.sprache), sichtbar, aktiv};
     };
     const bool frei = info == Infoseite::keine;
-    setzen(Knopf::uein, wahltext(z.zeichen_e, wahl_zusatz));
-    setzen(Knopf::eia, wahltext(z.zeichen_g, wahl_zusatz));
+    setzen(Knopf::uein, wahltext(z.zeichen_e, wahl_zusatz, z.sprache));
+    setzen(Knopf::eia, wahltext(z.zeichen_g, wahl_zusatz, z.sprache));
     setzen(Knopf::einzel, aufschrift::einzel);
     setzen(Knopf::start, start_text);
     setzen(Knopf::kontdisk, kontdisk_text, true, frei);
@@ -86,6 +87,7 @@ Bedienung Steuerung::bedienung() const
     setzen(Knopf::bmp, aufschrift::bitmap);
     setzen(Knopf::beenden, aufschrift::beenden);
     b.info = info;
+    b.sprache = z.sprache;
     b.animation = z.anim_laeuft;
     b.intervall_index = intervall;
     b.intervall_ms = intervalle_ms[static_cast<std::size_t>(intervall)];
@@ -248,6 +250,15 @@ Wirkung Steuerung::zeitschritt()
     return zeichnen(Durchlauf::zeitschritt);
 }
 
+Wirkung Steuerung::sprache_setzen(Sprache s)
+{
+    if (s == z.sprache) return {};
+    // Time, choices and animation stay; the letters follow the language's textbooks.
+    z.sprache = s;
+    bezeichnung_setzen(z, z.bez_ea);
+    return zeichnen();
+}
+
 Wirkung Steuerung::intervall_waehlen(int index)
 {
     if (index >= 0 && index < static_cast<int>(intervalle_ms.size())) intervall = index;
@@ -257,6 +268,7 @@ Wirkung Steuerung::intervall_waehlen(int index)
 void Steuerung::herstellen(const Exportauftrag& a, int zeit)
 {
     if (info != Infoseite::keine) infoanzeige_beenden();
+    sprache_setzen(a.sprache);
     if (z.kont_modus != a.kont_modus) kontdisk_umschalten();
     if (z.bez_ea != a.bez_ea) bezeichnung_umschalten();
     if (z.hg_schwarz != a.hg_schwarz) hintergrund_umschalten();

@@ -48,6 +48,7 @@ struct Bedienung {
     bool animation = false;            // the timer runs
     int intervall_index = intervall_anfang;
     int intervall_ms = intervalle_ms[intervall_anfang];
+    Sprache sprache = Sprache::deutsch; // of every text the face shows
     bool operator==(const Bedienung&) const = default;
 
     const Knopfbild& operator[](Knopf k) const { return knoepfe[static_cast<std::size_t>(k)]; }
@@ -92,6 +93,8 @@ public:
     Wirkung zeitschritt();
     // The interval list's entry 0..4; others are ignored.
     Wirkung intervall_waehlen(int index);
+    // The language of every text; the scene is drawn anew, all else stays.
+    Wirkung sprache_setzen(Sprache s);
 
     // Puts this controller into a job's state at one time step, by the same actions the
     // controls take, without drawing: what the window would show after them, captions too.

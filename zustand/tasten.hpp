@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/sprache.hpp"
+
 namespace sigmora {
 
 // The keys the program knows, by what is printed on them; any other key passes on.
@@ -42,26 +44,32 @@ enum class Tastenwirkung : std::uint8_t {
 struct Tastenzeile {
     Taste erste, zweite; // Taste::keine where a row has fewer keys
     Tastenwirkung wirkung;
-    std::string_view tasten; // as printed for the user
+    std::string_view tasten; // as printed for the user, German; views of whole literals
     std::string_view text;   // what it does
 };
 
 inline constexpr std::array<Tastenzeile, 11> tastentabelle{{
-    {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, "Bild ↓ / Pfeil rechts",
-     "ein Zeitschritt vor"},
-    {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, "Bild ↑ / Pfeil links",
-     "ein Zeitschritt zurück"},
-    {Taste::pos1, Taste::keine, Tastenwirkung::anfang, "Pos1", "Zeit 0"},
-    {Taste::ende, Taste::keine, Tastenwirkung::ende, "Ende", "Zeit 55"},
-    {Taste::f5, Taste::keine, Tastenwirkung::animation, "F5", "Animation starten/anhalten"},
-    {Taste::f11, Taste::keine, Tastenwirkung::vollbild, "F11", "Vollbild ein/aus"},
-    {Taste::esc, Taste::keine, Tastenwirkung::vollbild_verlassen, "Esc", "Vollbild verlassen"},
-    {Taste::f1, Taste::keine, Tastenwirkung::ueber, "F1", "Über SIGMORA"},
-    {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, "Strg+S", "Bild exportieren"},
-    {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen, "Mausklick oder Ziehen auf einem Bild",
-     "Zeit setzen"},
-    {Taste::keine, Taste::keine, Tastenwirkung::menue, "Rechte Maustaste auf der Szene",
-     "Menü mit Export, Vollbild und „Über SIGMORA“"},
+    {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, zu_uebersetzen("Bild ↓ / Pfeil rechts"),
+     zu_uebersetzen("ein Zeitschritt vor")},
+    {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, zu_uebersetzen("Bild ↑ / Pfeil links"),
+     zu_uebersetzen("ein Zeitschritt zurück")},
+    {Taste::pos1, Taste::keine, Tastenwirkung::anfang, zu_uebersetzen("Pos1"),
+     zu_uebersetzen("Zeit 0")},
+    {Taste::ende, Taste::keine, Tastenwirkung::ende, zu_uebersetzen("Ende"),
+     zu_uebersetzen("Zeit 55")},
+    {Taste::f5, Taste::keine, Tastenwirkung::animation, "F5",
+     zu_uebersetzen("Animation starten/anhalten")},
+    {Taste::f11, Taste::keine, Tastenwirkung::vollbild, "F11", zu_uebersetzen("Vollbild ein/aus")},
+    {Taste::esc, Taste::keine, Tastenwirkung::vollbild_verlassen, "Esc",
+     zu_uebersetzen("Vollbild verlassen")},
+    {Taste::f1, Taste::keine, Tastenwirkung::ueber, "F1", zu_uebersetzen("Über SIGMORA")},
+    {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, zu_uebersetzen("Strg+S"),
+     zu_uebersetzen("Bild exportieren")},
+    {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen,
+     zu_uebersetzen("Mausklick oder Ziehen auf einem Bild"), zu_uebersetzen("Zeit setzen")},
+    {Taste::keine, Taste::keine, Tastenwirkung::menue,
+     zu_uebersetzen("Rechte Maustaste auf der Szene"),
+     zu_uebersetzen("Menü mit Export, Vollbild und „Über SIGMORA“")},
 }};
 
 // What a key does; nothing for a key of no row.
@@ -74,9 +82,9 @@ constexpr std::optional<Tastenwirkung> tastenwirkung(Taste t)
 }
 
 // One row as --help and the About box print it: "F5: Animation starten/anhalten".
-inline std::string tastenzeile(const Tastenzeile& z)
+inline std::string tastenzeile(const Tastenzeile& z, Sprache s = Sprache::deutsch)
 {
-    return std::string(z.tasten) + ": " + std::string(z.text);
+    return std::string(uebersetzt(z.tasten.data(), s)) + ": " + uebersetzt(z.text.data(), s);
 }
 
 } // namespace sigmora

@@ -20,7 +20,8 @@ void aktuelle_zeit(const Durchgang& d, int x_t)
     if (x_t > x0 + 281) return;
     zeitpfeil_zeichnen(d, x_t, 175 - d.skala_eingang);
     d.lw.text_out(x0 + 50, 138 - d.mini_hoehe,
-                  "Aktuelle Zeit " + std::string(d.n().achse) + "=" + std::to_string(d.zeitindex));
+                  d.tr("Aktuelle Zeit ") + std::string(d.n().achse) + "=" +
+                      std::to_string(d.zeitindex));
     d.lw.stift_setzen(d.z.farben.zeitmarke, 1, Stiftstil::punktiert);
     d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
 }

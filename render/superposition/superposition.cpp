@@ -50,8 +50,9 @@ std::string ablesung(const Durchgang& d)
     const int z = d.zeitindex;
     const Notation no = d.n();
     const std::string n = std::to_string(z);
-    return "Aktuelle Zeit " + std::string(no.achse) + "=" + n + ":  " + als_text(d.z.zeichen_e) +
-           no.auf + n + no.zu + "=" + drei_stellen(d.z.signal_werte[5L * z + 1]);
+    return d.tr("Aktuelle Zeit ") + std::string(no.achse) + "=" + n + ":  " +
+           als_text(d.z.zeichen_e) + no.auf + n + no.zu + "=" +
+           drei_stellen(d.z.signal_werte[5L * z + 1]);
 }
 
 // Drawn once per row: each row's dotted line cuts through the bars drawn before it.

@@ -120,8 +120,13 @@ struct Gesicht {
             z.farben.beitrag != f.beitrag || z.farben.zeitmarke != f.zeitmarke ||
             z.farben.memo != f.memo)
             return "Farbsatz passt nicht zum Hintergrund";
-        if ((z.zeichen_e == u'e') != z.bez_ea || (z.zeichen_a == u'a') != z.bez_ea)
-            return "Buchstaben passen nicht zur Bezeichnung";
+        Anzeigezustand soll;
+        soll.sprache = z.sprache;
+        bezeichnung_setzen(soll, z.bez_ea);
+        if (z.zeichen_e != soll.zeichen_e || z.zeichen_a != soll.zeichen_a ||
+            z.zeichen_g != soll.zeichen_g || z.zeichen_var != soll.zeichen_var)
+            return "Buchstaben passen nicht zu Bezeichnung und Sprache";
+        if (b.sprache != z.sprache) return "Bedienung in einer anderen Sprache als das Bild";
         if (z.anim_laeuft != b.animation) return "Animation und Timer uneins";
         if (b.intervall_ms != intervalle_ms[static_cast<std::size_t>(b.intervall_index)])
             return "Intervall passt nicht zur Liste";
@@ -237,6 +242,13 @@ int main(int argc, char** argv)
             break;
         }
         case 2: {
+            // Now and then the other language instead of an interval.
+            if (wuerfeln(6) == 0) {
+                const Sprache sp = wuerfeln(2) == 0 ? Sprache::deutsch : Sprache::englisch;
+                ereignis = std::string("Sprache ") + kuerzel(sp);
+                fehler = g.tun(g.s.sprache_setzen(sp));
+                break;
+            }
             const int intervall = wuerfeln(6) - 1;
             ereignis = "Intervall " + std::to_string(intervall);
             fehler = g.tun(g.s.intervall_waehlen(intervall));
@@ -266,6 +278,7 @@ int main(int argc, char** argv)
             a.bez_ea = wuerfeln(2) == 0;
             a.hg_schwarz = wuerfeln(2) == 0;
             a.info = static_cast<Infoseite>(wuerfeln(3));
+            a.sprache = wuerfeln(2) == 0 ? Sprache::deutsch : Sprache::englisch;
             const int zeit = wuerfeln(56);
             ereignis = "Exportzustand e" + std::to_string(a.wahl_e) + " g" +
                        std::to_string(a.wahl_g) + " t" + std::to_string(zeit);

@@ -225,6 +225,7 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
         {"--fenster", nullptr},
         {"--ersetzen", nullptr},
         {"--bildzeit", "100"},
+        {"--sprache", "en"},
         {"--help", nullptr},
         {"-h", nullptr},
         {"--version", nullptr},

@@ -57,7 +57,11 @@ struct Testdialoge : Dialoge {
         return exportantwort;
     }
     std::vector<QString> ueber_texte;
-    void ueber(const QString& text) override { ueber_texte.push_back(text); }
+    bool ueber(const QString& text, Sprache) override
+    {
+        ueber_texte.push_back(text);
+        return false;
+    }
 
 protected:
     void aufzeichnen(Meldungsart art, const QString& text, Knoepfe knoepfe)
