@@ -226,6 +226,9 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
     case Tastenwirkung::vollbild: return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::vollbild_verlassen:
         if (!vollbild) return {false};
+        // Presenter remotes send F5 and Esc in turn from one button: that pair starts and
+        // stops the animation and never leaves full screen by accident.
+        if (z.anim_laeuft) return start_umschalten();
         return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::zeit_zeigen:
     case Tastenwirkung::menue: break;

@@ -84,7 +84,8 @@ public:
     // The first picture once the face shows itself.
     Wirkung aktivieren();
     Wirkung knopf(Knopf k);
-    // A key, whichever control has the focus; Esc is the program's only in full screen.
+    // A key, whichever control has the focus; Esc is the program's only in full screen, where
+    // it stops a running animation before it leaves full screen.
     Wirkung taste(Taste t, bool vollbild);
     // The pointer pressed or dragged at a point of the scene, in layout pixels at scale 1.
     Wirkung zeigen_auf(int x, int y);

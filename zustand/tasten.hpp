@@ -32,7 +32,7 @@ enum class Tastenwirkung : std::uint8_t {
     ende,               // time 55
     animation,          // start or stop the animation
     vollbild,           // full screen on or off
-    vollbild_verlassen, // only in full screen
+    vollbild_verlassen, // only in full screen; a running animation stops first
     ueber,              // the About box
     exportieren,        // the export dialog
     zeit_zeigen,        // the pointer on a picture sets the time
@@ -55,7 +55,8 @@ inline constexpr std::array<Tastenzeile, 11> tastentabelle{{
     {Taste::ende, Taste::keine, Tastenwirkung::ende, "Ende", "Zeit 55"},
     {Taste::f5, Taste::keine, Tastenwirkung::animation, "F5", "Animation starten/anhalten"},
     {Taste::f11, Taste::keine, Tastenwirkung::vollbild, "F11", "Vollbild ein/aus"},
-    {Taste::esc, Taste::keine, Tastenwirkung::vollbild_verlassen, "Esc", "Vollbild verlassen"},
+    {Taste::esc, Taste::keine, Tastenwirkung::vollbild_verlassen, "Esc",
+     "Vollbild verlassen (läuft die Animation, hält Esc nur sie an)"},
     {Taste::f1, Taste::keine, Tastenwirkung::ueber, "F1", "Über SIGMORA"},
     {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, "Strg+S", "Bild exportieren"},
     {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen, "Mausklick oder Ziehen auf einem Bild",

@@ -245,7 +245,7 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
                             "Ende: Zeit 55",
                             "F5: Animation starten/anhalten",
                             "F11: Vollbild ein/aus",
-                            "Esc: Vollbild verlassen",
+                            "Esc: Vollbild verlassen (läuft die Animation, hält Esc nur sie an)",
                             "F1: Über SIGMORA",
                             "Strg+S: Bild exportieren"};
     for (const char* t : tasten)

@@ -361,6 +361,45 @@ TEST(Steuerung, F5StartetUndHaeltDieAnimation)
     EXPECT_EQ(g.text(Knopf::start), "    Start         Animation");
 }
 
+TEST(Steuerung, PresenterMitF5UndEscVerlaesstDasVollbildNicht)
+{
+    // Per key: is the animation running after it, and does the face leave full screen?
+    struct Schritt {
+        Taste taste;
+        bool animation;
+        bool verlassen;
+    };
+    const struct {
+        const char* name;
+        std::vector<Schritt> folge;
+    } faelle[] = {
+        {"F5 zuerst",
+         {{Taste::f5, true, false},
+          {Taste::esc, false, false},
+          {Taste::f5, true, false},
+          {Taste::esc, false, false}}},
+        {"Esc bei stehender Animation verlässt", {{Taste::esc, false, true}}},
+        {"zweites Esc verlässt",
+         {{Taste::f5, true, false}, {Taste::esc, false, false}, {Taste::esc, false, true}}},
+        {"Einzelschritt hält an, Esc verlässt",
+         {{Taste::f5, true, false}, {Taste::rechts, false, false}, {Taste::esc, false, true}}},
+    };
+    for (const auto& fall : faelle) {
+        Gesicht g;
+        for (const Schritt& schritt : fall.folge) {
+            const Wirkung w = g.taste(schritt.taste, true);
+            EXPECT_TRUE(w.genommen) << fall.name;
+            EXPECT_EQ(g.s.bedienung().animation, schritt.animation) << fall.name;
+            EXPECT_EQ(w.folge == Folge::vollbild_umschalten, schritt.verlassen) << fall.name;
+        }
+    }
+    // In a window Esc is not the program's, whether or not the animation runs.
+    Gesicht g;
+    g.taste(Taste::f5);
+    EXPECT_FALSE(g.taste(Taste::esc).genommen);
+    EXPECT_TRUE(g.s.bedienung().animation);
+}
+
 TEST(Steuerung, ZeigerSetztDieZeitUnterDemPunkt)
 {
     const struct {
