@@ -30,11 +30,15 @@ Bildschirmdaten bildschirm_abfragen()
 
 double fensterskala(const Bildschirmdaten& schirm)
 {
-    if (schirm.skala < 2.0) return 1.0;
-    // Never so large that the controls leave the screen.
-    const double passt = std::min(schirm.breite / static_cast<double>(fenster_aussen_breite),
-                                  (schirm.hoehe - 28) / static_cast<double>(fenster_aussen_hoehe));
-    return passt >= 2.0 ? std::min(schirm.skala, passt) : 1.0;
+    // The whole window above a 28-pixel task bar; its frame keeps its size at any scale.
+    const double passt = std::min((schirm.breite - (fenster_aussen_breite - bild_breite)) /
+                                      static_cast<double>(bild_breite),
+                                  (schirm.hoehe - 28 - (fenster_aussen_hoehe - bild_hoehe)) /
+                                      static_cast<double>(bild_hoehe));
+    if (!(passt > 0.0)) return 1.0;
+    // The desktop's factor where the enlarged window fits, else the largest that does; below
+    // 1 only where the specified window would leave controls off the screen.
+    return std::min(std::max(1.0, schirm.skala), passt);
 }
 
 QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe)
@@ -78,7 +82,8 @@ Taste taste_von(int t, Qt::KeyboardModifiers mod)
     return taste_ohne_zusatz(t);
 }
 
-TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm) : dialoge(dialoge), schirm(schirm)
+TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_gewuenscht)
+    : dialoge(dialoge), schirm(schirm), vollbild_gewuenscht(vollbild_gewuenscht)
 {
     // The paint handler covers every pixel itself: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -144,6 +149,9 @@ void TForm1::normalfenster_setzen()
                  static_cast<int>(std::lround(bild_hoehe * skala)));
     if (skala == 1.0) {
         move(fenster_position(schirm.breite, schirm.hoehe));
+    } else if (skala < 1.0) {
+        // Shrunk to fit: the title bar and every control on the screen.
+        move(0, 0);
     } else {
         const int aussen_b = static_cast<int>(std::lround(fenster_aussen_breite * skala));
         const int aussen_h = static_cast<int>(std::lround(fenster_aussen_hoehe * skala));
@@ -225,7 +233,8 @@ void TForm1::bildschirm_pruefen()
     const QString kopf =
         QStringLiteral("Für den optimalen Betrieb des Programms  SIGMORA\r"
                        "ist die folgende Einstellung für die Anzeige erforderlich:\r\r");
-    if (schirm.breite < 1024 || schirm.hoehe < 768)
+    // Full screen fits any screen: no need to ask for a larger one.
+    if (!vollbild_gewuenscht && (schirm.breite < 1024 || schirm.hoehe < 768))
         dialoge.zeigen(Meldungsart::information,
                        kopf + QStringLiteral("  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"),
                        Knoepfe::ok);

@@ -29,8 +29,9 @@ struct Bildschirmdaten {
     double skala = 1.0; // how much the desktop asks programs to enlarge (1 = not at all)
 };
 
-// The window's own scale on a screen: the desktop's factor where it is 2 or more and the
-// enlarged window fits the screen, otherwise 1, the specified layout.
+// The window's own scale on a screen: the desktop's factor (at least 1) where the enlarged
+// window fits the screen, otherwise the largest scale that fits, which is below 1 on screens
+// smaller than the specified 1024x768.
 double fensterskala(const Bildschirmdaten& schirm);
 
 // The primary screen as the platform reports it now.
@@ -50,7 +51,8 @@ Taste taste_von(int taste, Qt::KeyboardModifiers mod);
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm);
+    // vollbild_gewuenscht: the user asked for full screen at the start.
+    TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_gewuenscht = false);
 
     // Where the window scales itself to the desktop, its dpi asks nothing of the user.
     bool ist_96_dpi() const { return schirm.dpi_x == 96 || fensterskala(schirm) > 1.0; }
@@ -123,6 +125,7 @@ private:
 
     Dialoge& dialoge;
     Bildschirmdaten schirm;
+    bool vollbild_gewuenscht;
     RasterLeinwand raster;  // the scene at scale 1, exact to the pixel
     QImage skaliertes_bild; // the scene at any other scale
     double skala = 1.0;
