@@ -14,6 +14,7 @@
 
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
+#include "app/fenstermanager.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/startmessung.hpp"
 #include "render/bild.hpp"
@@ -208,8 +209,9 @@ void TForm1::vollbild_umschalten()
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
-        // Without a window manager nobody else makes the window cover the screen.
-        if (QScreen* s = screen()) setGeometry(s->geometry());
+        // Without a window manager nobody else makes the window cover the screen; with one,
+        // a geometry of our own would end the full screen it is about to grant.
+        if (QScreen* s = screen(); s && !fenstermanager_da()) setGeometry(s->geometry());
     } else {
         showNormal();
         massstab_setzen(fensterskala(schirm), {});

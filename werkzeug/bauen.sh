@@ -28,7 +28,7 @@ pakete=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translati
 if [ $tests = 1 ]; then
   # What the tests and benchmarks use besides.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth clang-format-14 desktop-file-utils
-           appstream dpkg-dev file librsvg2-bin poppler-utils)
+           appstream dpkg-dev file librsvg2-bin poppler-utils openbox x11-utils)
 fi
 
 fehlend=()
