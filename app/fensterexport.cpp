@@ -158,12 +158,15 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
     QAction* exportieren = menue.addAction(QStringLiteral("Bild exportieren …\tStrg+S"));
     QAction* vollbild_aktion = menue.addAction(vollbild ? QStringLiteral("Vollbild verlassen\tF11")
                                                         : QStringLiteral("Vollbild\tF11"));
+    QAction* lupe_aktion = menue.addAction(QStringLiteral("Lupe: nächster Teil groß\tL"));
+    lupe_aktion->setEnabled(steuerung.zeitwahl_moeglich());
     QAction* ueber = menue.addAction(QStringLiteral("Über SIGMORA\tF1"));
     QAction* gewaehlt = menue.exec(e->globalPos());
     sicher([&] {
         if (gewaehlt == exportieren) bild_exportieren();
         if (gewaehlt == vollbild_aktion) vollbild_umschalten();
         if (gewaehlt == ueber) ueber_zeigen();
+        if (gewaehlt == lupe_aktion) lupe_weiter();
     });
 }
 

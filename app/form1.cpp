@@ -15,6 +15,7 @@
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/fenstermanager.hpp"
+#include "app/lupe.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/startmessung.hpp"
 #include "render/bild.hpp"
@@ -70,6 +71,7 @@ Taste taste_ohne_zusatz(int t)
     case Qt::Key_F5: return Taste::f5;
     case Qt::Key_F11: return Taste::f11;
     case Qt::Key_Escape: return Taste::esc;
+    case Qt::Key_L: return Taste::l;
     default: return Taste::keine;
     }
 }
@@ -221,7 +223,11 @@ void TForm1::vollbild_umschalten()
 
 void TForm1::resizeEvent(QResizeEvent*)
 {
-    if (!vollbild) return;
+    if (!vollbild) {
+        // The enlarged part fills whatever the window now is.
+        if (gezeigte_lupe != Lupe::aus && aktiviert) sicher([&] { neu_zeichnen(); });
+        return;
+    }
     // The largest scale that shows the whole window, centred on the screen.
     const double s = std::min(width() / static_cast<double>(bild_breite),
                               height() / static_cast<double>(bild_hoehe));
@@ -262,6 +268,10 @@ void TForm1::paintEvent(QPaintEvent* e)
         ~Gezeigt() { startmessung_ausgeben(); }
     } gezeigt;
     QPainter p(this);
+    if (gezeigte_lupe != Lupe::aus) {
+        lupe_malen(p, *e);
+        return;
+    }
     if (skala == 1.0 && versatz.isNull()) {
         for (const QRect& r : e->region()) p.drawImage(r, raster.bild(), r);
         return;
@@ -275,6 +285,12 @@ void TForm1::paintEvent(QPaintEvent* e)
 
 void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
 {
+    if (gezeigte_lupe != Lupe::aus) {
+        ++durchgang_zaehler;
+        lupe_zeichnen(wahl, zeitindex);
+        update();
+        return;
+    }
     struct Anzeigen {
         TForm1& f;
         ~Anzeigen()
@@ -318,7 +334,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
 void TForm1::zeigen_auf(QPoint p)
 {
     if (!steuerung.zeitwahl_moeglich()) return;
-    const QPoint im_layout = (QPointF(p - versatz) / skala).toPoint();
+    const QPoint im_layout =
+        gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p) : (QPointF(p - versatz) / skala).toPoint();
     ausfuehren(steuerung.zeigen_auf(im_layout.x(), im_layout.y()));
 }
 
@@ -363,6 +380,7 @@ Umbruchknopf* TForm1::knopf(Knopf k) const
 bool TForm1::ausfuehren(const Wirkung& w)
 {
     anwenden();
+    if (steuerung.bedienung().lupe != gezeigte_lupe) lupe_anwenden(steuerung.bedienung().lupe);
     if (w.durchlauf != Durchlauf::keiner) neu_zeichnen();
     switch (w.folge) {
     case Folge::keine: break;

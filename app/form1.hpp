@@ -71,6 +71,10 @@ public:
     bool im_vollbild() const { return vollbild; }
     // Device pixels per layout pixel of the scene and the controls.
     double massstab() const { return skala; }
+    // The part shown enlarged, as the window shows it now.
+    Lupe lupe() const { return gezeigte_lupe; }
+    // The context menu's "Lupe" entry.
+    void lupe_weiter() { ausfuehren(steuerung.lupe_weiter()); }
 
     // For the export: the controller takes the job's state at one time step, and the window
     // shows it as its controls would after the same actions, with one render pass.
@@ -139,6 +143,11 @@ private:
     // What the controls show now, to change only what the controller changed.
     Infoseite gezeigte_info = Infoseite::keine;
     bool farben_schwarz = true;
+    // The enlarged part, its picture and where it stands; the controls it hid.
+    Lupe gezeigte_lupe = Lupe::aus;
+    QImage lupenbild;
+    QPoint lupenversatz;
+    std::vector<QWidget*> versteckt_fuer_lupe;
 
     void formcreate();
     void formactivate();
@@ -154,6 +163,10 @@ private:
     bool ausfuehren(const Wirkung& w);
     void anwenden();
     void infoanzeige_anwenden(Infoseite info);
+    void lupe_anwenden(Lupe lupe);
+    void lupe_zeichnen(Paar wahl, std::uint8_t zeitindex);
+    void lupe_malen(QPainter& p, const QPaintEvent& e);
+    QPoint lupe_ins_layout(QPoint p) const;
 
     void zeigen_auf(QPoint p);
     void massstab_setzen(double s, QPoint v);

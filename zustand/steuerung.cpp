@@ -89,6 +89,7 @@ Bedienung Steuerung::bedienung() const
     b.animation = z.anim_laeuft;
     b.intervall_index = intervall;
     b.intervall_ms = intervalle_ms[static_cast<std::size_t>(intervall)];
+    b.lupe = lupe;
     return b;
 }
 
@@ -199,6 +200,8 @@ Wirkung Steuerung::hintergrund_umschalten()
 
 Wirkung Steuerung::infoanzeige_zeigen(Infoseite seite)
 {
+    // The info buttons are hidden under an enlarged part.
+    if (lupe != Lupe::aus) return {};
     info = seite;
     return {};
 }
@@ -223,6 +226,7 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
     case Tastenwirkung::animation: return start_umschalten();
     case Tastenwirkung::ueber: return {true, Durchlauf::keiner, Folge::ueber_zeigen};
     case Tastenwirkung::exportieren: return {true, Durchlauf::keiner, Folge::exportieren};
+    case Tastenwirkung::lupe: return lupe_weiter();
     case Tastenwirkung::vollbild: return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::vollbild_verlassen:
         if (!vollbild) return {false};
@@ -255,6 +259,19 @@ Wirkung Steuerung::intervall_waehlen(int index)
 {
     if (index >= 0 && index < static_cast<int>(intervalle_ms.size())) intervall = index;
     return {};
+}
+
+Wirkung Steuerung::lupe_weiter()
+{
+    if (!zeitwahl_moeglich()) return {};
+    switch (lupe) {
+    case Lupe::aus: lupe = Lupe::links; break;
+    case Lupe::links: lupe = Lupe::rechts; break;
+    case Lupe::rechts: lupe = Lupe::streifen; break;
+    case Lupe::streifen: lupe = Lupe::aus; break;
+    }
+    // The face shows the part anew, enlarged or in the whole window again.
+    return zeichnen();
 }
 
 void Steuerung::herstellen(const Exportauftrag& a, int zeit)

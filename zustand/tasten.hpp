@@ -22,6 +22,7 @@ enum class Taste : std::uint8_t {
     f5,
     f11,
     esc,
+    l,
     strg_s
 };
 
@@ -35,6 +36,7 @@ enum class Tastenwirkung : std::uint8_t {
     vollbild_verlassen, // only in full screen; a running animation stops first
     ueber,              // the About box
     exportieren,        // the export dialog
+    lupe,               // one view enlarged: the next of off, left, right, strip
     zeit_zeigen,        // the pointer on a picture sets the time
     menue,              // the context menu
 };
@@ -46,7 +48,7 @@ struct Tastenzeile {
     std::string_view text;   // what it does
 };
 
-inline constexpr std::array<Tastenzeile, 11> tastentabelle{{
+inline constexpr std::array<Tastenzeile, 12> tastentabelle{{
     {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, "Bild ↓ / Pfeil rechts",
      "ein Zeitschritt vor"},
     {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, "Bild ↑ / Pfeil links",
@@ -58,11 +60,13 @@ inline constexpr std::array<Tastenzeile, 11> tastentabelle{{
     {Taste::esc, Taste::keine, Tastenwirkung::vollbild_verlassen, "Esc",
      "Vollbild verlassen (läuft die Animation, hält Esc nur sie an)"},
     {Taste::f1, Taste::keine, Tastenwirkung::ueber, "F1", "Über SIGMORA"},
+    {Taste::l, Taste::keine, Tastenwirkung::lupe, "L",
+     "Lupe: linkes Bild, rechtes Bild, Systemstreifen groß, dann wieder alles"},
     {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, "Strg+S", "Bild exportieren"},
     {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen, "Mausklick oder Ziehen auf einem Bild",
      "Zeit setzen"},
     {Taste::keine, Taste::keine, Tastenwirkung::menue, "Rechte Maustaste auf der Szene",
-     "Menü mit Export, Vollbild und „Über SIGMORA“"},
+     "Menü mit Export, Vollbild, Lupe und „Über SIGMORA“"},
 }};
 
 // What a key does; nothing for a key of no row.

@@ -400,6 +400,45 @@ TEST(Steuerung, PresenterMitF5UndEscVerlaesstDasVollbildNicht)
     EXPECT_TRUE(g.s.bedienung().animation);
 }
 
+TEST(Steuerung, LupeReihumUndZeittastenWieZuvor)
+{
+    Gesicht g;
+    const Lupe reihe[] = {Lupe::links, Lupe::rechts, Lupe::streifen, Lupe::aus, Lupe::links};
+    for (Lupe soll : reihe) {
+        const Wirkung w = g.taste(Taste::l);
+        EXPECT_TRUE(w.genommen);
+        EXPECT_EQ(w.durchlauf, Durchlauf::ganz);
+        EXPECT_EQ(g.s.bedienung().lupe, soll);
+    }
+    // The time keys, the pointer and the animation work under the enlarged part.
+    const struct {
+        const char* name;
+        std::function<Wirkung(Gesicht&)> ereignis;
+        int zeit;
+    } faelle[] = {
+        {"vor", [](Gesicht& h) { return h.taste(Taste::rechts); }, 1},
+        {"Ende", [](Gesicht& h) { return h.taste(Taste::ende); }, 55},
+        {"zurück", [](Gesicht& h) { return h.taste(Taste::links); }, 54},
+        {"Zeiger", [](Gesicht& h) { return h.tun(h.s.zeigen_auf(36 + 5 * 12, 400)); }, 12},
+        {"Tick", [](Gesicht& h) { return h.tun(h.s.zeitschritt()); }, 13},
+    };
+    for (const auto& fall : faelle) {
+        fall.ereignis(g);
+        EXPECT_EQ(g.z().zeitindex, fall.zeit) << fall.name;
+        EXPECT_EQ(g.s.bedienung().lupe, Lupe::links) << fall.name;
+    }
+    g.ausgang_pruefen();
+    // The info buttons are not shown under it, so they do nothing there.
+    g.knopf(Knopf::info_rechts);
+    EXPECT_EQ(g.s.bedienung().info, Infoseite::keine);
+
+    // Not while the info display covers the scene.
+    Gesicht h;
+    h.knopf(Knopf::info_links);
+    EXPECT_EQ(h.taste(Taste::l), Wirkung{});
+    EXPECT_EQ(h.s.bedienung().lupe, Lupe::aus);
+}
+
 TEST(Steuerung, ZeigerSetztDieZeitUnterDemPunkt)
 {
     const struct {
