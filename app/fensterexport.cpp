@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressDialog>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,7 +44,11 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
     maler.scale(s, s);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
-        if (!w->isVisibleTo(this) || (!memo && bereich == Bildbereich::szene)) continue;
+        // Controls hidden under the enlarged part belong to the window all the same.
+        const bool sichtbar = w->isVisibleTo(this) ||
+                              std::find(versteckt_fuer_lupe.begin(), versteckt_fuer_lupe.end(),
+                                        w) != versteckt_fuer_lupe.end();
+        if (!sichtbar || (!memo && bereich == Bildbereich::szene)) continue;
         // A button's rounded corners show the scene under it, as in the window.
         w->render(&maler, w->pos(), QRegion(),
                   memo ? QWidget::DrawWindowBackground | QWidget::DrawChildren

@@ -288,6 +288,9 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
     if (gezeigte_lupe != Lupe::aus) {
         ++durchgang_zaehler;
         lupe_zeichnen(wahl, zeitindex);
+        // The export reads the exact raster: it stays current under the enlarged part.
+        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), raster, memos, wahl, zeitindex);
         update();
         return;
     }

@@ -82,3 +82,28 @@ TEST(Lupe, ZeigerSetztDieZeitImVergroessertenBild)
     QTest::mouseClick(&w.f, Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(w.f.anzeigezustand().zeitindex, 20);
 }
+
+TEST(Lupe, ExportUnterDerLupeWieOhne)
+{
+    // The same steps with and without the enlarged part; then both export alike, the
+    // exact raster of the scene and the whole window with its controls.
+    Testfenster mit, ohne;
+    ASSERT_TRUE(mit.zeigen() && ohne.zeigen());
+    QTest::keyClick(&mit.f, Qt::Key_L);
+    ohne.f.setFocus();
+    for (Testfenster* w : {&mit, &ohne})
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left})
+            QTest::keyClick(&w->f, k);
+    ASSERT_EQ(mit.f.lupe(), Lupe::links);
+    for (const Bildbereich bereich : {Bildbereich::szene, Bildbereich::fenster}) {
+        QImage a(fenster_breite, bild_hoehe, QImage::Format_RGB32), b = a;
+        a.fill(Qt::gray);
+        b.fill(Qt::gray);
+        {
+            QPainter pa(&a), pb(&b);
+            mit.f.abbild_zeichnen(pa, 1.0, false, bereich);
+            ohne.f.abbild_zeichnen(pb, 1.0, false, bereich);
+        }
+        EXPECT_EQ(a, b) << static_cast<int>(bereich);
+    }
+}
