@@ -61,7 +61,7 @@ inline constexpr std::array<Tastenzeile, 12> tastentabelle{{
      "Vollbild verlassen (läuft die Animation, hält Esc nur sie an)"},
     {Taste::f1, Taste::keine, Tastenwirkung::ueber, "F1", "Über SIGMORA"},
     {Taste::l, Taste::keine, Tastenwirkung::lupe, "L",
-     "Lupe: linkes Bild, rechtes Bild, Systemstreifen groß, dann wieder alles"},
+     "Lupe: linkes Bild, rechtes Bild, Streifen, aus"},
     {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, "Strg+S", "Bild exportieren"},
     {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen, "Mausklick oder Ziehen auf einem Bild",
      "Zeit setzen"},

@@ -239,17 +239,16 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
         if (std::string(o.option) == "--vollbild") a = {"--vollbild"};
         EXPECT_NO_THROW(kommandozeile_lesen(a)) << o.option;
     }
-    const char* tasten[] = {
-        "Bild ↓ / Pfeil rechts: ein Zeitschritt vor",
-        "Bild ↑ / Pfeil links: ein Zeitschritt zurück",
-        "Pos1: Zeit 0",
-        "Ende: Zeit 55",
-        "F5: Animation starten/anhalten",
-        "F11: Vollbild ein/aus",
-        "Esc: Vollbild verlassen (läuft die Animation, hält Esc nur sie an)",
-        "F1: Über SIGMORA",
-        "L: Lupe: linkes Bild, rechtes Bild, Systemstreifen groß, dann wieder alles",
-        "Strg+S: Bild exportieren"};
+    const char* tasten[] = {"Bild ↓ / Pfeil rechts: ein Zeitschritt vor",
+                            "Bild ↑ / Pfeil links: ein Zeitschritt zurück",
+                            "Pos1: Zeit 0",
+                            "Ende: Zeit 55",
+                            "F5: Animation starten/anhalten",
+                            "F11: Vollbild ein/aus",
+                            "Esc: Vollbild verlassen (läuft die Animation, hält Esc nur sie an)",
+                            "F1: Über SIGMORA",
+                            "L: Lupe: linkes Bild, rechtes Bild, Streifen, aus",
+                            "Strg+S: Bild exportieren"};
     for (const char* t : tasten)
         EXPECT_NE(hilfe.find(std::string("  ") + t + "\n"), std::string::npos) << t;
     for (const Tastenzeile& zeile : tastentabelle)
