@@ -210,6 +210,9 @@ void TForm1::vollbild_umschalten()
     if (vollbild) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The window manager's answers to leaving full screen first, or a quick F11 after
+        // Esc leaves Qt's size of the window behind the full screen the manager grants.
+        QGuiApplication::sync();
         showFullScreen();
         // Without a window manager nobody else makes the window cover the screen; with one,
         // a geometry of our own would end the full screen it is about to grant.

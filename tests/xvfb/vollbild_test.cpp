@@ -146,9 +146,7 @@ TEST(Fenstermanager, VollbildBeimErstenMalUndMitVollbildwunsch)
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return f.size() == QSize(1018, 715) && !netz_zustand(f).contains("FULLSCREEN"); },
             5000));
-        // F11 within milliseconds of Esc can still leave Qt's size of the window behind the
-        // manager's full screen; a hand on the keys is slower than this pause.
-        QTest::qWait(300);
+        // F11 right after Esc, before the manager's answers have arrived.
         QTest::keyClick(f.focusWidget(), Qt::Key_F11);
         EXPECT_TRUE(im_vollbild_des_fenstermanagers(f, schirm))
             << "F11 nochmals, " << versuch << " " << f.geometry().width() << "x"
