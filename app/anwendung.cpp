@@ -106,7 +106,7 @@ double desktop_skala(const Skalenwunsch& wunsch, int dpi)
 {
     double s = std::max({faktor_von(wunsch.scale_factor), faktor_von(wunsch.screen_scale_factors),
                          faktor_von(wunsch.device_pixel_ratio)});
-    if (dpi >= 192) s = std::max(s, dpi / 96.0);
+    if (dpi > 96) s = std::max(s, dpi / 96.0);
     return s;
 }
 

@@ -35,7 +35,7 @@ struct Skalenwunsch {
 Skalenwunsch skalenwunsch_lesen();
 
 // How much the desktop asks programs to enlarge: the largest of QT_SCALE_FACTOR, the first of
-// QT_SCREEN_SCALE_FACTORS, QT_DEVICE_PIXEL_RATIO and, from 192 dpi on, the screen's dpi / 96.
+// QT_SCREEN_SCALE_FACTORS, QT_DEVICE_PIXEL_RATIO and, above 96 dpi, the screen's dpi / 96.
 double desktop_skala(const Skalenwunsch& wunsch, int dpi);
 
 // Process settings the fixed layout needs, before the application object exists; returns

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressDialog>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -54,7 +55,11 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool memo = dynamic_cast<Infomemo*>(w) != nullptr;
         const bool in_szene = memo || szene.contains(w->geometry());
-        if (!w->isVisibleTo(this) || (!in_szene && bereich == Bildbereich::szene)) continue;
+        // Controls hidden under the enlarged part belong to the window all the same.
+        const bool sichtbar = w->isVisibleTo(this) ||
+                              std::find(versteckt_fuer_lupe.begin(), versteckt_fuer_lupe.end(),
+                                        w) != versteckt_fuer_lupe.end();
+        if (!sichtbar || (!in_szene && bereich == Bildbereich::szene)) continue;
         // A button's rounded corners show the scene under it, as in the window.
         w->render(&maler, w->pos(), QRegion(),
                   memo ? QWidget::DrawWindowBackground | QWidget::DrawChildren
@@ -182,6 +187,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
     QAction* exportieren = menue.addAction(ui_text("Bild exportieren …\tStrg+S", sp));
     QAction* vollbild_aktion = menue.addAction(vollbild ? ui_text("Vollbild verlassen\tF11", sp)
                                                         : ui_text("Vollbild\tF11", sp));
+    QAction* lupe_aktion = menue.addAction(ui_text("Lupe: nächster Teil groß\tL", sp));
+    lupe_aktion->setEnabled(steuerung.zeitwahl_moeglich());
     QAction* ueber = menue.addAction(ui_text("Über SIGMORA\tF1", sp));
     // Named in both languages, so that whoever cannot read the one finds the other.
     QMenu* sprachmenue = menue.addMenu(QStringLiteral("Sprache / Language"));
@@ -196,6 +203,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
         if (gewaehlt == exportieren) bild_exportieren();
         if (gewaehlt == vollbild_aktion) vollbild_umschalten();
         if (gewaehlt == ueber) ueber_zeigen();
+        if (gewaehlt == lupe_aktion) lupe_weiter();
     });
 }
 

@@ -16,6 +16,8 @@
 
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
+#include "app/fenstermanager.hpp"
+#include "app/lupe.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/startmessung.hpp"
 #include "render/bild.hpp"
@@ -32,11 +34,15 @@ Bildschirmdaten bildschirm_abfragen()
 
 double fensterskala(const Bildschirmdaten& schirm)
 {
-    if (schirm.skala < 2.0) return 1.0;
-    // Never so large that the controls leave the screen.
-    const double passt = std::min(schirm.breite / static_cast<double>(fenster_aussen_breite),
-                                  (schirm.hoehe - 28) / static_cast<double>(fenster_aussen_hoehe));
-    return passt >= 2.0 ? std::min(schirm.skala, passt) : 1.0;
+    // The whole window above a 28-pixel task bar; its frame keeps its size at any scale.
+    const double passt = std::min((schirm.breite - (fenster_aussen_breite - bild_breite)) /
+                                      static_cast<double>(bild_breite),
+                                  (schirm.hoehe - 28 - (fenster_aussen_hoehe - bild_hoehe)) /
+                                      static_cast<double>(bild_hoehe));
+    if (!(passt > 0.0)) return 1.0;
+    // The desktop's factor where the enlarged window fits, else the largest that does; below
+    // 1 only where the specified window would leave controls off the screen.
+    return std::min(std::max(1.0, schirm.skala), passt);
 }
 
 QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe)
@@ -67,6 +73,7 @@ Taste taste_ohne_zusatz(int t)
     case Qt::Key_F5: return Taste::f5;
     case Qt::Key_F11: return Taste::f11;
     case Qt::Key_Escape: return Taste::esc;
+    case Qt::Key_L: return Taste::l;
     default: return Taste::keine;
     }
 }
@@ -80,7 +87,8 @@ Taste taste_von(int t, Qt::KeyboardModifiers mod)
     return taste_ohne_zusatz(t);
 }
 
-TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm) : dialoge(dialoge), schirm(schirm)
+TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_gewuenscht)
+    : dialoge(dialoge), schirm(schirm), vollbild_gewuenscht(vollbild_gewuenscht)
 {
     // The paint handler covers every pixel itself: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -146,6 +154,9 @@ void TForm1::normalfenster_setzen()
                  static_cast<int>(std::lround(bild_hoehe * skala)));
     if (skala == 1.0) {
         move(fenster_position(schirm.breite, schirm.hoehe));
+    } else if (skala < 1.0) {
+        // Shrunk to fit: the title bar and every control on the screen.
+        move(0, 0);
     } else {
         const int aussen_b = static_cast<int>(std::lround(fenster_aussen_breite * skala));
         const int aussen_h = static_cast<int>(std::lround(fenster_aussen_hoehe * skala));
@@ -201,9 +212,13 @@ void TForm1::vollbild_umschalten()
     if (vollbild) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The window manager's answers to leaving full screen first, or a quick F11 after
+        // Esc leaves Qt's size of the window behind the full screen the manager grants.
+        QGuiApplication::sync();
         showFullScreen();
-        // Without a window manager nobody else makes the window cover the screen.
-        if (QScreen* s = screen()) setGeometry(s->geometry());
+        // Without a window manager nobody else makes the window cover the screen; with one,
+        // a geometry of our own would end the full screen it is about to grant.
+        if (QScreen* s = screen(); s && !fenstermanager_da()) setGeometry(s->geometry());
     } else {
         showNormal();
         massstab_setzen(fensterskala(schirm), {});
@@ -213,7 +228,11 @@ void TForm1::vollbild_umschalten()
 
 void TForm1::resizeEvent(QResizeEvent*)
 {
-    if (!vollbild) return;
+    if (!vollbild) {
+        // The enlarged part fills whatever the window now is.
+        if (gezeigte_lupe != Lupe::aus && aktiviert) sicher([&] { neu_zeichnen(); });
+        return;
+    }
     // The largest scale that shows the whole window, centred on the screen.
     const double s = std::min(width() / static_cast<double>(bild_breite),
                               height() / static_cast<double>(bild_hoehe));
@@ -227,7 +246,8 @@ void TForm1::bildschirm_pruefen()
     const QString kopf =
         QStringLiteral("Für den optimalen Betrieb des Programms  SIGMORA\r"
                        "ist die folgende Einstellung für die Anzeige erforderlich:\r\r");
-    if (schirm.breite < 1024 || schirm.hoehe < 768)
+    // Full screen fits any screen: no need to ask for a larger one.
+    if (!vollbild_gewuenscht && (schirm.breite < 1024 || schirm.hoehe < 768))
         dialoge.zeigen(Meldungsart::information,
                        kopf + QStringLiteral("  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"),
                        Knoepfe::ok);
@@ -253,6 +273,10 @@ void TForm1::paintEvent(QPaintEvent* e)
         ~Gezeigt() { startmessung_ausgeben(); }
     } gezeigt;
     QPainter p(this);
+    if (gezeigte_lupe != Lupe::aus) {
+        lupe_malen(p, *e);
+        return;
+    }
     if (skala == 1.0 && versatz.isNull()) {
         for (const QRect& r : e->region()) p.drawImage(r, raster.bild(), r);
         return;
@@ -267,6 +291,15 @@ void TForm1::paintEvent(QPaintEvent* e)
 
 void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
 {
+    if (gezeigte_lupe != Lupe::aus) {
+        ++durchgang_zaehler;
+        lupe_zeichnen(wahl, zeitindex);
+        // The export reads the exact raster: it stays current under the enlarged part.
+        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), raster, memos, wahl, zeitindex);
+        update();
+        return;
+    }
     struct Anzeigen {
         TForm1& f;
         ~Anzeigen()
@@ -297,7 +330,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
 void TForm1::zeigen_auf(QPoint p)
 {
     if (!steuerung.zeitwahl_moeglich()) return;
-    const QPoint im_layout = (QPointF(p - versatz) / skala).toPoint();
+    const QPoint im_layout =
+        gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p) : (QPointF(p - versatz) / skala).toPoint();
     ausfuehren(steuerung.zeigen_auf(im_layout.x(), im_layout.y()));
 }
 
@@ -342,6 +376,7 @@ Umbruchknopf* TForm1::knopf(Knopf k) const
 bool TForm1::ausfuehren(const Wirkung& w)
 {
     anwenden();
+    if (steuerung.bedienung().lupe != gezeigte_lupe) lupe_anwenden(steuerung.bedienung().lupe);
     if (w.durchlauf != Durchlauf::keiner) neu_zeichnen();
     switch (w.folge) {
     case Folge::keine: break;

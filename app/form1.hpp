@@ -30,8 +30,9 @@ struct Bildschirmdaten {
     double skala = 1.0; // how much the desktop asks programs to enlarge (1 = not at all)
 };
 
-// The window's own scale on a screen: the desktop's factor where it is 2 or more and the
-// enlarged window fits the screen, otherwise 1, the specified layout.
+// The window's own scale on a screen: the desktop's factor (at least 1) where the enlarged
+// window fits the screen, otherwise the largest scale that fits, which is below 1 on screens
+// smaller than the specified 1024x768.
 double fensterskala(const Bildschirmdaten& schirm);
 
 // The primary screen as the platform reports it now.
@@ -51,7 +52,8 @@ Taste taste_von(int taste, Qt::KeyboardModifiers mod);
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm);
+    // vollbild_gewuenscht: the user asked for full screen at the start.
+    TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_gewuenscht = false);
 
     // Where the window scales itself to the desktop, its dpi asks nothing of the user.
     bool ist_96_dpi() const { return schirm.dpi_x == 96 || fensterskala(schirm) > 1.0; }
@@ -70,6 +72,10 @@ public:
     bool im_vollbild() const { return vollbild; }
     // Device pixels per layout pixel of the scene and the controls.
     double massstab() const { return skala; }
+    // The part shown enlarged, as the window shows it now.
+    Lupe lupe() const { return gezeigte_lupe; }
+    // The context menu's "Lupe" entry.
+    void lupe_weiter() { ausfuehren(steuerung.lupe_weiter()); }
 
     // For the export: the controller takes the job's state at one time step, and the window
     // shows it as its controls would after the same actions, with one render pass.
@@ -127,6 +133,7 @@ private:
 
     Dialoge& dialoge;
     Bildschirmdaten schirm;
+    bool vollbild_gewuenscht;
     RasterLeinwand raster; // the scene at scale 1, exact to the pixel
     // The scene at any other scale, and that of exported images at other scales.
     SkaliertesBild szene_skaliert, abbild_skaliert;
@@ -142,6 +149,11 @@ private:
     Infoseite gezeigte_info = Infoseite::keine;
     bool farben_schwarz = true;
     Sprache gezeigte_sprache = Sprache::deutsch;
+    // The enlarged part, its picture and where it stands; the controls it hid.
+    Lupe gezeigte_lupe = Lupe::aus;
+    QImage lupenbild;
+    QPoint lupenversatz;
+    std::vector<QWidget*> versteckt_fuer_lupe;
 
     void formcreate();
     void formactivate();
@@ -157,6 +169,10 @@ private:
     bool ausfuehren(const Wirkung& w);
     void anwenden();
     void infoanzeige_anwenden(Infoseite info);
+    void lupe_anwenden(Lupe lupe);
+    void lupe_zeichnen(Paar wahl, std::uint8_t zeitindex);
+    void lupe_malen(QPainter& p, const QPaintEvent& e);
+    QPoint lupe_ins_layout(QPoint p) const;
 
     void zeigen_auf(QPoint p);
     void massstab_setzen(double s, QPoint v);

@@ -49,7 +49,7 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
     sigmora::Bildschirmdaten schirm = sigmora::bildschirm_abfragen();
     schirm.skala = sigmora::desktop_skala(wunsch, schirm.dpi_x);
     sigmora::startmarke("Fenster wird angelegt");
-    sigmora::TForm1 form1(dialoge, schirm);
+    sigmora::TForm1 form1(dialoge, schirm, aufruf.vollbild);
     sigmora::startmarke("Fenster angelegt");
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
     if (sprache != sigmora::Sprache::deutsch) form1.sprache_waehlen(sprache, false);

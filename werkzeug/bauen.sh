@@ -28,7 +28,8 @@ pakete=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translati
 if [ $tests = 1 ]; then
   # What the tests, benchmarks and measuring scripts (werkzeug/*zeit.sh) use besides.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth clang-format-14 desktop-file-utils
-           appstream dpkg-dev file librsvg2-bin poppler-utils lintian xdotool python3 strace)
+           appstream dpkg-dev file librsvg2-bin poppler-utils lintian xdotool python3 strace
+           openbox x11-utils)
 fi
 
 fehlend=()

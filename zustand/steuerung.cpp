@@ -91,6 +91,7 @@ Bedienung Steuerung::bedienung() const
     b.animation = z.anim_laeuft;
     b.intervall_index = intervall;
     b.intervall_ms = intervalle_ms[static_cast<std::size_t>(intervall)];
+    b.lupe = lupe;
     return b;
 }
 
@@ -201,6 +202,8 @@ Wirkung Steuerung::hintergrund_umschalten()
 
 Wirkung Steuerung::infoanzeige_zeigen(Infoseite seite)
 {
+    // The info buttons are hidden under an enlarged part.
+    if (lupe != Lupe::aus) return {};
     info = seite;
     return {};
 }
@@ -225,9 +228,13 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
     case Tastenwirkung::animation: return start_umschalten();
     case Tastenwirkung::ueber: return {true, Durchlauf::keiner, Folge::ueber_zeigen};
     case Tastenwirkung::exportieren: return {true, Durchlauf::keiner, Folge::exportieren};
+    case Tastenwirkung::lupe: return lupe_weiter();
     case Tastenwirkung::vollbild: return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::vollbild_verlassen:
         if (!vollbild) return {false};
+        // Presenter remotes send F5 and Esc in turn from one button: that pair starts and
+        // stops the animation and never leaves full screen by accident.
+        if (z.anim_laeuft) return start_umschalten();
         return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::zeit_zeigen:
     case Tastenwirkung::menue: break;
@@ -263,6 +270,19 @@ Wirkung Steuerung::intervall_waehlen(int index)
 {
     if (index >= 0 && index < static_cast<int>(intervalle_ms.size())) intervall = index;
     return {};
+}
+
+Wirkung Steuerung::lupe_weiter()
+{
+    if (!zeitwahl_moeglich()) return {};
+    switch (lupe) {
+    case Lupe::aus: lupe = Lupe::links; break;
+    case Lupe::links: lupe = Lupe::rechts; break;
+    case Lupe::rechts: lupe = Lupe::streifen; break;
+    case Lupe::streifen: lupe = Lupe::aus; break;
+    }
+    // The face shows the part anew, enlarged or in the whole window again.
+    return zeichnen();
 }
 
 void Steuerung::herstellen(const Exportauftrag& a, int zeit)

@@ -38,6 +38,9 @@ struct Knopfbild {
     bool operator==(const Knopfbild&) const = default;
 };
 
+// One part of the scene shown alone at the largest scale that fits, or the whole window.
+enum class Lupe : std::uint8_t { aus, links, rechts, streifen };
+
 inline constexpr std::array<int, 5> intervalle_ms{100, 250, 500, 750, 1000};
 inline constexpr int intervall_anfang = 2; // 500 ms
 
@@ -49,6 +52,7 @@ struct Bedienung {
     int intervall_index = intervall_anfang;
     int intervall_ms = intervalle_ms[intervall_anfang];
     Sprache sprache = Sprache::deutsch; // of every text the face shows
+    Lupe lupe = Lupe::aus;              // with a part enlarged the face shows no controls
     bool operator==(const Bedienung&) const = default;
 
     const Knopfbild& operator[](Knopf k) const { return knoepfe[static_cast<std::size_t>(k)]; }
@@ -85,7 +89,8 @@ public:
     // The first picture once the face shows itself.
     Wirkung aktivieren();
     Wirkung knopf(Knopf k);
-    // A key, whichever control has the focus; Esc is the program's only in full screen.
+    // A key, whichever control has the focus; Esc is the program's only in full screen, where
+    // it stops a running animation before it leaves full screen.
     Wirkung taste(Taste t, bool vollbild);
     // The pointer pressed or dragged at a point of the scene, in layout pixels at scale 1.
     Wirkung zeigen_auf(int x, int y);
@@ -95,6 +100,9 @@ public:
     Wirkung intervall_waehlen(int index);
     // The language of every text; the scene is drawn anew, all else stays.
     Wirkung sprache_setzen(Sprache s);
+    // The next enlarged part: off, left view, right view, system strip, off; not while the
+    // info display covers the scene.
+    Wirkung lupe_weiter();
 
     // Puts this controller into a job's state at one time step, by the same actions the
     // controls take, without drawing: what the window would show after them, captions too.
@@ -114,6 +122,7 @@ private:
     Anzeigezustand z;
     Infoseite info = Infoseite::keine;
     int intervall = intervall_anfang;
+    Lupe lupe = Lupe::aus;
     // The caption variants in force; which one depends on the way the state was reached.
     const char* kontdisk_text;
     const char* start_text;

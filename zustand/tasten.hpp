@@ -24,6 +24,7 @@ enum class Taste : std::uint8_t {
     f5,
     f11,
     esc,
+    l,
     strg_s
 };
 
@@ -34,9 +35,10 @@ enum class Tastenwirkung : std::uint8_t {
     ende,               // time 55
     animation,          // start or stop the animation
     vollbild,           // full screen on or off
-    vollbild_verlassen, // only in full screen
+    vollbild_verlassen, // only in full screen; a running animation stops first
     ueber,              // the About box
     exportieren,        // the export dialog
+    lupe,               // one view enlarged: the next of off, left, right, strip
     zeit_zeigen,        // the pointer on a picture sets the time
     menue,              // the context menu
 };
@@ -48,7 +50,7 @@ struct Tastenzeile {
     std::string_view text;   // what it does
 };
 
-inline constexpr std::array<Tastenzeile, 11> tastentabelle{{
+inline constexpr std::array<Tastenzeile, 12> tastentabelle{{
     {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, zu_uebersetzen("Bild ↓ / Pfeil rechts"),
      zu_uebersetzen("ein Zeitschritt vor")},
     {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, zu_uebersetzen("Bild ↑ / Pfeil links"),
@@ -61,15 +63,17 @@ inline constexpr std::array<Tastenzeile, 11> tastentabelle{{
      zu_uebersetzen("Animation starten/anhalten")},
     {Taste::f11, Taste::keine, Tastenwirkung::vollbild, "F11", zu_uebersetzen("Vollbild ein/aus")},
     {Taste::esc, Taste::keine, Tastenwirkung::vollbild_verlassen, "Esc",
-     zu_uebersetzen("Vollbild verlassen")},
+     zu_uebersetzen("Vollbild verlassen (läuft die Animation, hält Esc nur sie an)")},
     {Taste::f1, Taste::keine, Tastenwirkung::ueber, "F1", zu_uebersetzen("Über SIGMORA")},
+    {Taste::l, Taste::keine, Tastenwirkung::lupe, "L",
+     zu_uebersetzen("Lupe: linkes Bild, rechtes Bild, Streifen, aus")},
     {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, zu_uebersetzen("Strg+S"),
      zu_uebersetzen("Bild exportieren")},
     {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen,
      zu_uebersetzen("Mausklick oder Ziehen auf einem Bild"), zu_uebersetzen("Zeit setzen")},
     {Taste::keine, Taste::keine, Tastenwirkung::menue,
      zu_uebersetzen("Rechte Maustaste auf der Szene"),
-     zu_uebersetzen("Menü mit Export, Vollbild und „Über SIGMORA“")},
+     zu_uebersetzen("Menü mit Export, Vollbild, Lupe und „Über SIGMORA“")},
 }};
 
 // What a key does; nothing for a key of no row.

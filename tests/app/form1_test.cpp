@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <clocale>
+#include <cmath>
 
 #include "app/form1.hpp"
 #include "signals/abtastwerte.hpp"
@@ -30,10 +31,12 @@ TEST(Start, PositionUndPruefmeldungenJeBildschirm)
     } faelle[] = {
         {{1024, 768, 96}, {0, 0}, {}},
         {{1280, 1024, 96}, {128, 128}, {}},
-        {{800, 600, 96}, {-112, -84}, {aufloesungstext}},
+        // Too small: shrunk to fit at the top left after the notice.
+        {{800, 600, 96}, {0, 0}, {aufloesungstext}},
+        {{1280, 720, 96}, {0, 0}, {aufloesungstext}},
         {{1023, 768, 96}, {0, 0}, {aufloesungstext}},
         {{1024, 768, 120}, {0, 0}, {dpitext}},
-        {{800, 600, 120}, {-112, -84}, {aufloesungstext, dpitext}},
+        {{800, 600, 120}, {0, 0}, {aufloesungstext, dpitext}},
     };
     for (const auto& fall : faelle) {
         Testfenster w(fall.schirm);
@@ -66,8 +69,27 @@ TEST(Start, PlattformLiefertBildschirmUndDpi)
     EXPECT_EQ(ist.dpi_x, soll.dpi_x);
     Testfenster w(ist);
     ASSERT_TRUE(w.zeigen());
-    EXPECT_EQ(w.f.size(), QSize(1018, 715));
-    EXPECT_EQ(w.f.pos(), fenster_position(soll.breite, soll.hoehe));
+    // Shrunk to the top left where the specified window does not fit.
+    const double s = fensterskala(ist);
+    EXPECT_EQ(s, soll.breite >= 1024 && soll.hoehe >= 768 ? 1.0 : w.f.massstab());
+    EXPECT_EQ(w.f.size(), QSize(static_cast<int>(std::lround(1018 * s)),
+                                static_cast<int>(std::lround(715 * s))));
+    EXPECT_EQ(w.f.pos(), s < 1.0 ? QPoint(0, 0) : fenster_position(soll.breite, soll.hoehe));
+    EXPECT_TRUE(QRect(0, 0, soll.breite, soll.hoehe).contains(w.f.frameGeometry()));
+}
+
+TEST(Start, VollbildwunschUebergehtDenAufloesungshinweis)
+{
+    for (const bool vollbild : {false, true}) {
+        Testdialoge dialoge;
+        TForm1 f(dialoge, {800, 600, 96}, vollbild);
+        EXPECT_EQ(dialoge.boxen.size(), vollbild ? 0u : 1u);
+    }
+    // The dpi notice stays: it is about the desktop, not the window's size.
+    Testdialoge dialoge;
+    TForm1 f(dialoge, {1024, 768, 120}, true);
+    ASSERT_EQ(dialoge.boxen.size(), 1u);
+    EXPECT_EQ(dialoge.boxen[0].text, dpitext);
 }
 
 TEST(Start, SteuerelementeNachDemStart)

@@ -248,8 +248,9 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
                             "Ende: Zeit 55",
                             "F5: Animation starten/anhalten",
                             "F11: Vollbild ein/aus",
-                            "Esc: Vollbild verlassen",
+                            "Esc: Vollbild verlassen (läuft die Animation, hält Esc nur sie an)",
                             "F1: Über SIGMORA",
+                            "L: Lupe: linkes Bild, rechtes Bild, Streifen, aus",
                             "Strg+S: Bild exportieren"};
     for (const char* t : tasten)
         EXPECT_NE(hilfe.find(std::string("  ") + t + "\n"), std::string::npos) << t;

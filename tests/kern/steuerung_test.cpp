@@ -361,6 +361,84 @@ TEST(Steuerung, F5StartetUndHaeltDieAnimation)
     EXPECT_EQ(g.text(Knopf::start), "    Start         Animation");
 }
 
+TEST(Steuerung, PresenterMitF5UndEscVerlaesstDasVollbildNicht)
+{
+    // Per key: is the animation running after it, and does the face leave full screen?
+    struct Schritt {
+        Taste taste;
+        bool animation;
+        bool verlassen;
+    };
+    const struct {
+        const char* name;
+        std::vector<Schritt> folge;
+    } faelle[] = {
+        {"F5 zuerst",
+         {{Taste::f5, true, false},
+          {Taste::esc, false, false},
+          {Taste::f5, true, false},
+          {Taste::esc, false, false}}},
+        {"Esc bei stehender Animation verlässt", {{Taste::esc, false, true}}},
+        {"zweites Esc verlässt",
+         {{Taste::f5, true, false}, {Taste::esc, false, false}, {Taste::esc, false, true}}},
+        {"Einzelschritt hält an, Esc verlässt",
+         {{Taste::f5, true, false}, {Taste::rechts, false, false}, {Taste::esc, false, true}}},
+    };
+    for (const auto& fall : faelle) {
+        Gesicht g;
+        for (const Schritt& schritt : fall.folge) {
+            const Wirkung w = g.taste(schritt.taste, true);
+            EXPECT_TRUE(w.genommen) << fall.name;
+            EXPECT_EQ(g.s.bedienung().animation, schritt.animation) << fall.name;
+            EXPECT_EQ(w.folge == Folge::vollbild_umschalten, schritt.verlassen) << fall.name;
+        }
+    }
+    // In a window Esc is not the program's, whether or not the animation runs.
+    Gesicht g;
+    g.taste(Taste::f5);
+    EXPECT_FALSE(g.taste(Taste::esc).genommen);
+    EXPECT_TRUE(g.s.bedienung().animation);
+}
+
+TEST(Steuerung, LupeReihumUndZeittastenWieZuvor)
+{
+    Gesicht g;
+    const Lupe reihe[] = {Lupe::links, Lupe::rechts, Lupe::streifen, Lupe::aus, Lupe::links};
+    for (Lupe soll : reihe) {
+        const Wirkung w = g.taste(Taste::l);
+        EXPECT_TRUE(w.genommen);
+        EXPECT_EQ(w.durchlauf, Durchlauf::ganz);
+        EXPECT_EQ(g.s.bedienung().lupe, soll);
+    }
+    // The time keys, the pointer and the animation work under the enlarged part.
+    const struct {
+        const char* name;
+        std::function<Wirkung(Gesicht&)> ereignis;
+        int zeit;
+    } faelle[] = {
+        {"vor", [](Gesicht& h) { return h.taste(Taste::rechts); }, 1},
+        {"Ende", [](Gesicht& h) { return h.taste(Taste::ende); }, 55},
+        {"zurück", [](Gesicht& h) { return h.taste(Taste::links); }, 54},
+        {"Zeiger", [](Gesicht& h) { return h.tun(h.s.zeigen_auf(36 + 5 * 12, 400)); }, 12},
+        {"Tick", [](Gesicht& h) { return h.tun(h.s.zeitschritt()); }, 13},
+    };
+    for (const auto& fall : faelle) {
+        fall.ereignis(g);
+        EXPECT_EQ(g.z().zeitindex, fall.zeit) << fall.name;
+        EXPECT_EQ(g.s.bedienung().lupe, Lupe::links) << fall.name;
+    }
+    g.ausgang_pruefen();
+    // The info buttons are not shown under it, so they do nothing there.
+    g.knopf(Knopf::info_rechts);
+    EXPECT_EQ(g.s.bedienung().info, Infoseite::keine);
+
+    // Not while the info display covers the scene.
+    Gesicht h;
+    h.knopf(Knopf::info_links);
+    EXPECT_EQ(h.taste(Taste::l), Wirkung{});
+    EXPECT_EQ(h.s.bedienung().lupe, Lupe::aus);
+}
+
 TEST(Steuerung, ZeigerSetztDieZeitUnterDemPunkt)
 {
     const struct {

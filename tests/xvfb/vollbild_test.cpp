@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
 #include "app/bildexport.hpp"
+#include "app/fenstermanager.hpp"
 #include "app/form1.hpp"
 #include "tests/support/fenster.hpp"
 #include "tests/support/testdialoge.hpp"
@@ -80,4 +82,82 @@ TEST(Bildschirm, SchritteZeigenGenauDasBild)
                 anders++ < 3)
                 ADD_FAILURE() << "Pixel " << x << "," << y;
     EXPECT_EQ(anders, 0);
+}
+
+namespace {
+
+// An openbox for the length of a test, on the test's X server; none where it is missing.
+struct Fenstermanager {
+    QProcess openbox;
+    bool laeuft = false;
+    Fenstermanager()
+    {
+        openbox.start(QStringLiteral("openbox"), {});
+        laeuft = openbox.waitForStarted(3000) &&
+                 QTest::qWaitFor([] { return fenstermanager_da(); }, 5000);
+        // Until it has taken over the screen, windows it has not seen yet are not shown.
+        QTest::qWait(500);
+    }
+    ~Fenstermanager()
+    {
+        openbox.terminate();
+        openbox.waitForFinished(3000);
+    }
+};
+
+QString netz_zustand(const QWidget& f)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(f.winId()),
+                                          QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished(3000);
+    return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+// Full screen granted by the window manager: the state set, the whole screen covered.
+bool im_vollbild_des_fenstermanagers(const QWidget& f, QSize schirm)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return f.geometry() == QRect(QPoint(0, 0), schirm) &&
+                   netz_zustand(f).contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
+        },
+        5000);
+}
+
+} // namespace
+
+TEST(Fenstermanager, VollbildBeimErstenMalUndMitVollbildwunsch)
+{
+    Fenstermanager wm;
+    if (!wm.laeuft) GTEST_SKIP() << "needs openbox (and xprop from x11-utils)";
+    const QSize schirm = QGuiApplication::primaryScreen()->geometry().size();
+    // F11 on the shown window, and full screen asked for right after showing, as --vollbild
+    // does: both every time.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        Testdialoge dialoge;
+        TForm1 f(dialoge, bildschirm_abfragen(), true);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::keyClick(f.focusWidget(), Qt::Key_F11);
+        EXPECT_TRUE(im_vollbild_des_fenstermanagers(f, schirm)) << "F11, " << versuch;
+        // Esc back to the decorated window, F11 again.
+        QTest::keyClick(f.focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return f.size() == QSize(1018, 715) && !netz_zustand(f).contains("FULLSCREEN"); },
+            5000));
+        // F11 right after Esc, before the manager's answers have arrived.
+        QTest::keyClick(f.focusWidget(), Qt::Key_F11);
+        EXPECT_TRUE(im_vollbild_des_fenstermanagers(f, schirm))
+            << "F11 nochmals, " << versuch << " " << f.geometry().width() << "x"
+            << f.geometry().height() << "+" << f.geometry().y() << " "
+            << netz_zustand(f).toStdString();
+
+        Testdialoge dialoge2;
+        TForm1 g(dialoge2, bildschirm_abfragen(), true);
+        g.show();
+        g.vollbild_umschalten();
+        EXPECT_TRUE(im_vollbild_des_fenstermanagers(g, schirm)) << "--vollbild, " << versuch;
+        EXPECT_TRUE(dialoge.boxen.empty() && dialoge2.boxen.empty());
+    }
 }
