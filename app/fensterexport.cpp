@@ -153,6 +153,8 @@ void TForm1::ueber_zeigen()
         QStringLiteral("\nKommandozeile:\n"
                        "   sigmora --vollbild   im Vollbild starten\n"
                        "   sigmora --export DATEI …   Bild, Animation oder Rechenweg speichern\n"
+                       "   sigmora --export DATEI --e-formel \"…\" --g-formel \"…\"   mit eigenen "
+                       "Signalen als Formel in t\n"
                        "   sigmora --help, --version\n"
                        "Alle Optionen zeigt  »sigmora --help«.\n\n"
                        "Lizenz: GNU General Public License, Version 3 oder später "

@@ -299,6 +299,10 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
     if (z.kont_modus != a.kont_modus) kontdisk_umschalten();
     if (z.bez_ea != a.bez_ea) bezeichnung_umschalten();
     if (z.hg_schwarz != a.hg_schwarz) hintergrund_umschalten();
+    if (!a.e_formel.empty() && (!z.eigen_e || z.eigen_e->formel != a.e_formel))
+        eigenen_eingang_setzen(a.e_formel);
+    if (!a.g_formel.empty() && (!z.eigen_g || z.eigen_g->formel != a.g_formel))
+        eigene_antwort_setzen(a.g_formel);
     for (int i = 0; i < wahl_eigen && z.wahl_e != a.wahl_e; ++i) knopf(Knopf::uein);
     for (int i = 0; i < wahl_eigen && z.wahl_g != a.wahl_g; ++i) knopf(Knopf::eia);
     if (a.info != Infoseite::keine) infoanzeige_zeigen(a.info);

@@ -162,4 +162,15 @@ TEST(EigenesBild, HerstellenErreichtEigen)
     s.herstellen(a, 5);
     EXPECT_EQ(s.zustand().paar(), (Paar{3, w7}));
     EXPECT_EQ(s.zustand().zeitindex, 5);
+
+    // A fresh controller takes the job's formulas, as an export from the command line does.
+    a.e_formel = "t/6.6";
+    a.g_formel = "exp(-t)";
+    a.wahl_g = w7;
+    Steuerung frisch;
+    frisch.herstellen(a, 7);
+    EXPECT_EQ(frisch.zustand().paar(), (Paar{w7, w7}));
+    EXPECT_EQ(frisch.zustand().zeitindex, 7);
+    EXPECT_EQ(frisch.zustand().eigen_e->formel, "t/6.6");
+    EXPECT_EQ(frisch.zustand().eigen_g->formel, "exp(-t)");
 }
