@@ -23,6 +23,8 @@
 #include "export/rechenweg.hpp"
 #include "export/svgaufbereitung.hpp"
 #include "render/zeichensatz.hpp"
+#include "signals/eigenesignal.hpp"
+#include "signals/signale.hpp"
 
 namespace sigmora {
 
@@ -62,9 +64,11 @@ bool weiter(const Fortschritt& f, int fertig, int gesamt) { return !f || f(ferti
 
 QString titel(const Exportauftrag& a)
 {
+    const auto name = [](int wahl, const std::string& formel) {
+        return formel.empty() ? QString::number(wahl) : QString::fromStdString(formel);
+    };
     return QStringLiteral("SIGMORA – Faltung, Eingangssignal %1, Impulsantwort %2")
-        .arg(a.wahl_e)
-        .arg(a.wahl_g);
+        .arg(name(a.wahl_e, a.e_formel), name(a.wahl_g, a.g_formel));
 }
 
 } // namespace
@@ -83,8 +87,18 @@ using Inhalt = std::optional<std::vector<std::uint8_t>>;
 Inhalt csv_inhalt(const Exportauftrag& a)
 {
     const Schreibweise schreibweise{a.kont_modus, a.bez_ea};
-    const std::string csv = a.alle_zeiten ? rechenweg_alle_csv(a.wahl_e, a.wahl_g, schreibweise)
-                                          : rechenweg_csv(a.wahl_e, a.wahl_g, a.zeit, schreibweise);
+    // Own signals come sampled as the window samples them; the built-ins by their number.
+    Abtastwerte e, g;
+    if (a.e_formel.empty())
+        signal_berechnen(a.wahl_e, e);
+    else
+        e = eigener_eingang(a.e_formel).werte;
+    if (a.g_formel.empty())
+        eia_berechnen(a.wahl_g, g);
+    else
+        g = eigene_antwort(a.g_formel).werte;
+    const std::string csv = a.alle_zeiten ? rechenweg_alle_csv(e, g, schreibweise)
+                                          : rechenweg_csv(e, g, a.zeit, schreibweise);
     return std::vector<std::uint8_t>(csv.begin(), csv.end());
 }
 

@@ -170,6 +170,8 @@ void TForm1::ueber_zeigen()
                     "   sigmora --vollbild   im Vollbild starten\n"
                     "   sigmora --sprache en   auf Englisch starten (»de«: deutsch)\n"
                     "   sigmora --export DATEI …   Bild, Animation oder Rechenweg speichern\n"
+                    "   sigmora --export DATEI --e-formel \"…\" --g-formel \"…\"   mit eigenen "
+                    "Signalen als Formel in t\n"
                     "   sigmora --help, --version\n"
                     "Alle Optionen zeigt  »sigmora --help«.\n\n"
                     "Lizenz: GNU General Public License, Version 3 oder später "

@@ -4,7 +4,10 @@ namespace sigmora {
 
 std::string exportname(const Exportauftrag& a)
 {
-    std::string name = "sigmora_e" + std::to_string(a.wahl_e) + "_g" + std::to_string(a.wahl_g);
+    const auto nr = [](int wahl) {
+        return wahl == 7 ? std::string("eigen") : std::to_string(wahl);
+    };
+    std::string name = "sigmora_e" + nr(a.wahl_e) + "_g" + nr(a.wahl_g);
     if (!a.alle_zeiten) name += (a.kont_modus ? "_t" : "_k") + std::to_string(a.zeit);
     return name + "." + std::string(formatzeile(a.format).endung);
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "signals/eigenesignal.hpp"
+
 namespace sigmora {
 
 namespace {
@@ -26,7 +28,8 @@ constexpr Option optionen[] = {
     {"--info", true, Geltung::exportieren},      {"--breite", true, Geltung::exportieren},
     {"--skala", true, Geltung::exportieren},     {"--fenster", false, Geltung::exportieren},
     {"--ersetzen", false, Geltung::exportieren}, {"--bildzeit", true, Geltung::exportieren},
-    {"--sprache", true, Geltung::beide},
+    {"--sprache", true, Geltung::beide},         {"--e-formel", true, Geltung::exportieren},
+    {"--g-formel", true, Geltung::exportieren},
 };
 
 [[noreturn]] void fehler(const std::string& satz) { throw Aufruffehler(satz); }
@@ -142,6 +145,17 @@ void datei_pruefen(Exportauftrag& a, const std::string& wert)
     a.format = zeile->format;
 }
 
+// The formula must give a signal as the window would accept it.
+void formel_pruefen(std::string_view option, const std::string& formel,
+                    EigenesSignal (*abtasten)(const std::string&))
+{
+    try {
+        abtasten(formel);
+    } catch (const Formelfehler& f) {
+        fehler("»" + std::string(option) + "«: " + f.what());
+    }
+}
+
 Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte)
 {
     Exportauftrag a;
@@ -151,6 +165,18 @@ Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte
 
     if (gegeben("--e")) a.wahl_e = ganzzahl_im_bereich("--e", wert("--e"), 1, 6);
     if (gegeben("--g")) a.wahl_g = ganzzahl_im_bereich("--g", wert("--g"), 1, 6);
+    if (gegeben("--e-formel")) {
+        if (gegeben("--e")) fehler("»--e« und »--e-formel« schließen sich aus.");
+        formel_pruefen("--e-formel", wert("--e-formel"), eigener_eingang);
+        a.e_formel = wert("--e-formel");
+        a.wahl_e = 7;
+    }
+    if (gegeben("--g-formel")) {
+        if (gegeben("--g")) fehler("»--g« und »--g-formel« schließen sich aus.");
+        formel_pruefen("--g-formel", wert("--g-formel"), eigene_antwort);
+        a.g_formel = wert("--g-formel");
+        a.wahl_g = 7;
+    }
     if (gegeben("--zeit")) {
         if (wert("--zeit") == "alle")
             a.alle_zeiten = true;
@@ -361,11 +387,19 @@ std::string hilfe_text(Sprache sprache)
         "  --export DATEI       ",
         sprache);
     s += formatzeilen(sprache);
-    s += uebersetzt("  --e N                Eingangssignal 1 bis 6 (sonst 1)\n"
-                    "  --g N                Impulsantwort 1 bis 6 (sonst 1)\n"
-                    "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
-                    "  --zeit alle          alle Zeitschritte; nur für ",
-                    sprache);
+    s += uebersetzt(
+        "  --e N                Eingangssignal 1 bis 6 (sonst 1)\n"
+        "  --g N                Impulsantwort 1 bis 6 (sonst 1)\n"
+        "  --e-formel \"F\"       eigenes Eingangssignal als Formel in t statt --e, etwa\n"
+        "                       \"rechteck(t, 1, 3)\"; gilt für 0 <= t <= 6.6\n"
+        "  --g-formel \"F\"       eigene Impulsantwort als Formel in t statt --g, etwa\n"
+        "                       \"exp(-t/3)*cos(2*t)\"\n"
+        "                       Formeln: + - * / ^ ( ), Zahlen mit Punkt, pi, e, exp sin cos\n"
+        "                       tan sqrt abs ln log min max, sprung(x), rechteck(x, a, b),\n"
+        "                       wenn(bedingung, a, b) mit < <= > >= == !=\n"
+        "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
+        "  --zeit alle          alle Zeitschritte; nur für ",
+        sprache);
     s += alle;
     s += uebersetzt(
         "\n"

@@ -37,8 +37,9 @@ enum class Infoseite { keine, links, rechts };
 struct Exportauftrag {
     std::filesystem::path datei;
     Exportformat format = Exportformat::png; // from the file's extension
-    int wahl_e = 1;                          // input signal 1..6
-    int wahl_g = 1;                          // impulse response 1..6
+    int wahl_e = 1;                          // input signal 1..6, 7 for e_formel
+    int wahl_g = 1;                          // impulse response 1..6, 7 for g_formel
+    std::string e_formel, g_formel;          // --e-formel/--g-formel: own signals, or empty
     bool alle_zeiten = false;                // as the format's Schrittumfang and --zeit alle
     int zeit = 0;                            // 0..55; meaningless when alle_zeiten
     bool kont_modus = true;                  // --diskret: false

@@ -54,12 +54,18 @@ std::string csv_zahl(long double wert)
 std::string rechenweg_csv(int wahl_e, int wahl_g, int zeit, Schreibweise schreibweise)
 {
     auswahl_pruefen(wahl_e, wahl_g);
-    if (zeit < 0 || zeit > 55)
-        throw std::out_of_range("Zeitschritt " + std::to_string(zeit) +
-                                " liegt außerhalb von 0..55.");
     Abtastwerte e, g;
     signal_berechnen(wahl_e, e);
     eia_berechnen(wahl_g, g);
+    return rechenweg_csv(e, g, zeit, schreibweise);
+}
+
+std::string rechenweg_csv(const Abtastwerte& e, const Abtastwerte& g, int zeit,
+                          Schreibweise schreibweise)
+{
+    if (zeit < 0 || zeit > 55)
+        throw std::out_of_range("Zeitschritt " + std::to_string(zeit) +
+                                " liegt außerhalb von 0..55.");
 
     const Namen n(schreibweise);
     const std::string z = std::to_string(zeit);
@@ -81,7 +87,12 @@ std::string rechenweg_alle_csv(int wahl_e, int wahl_g, Schreibweise schreibweise
     Abtastwerte e, g;
     signal_berechnen(wahl_e, e);
     eia_berechnen(wahl_g, g);
+    return rechenweg_alle_csv(e, g, schreibweise);
+}
 
+std::string rechenweg_alle_csv(const Abtastwerte& e, const Abtastwerte& g,
+                               Schreibweise schreibweise)
+{
     const Namen n(schreibweise);
     std::string s = std::string(bom) + n.zeit + ";" + n.von(n.e, n.zeit) + ";" + n.von("g", n.zeit);
     for (int i = 0; i <= hoechste_zeile; ++i)

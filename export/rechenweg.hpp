@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "signals/abtastwerte.hpp"
+
 namespace sigmora {
 
 // The notation of the header, as the window's switches set it.
@@ -33,5 +35,11 @@ std::string rechenweg_csv(int wahl_e, int wahl_g, int zeit, Schreibweise schreib
 //   t;e(t);g(t);e(0)·g(t-0);…;e(6)·g(t-6);a(t)
 //   0;1,0000;1,0000;1,0000;;;;;;;1,0000      products of pulses later than t stay empty
 std::string rechenweg_alle_csv(int wahl_e, int wahl_g, Schreibweise schreibweise);
+
+// Both tables of any input and response samples, such as own signals.
+std::string rechenweg_csv(const Abtastwerte& e, const Abtastwerte& g, int zeit,
+                          Schreibweise schreibweise);
+std::string rechenweg_alle_csv(const Abtastwerte& e, const Abtastwerte& g,
+                               Schreibweise schreibweise);
 
 } // namespace sigmora

@@ -1,6 +1,8 @@
 #include "render/bild.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "signals/faltungssumme.hpp"
@@ -23,11 +25,55 @@ Notation notation(const Anzeigezustand& z)
                         : Notation{"[k]", "(z)", "k", "[k]", "[", "]"};
 }
 
+namespace {
+
+const EigenesSignal& eigenes(const std::optional<EigenesSignal>& s, const char* was)
+{
+    if (!s)
+        throw Bereichsfehler(std::string("Bereichsfehler: kein eigenes ") + was + " festgelegt.");
+    return *s;
+}
+
+// The samples of the pair into the state; returns sprung_flag.
+bool signale_fuellen(Anzeigezustand& z, Paar wahl)
+{
+    if (wahl.g == wahl_eigen)
+        z.eia_werte = eigenes(z.eigen_g, "Impulsantwort").werte;
+    else
+        eia_berechnen(wahl.g, z.eia_werte);
+    if (wahl.e != wahl_eigen) return signal_berechnen(wahl.e, z.signal_werte);
+    const EigenesSignal& e = eigenes(z.eigen_e, "Eingangssignal");
+    z.signal_werte = e.werte;
+    return e.sprung_flag;
+}
+
+// The band the output of an own pair fills: the built-in pairs' tables keep to about it.
+constexpr int ausgang_unten = 706;
+constexpr int ausgang_band = 220;
+
+// An own pair has no table entry: the scale is the largest (up to the built-ins' largest, 46)
+// at which the output's range over all 57 steps fits the band, its lowest value at the bottom.
+std::pair<int, int> skala_und_nulllinie(const Anzeigezustand& z, Paar wahl)
+{
+    if (wahl.e != wahl_eigen && wahl.g != wahl_eigen)
+        return {tabelle_lesen(skala_tabelle, wahl), tabelle_lesen(nulllinie_tabelle, wahl)};
+    long double hoch = 0.0L, tief = 0.0L;
+    for (int k = 0; k <= 56; ++k) {
+        const long double a = faltungssumme(z.eia_werte, z.signal_werte, k);
+        hoch = std::max(hoch, a);
+        tief = std::min(tief, a);
+    }
+    int skala = 46;
+    while (skala > 1 && static_cast<long double>(skala) * (hoch - tief) > ausgang_band) --skala;
+    return {skala, plus(ausgang_unten, gerundet(skala, tief))};
+}
+
+} // namespace
+
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex)
 {
-    eia_berechnen(wahl.g, z.eia_werte);
-    const bool sprung = signal_berechnen(wahl.e, z.signal_werte);
-    const int skala = tabelle_lesen(skala_tabelle, wahl);
+    const bool sprung = signale_fuellen(z, wahl);
+    const auto [skala, nulllinie] = skala_und_nulllinie(z, wahl);
     return Durchgang{
         .z = z,
         .lw = lw,
@@ -35,7 +81,7 @@ Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int 
         .zeitindex = zeitindex,
         .skala_eingang = skala,
         .skala_ausgang = skala,
-        .nulllinie_ausgang = tabelle_lesen(nulllinie_tabelle, wahl),
+        .nulllinie_ausgang = nulllinie,
         .sprung_flag = sprung,
     };
 }
@@ -47,8 +93,7 @@ void ausgang_berechnen(Anzeigezustand& z, int zeitindex)
 
 void verlauf_berechnen(Anzeigezustand& z, int zeit)
 {
-    eia_berechnen(z.wahl_g, z.eia_werte);
-    signal_berechnen(z.wahl_e, z.signal_werte);
+    signale_fuellen(z, z.paar());
     ausgang_loeschen(z);
     for (int k = 0; k <= zeit; ++k) ausgang_berechnen(z, k);
 }
@@ -77,8 +122,9 @@ namespace {
 
 void auswahl_und_rahmen(const Durchgang& d)
 {
-    d.lw.text_out(940, 35, d.tr("[ Nr=") + std::to_string(d.wahl.e) + " ]");
-    d.lw.text_out(940, 90, d.tr("[ Nr=") + std::to_string(d.wahl.g) + " ]");
+    const auto nr = [&d](int w) { return w == wahl_eigen ? d.tr("eigen") : std::to_string(w); };
+    d.lw.text_out(940, 35, d.tr("[ Nr=") + nr(d.wahl.e) + " ]");
+    d.lw.text_out(940, 90, d.tr("[ Nr=") + nr(d.wahl.g) + " ]");
 
     d.lw.stift_setzen(d.z.farben.text, 2);
     d.lw.strecke(0, 108, 928, 108);
@@ -127,6 +173,15 @@ namespace {
 // Marks the key of a background that holds the rows as well.
 constexpr std::uint64_t zeilen_merkmal = 0x5A45494C454EULL;
 
+void proben_anhaengen(Leinwand::Hintergrundschluessel& k, const Abtastwerte& a)
+{
+    for (long i = 0; i < anzahl_abtastwerte; ++i) {
+        std::array<std::uint64_t, 2> bits{};
+        std::memcpy(bits.data(), &a[i], 10); // the 80 bits of the x87 format
+        k.insert(k.end(), bits.begin(), bits.end());
+    }
+}
+
 // What the time-independent part of the picture depends on: the pair, the presentation,
 // the letters, the language, the colours, and the canvas's pen, font and brush at the start.
 Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw,
@@ -154,6 +209,9 @@ Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, c
                                       lw.schrift.farbe,
                                       static_cast<std::uint64_t>(z.sprache)};
     for (char c : lw.schrift.name) k.push_back(static_cast<unsigned char>(c));
+    // An own signal changes under the same choice: its samples are part of the key.
+    if (wahl.e == wahl_eigen && z.eigen_e) proben_anhaengen(k, z.eigen_e->werte);
+    if (wahl.g == wahl_eigen && z.eigen_g) proben_anhaengen(k, z.eigen_g->werte);
     return k;
 }
 

@@ -1,10 +1,12 @@
 // The display state: everything that decides what the scene shows.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "render/farbe.hpp"
 #include "signals/abtastwerte.hpp"
+#include "signals/eigenesignal.hpp"
 #include "texts/sprache.hpp"
 
 namespace sigmora {
@@ -39,15 +41,18 @@ inline constexpr Farbsatz farbsatz_weiss{
     .memo = farbe_memo_hell,
 };
 
-// An input signal and an impulse response, each 1..6: the pair a scene shows.
+// The choice after the six built-in signals: the own signal of the state.
+inline constexpr std::uint8_t wahl_eigen = 7;
+
+// An input signal and an impulse response, each 1..6 or wahl_eigen: the pair a scene shows.
 struct Paar {
-    int g, e; // response and input, 1..6
+    int g, e; // response and input, 1..6 or wahl_eigen
     bool operator==(const Paar&) const = default;
 };
 
 struct Anzeigezustand {
-    std::uint8_t wahl_g = 1;    // 1..6
-    std::uint8_t wahl_e = 1;    // 1..6
+    std::uint8_t wahl_g = 1;    // 1..6, wahl_eigen only while eigen_g is set
+    std::uint8_t wahl_e = 1;    // 1..6, wahl_eigen only while eigen_e is set
     std::uint8_t zeitindex = 0; // 0..55
 
     bool kont_modus = true;
@@ -63,6 +68,9 @@ struct Anzeigezustand {
     std::string name_var = "tau";
 
     Farbsatz farben = farbsatz_schwarz; // the set hg_schwarz names
+
+    std::optional<EigenesSignal> eigen_e; // the own input, once one was accepted
+    std::optional<EigenesSignal> eigen_g; // the own impulse response
 
     Abtastwerte eia_werte;     // indexed by sample
     Abtastwerte signal_werte;  // indexed by sample

@@ -43,7 +43,12 @@ std::string wahltext(char16_t zeichen, const char* zusatz, Sprache sprache)
     return uebersetzt(aufschrift::wahl, sprache) + als_text(zeichen) + zusatz;
 }
 
-std::uint8_t naechste_wahl(std::uint8_t w) { return w + 1 > 6 ? 1 : w + 1; }
+// 1 … 6, then the own signal where there is one, then 1 again.
+std::uint8_t naechste_wahl(std::uint8_t w, bool eigen_da)
+{
+    if (w == 6 && eigen_da) return wahl_eigen;
+    return w >= 6 ? 1 : w + 1;
+}
 
 // The step under a point of either view's pictures, below the system strip.
 std::optional<int> schritt_unter(int x, int y)
@@ -120,11 +125,11 @@ Wirkung Steuerung::knopf(Knopf k)
 {
     switch (k) {
     case Knopf::uein:
-        z.wahl_e = naechste_wahl(z.wahl_e);
+        z.wahl_e = naechste_wahl(z.wahl_e, z.eigen_e.has_value());
         zeit_zuruecksetzen();
         return zeichnen();
     case Knopf::eia:
-        z.wahl_g = naechste_wahl(z.wahl_g);
+        z.wahl_g = naechste_wahl(z.wahl_g, z.eigen_g.has_value());
         zeit_zuruecksetzen();
         return zeichnen();
     case Knopf::einzel: return einzelschritt();
@@ -285,6 +290,40 @@ Wirkung Steuerung::lupe_weiter()
     return zeichnen();
 }
 
+Wirkung Steuerung::eigenen_eingang_setzen(const std::string& formel)
+{
+    z.eigen_e = eigener_eingang(formel);
+    z.wahl_e = wahl_eigen;
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
+Wirkung Steuerung::eigene_antwort_setzen(const std::string& formel)
+{
+    z.eigen_g = eigene_antwort(formel);
+    z.wahl_g = wahl_eigen;
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
+Wirkung Steuerung::eigenen_eingang_entfernen()
+{
+    z.eigen_e.reset();
+    if (z.wahl_e != wahl_eigen) return {};
+    z.wahl_e = 1;
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
+Wirkung Steuerung::eigene_antwort_entfernen()
+{
+    z.eigen_g.reset();
+    if (z.wahl_g != wahl_eigen) return {};
+    z.wahl_g = 1;
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
 void Steuerung::herstellen(const Exportauftrag& a, int zeit)
 {
     if (info != Infoseite::keine) infoanzeige_beenden();
@@ -292,8 +331,12 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
     if (z.kont_modus != a.kont_modus) kontdisk_umschalten();
     if (z.bez_ea != a.bez_ea) bezeichnung_umschalten();
     if (z.hg_schwarz != a.hg_schwarz) hintergrund_umschalten();
-    for (int i = 0; i < 6 && z.wahl_e != a.wahl_e; ++i) knopf(Knopf::uein);
-    for (int i = 0; i < 6 && z.wahl_g != a.wahl_g; ++i) knopf(Knopf::eia);
+    if (!a.e_formel.empty() && (!z.eigen_e || z.eigen_e->formel != a.e_formel))
+        eigenen_eingang_setzen(a.e_formel);
+    if (!a.g_formel.empty() && (!z.eigen_g || z.eigen_g->formel != a.g_formel))
+        eigene_antwort_setzen(a.g_formel);
+    for (int i = 0; i < wahl_eigen && z.wahl_e != a.wahl_e; ++i) knopf(Knopf::uein);
+    for (int i = 0; i < wahl_eigen && z.wahl_g != a.wahl_g; ++i) knopf(Knopf::eia);
     if (a.info != Infoseite::keine) infoanzeige_zeigen(a.info);
     zeit_setzen(zeit);
 }

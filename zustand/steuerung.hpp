@@ -103,6 +103,13 @@ public:
     // The next enlarged part: off, left view, right view, system strip, off; not while the
     // info display covers the scene.
     Wirkung lupe_weiter();
+    // An own input or response from a formula, chosen at once and shown from time 0; a bad
+    // formula throws Formelfehler and leaves everything as it was.
+    Wirkung eigenen_eingang_setzen(const std::string& formel);
+    Wirkung eigene_antwort_setzen(const std::string& formel);
+    // Forgets the own signal; where it was shown, signal 1 takes its place.
+    Wirkung eigenen_eingang_entfernen();
+    Wirkung eigene_antwort_entfernen();
 
     // Puts this controller into a job's state at one time step, by the same actions the
     // controls take, without drawing: what the window would show after them, captions too.

@@ -17,6 +17,7 @@
 
 #include "app/bildexport.hpp"
 #include "export/bitmapexport.hpp"
+#include "signals/eigenesignal.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
@@ -398,6 +399,34 @@ TEST(Bildexport, VorschlagIstFreiUndMeldungSagtWasGespeichertWurde)
         << w.dialoge.boxen.back().text.toStdString();
 }
 
+TEST(Bildexport, EigeneFormelnInTabelleUndBild)
+{
+    TempVerzeichnis tmp;
+    auto a = auftrag("eigen.csv", Exportformat::csv);
+    a.datei = tmp.pfad / a.datei;
+    a.e_formel = "rechteck(t, 1, 3)";
+    a.g_formel = "exp(-t/3)*cos(2*t)";
+    a.wahl_e = a.wahl_g = wahl_eigen;
+    ASSERT_TRUE(exportieren(a));
+    std::ifstream f(a.datei);
+    std::string zeile, letzte;
+    while (std::getline(f, zeile)) letzte = zeile;
+    std::string summe = letzte.substr(letzte.rfind(';') + 1);
+    summe[summe.find(',')] = '.';
+    const Abtastwerte e = eigener_eingang(a.e_formel).werte;
+    const Abtastwerte g = eigene_antwort(a.g_formel).werte;
+    EXPECT_NEAR(std::stold(summe), faltungssumme(g, e, 20), 0.00005L);
+
+    // The picture is the own pair's, not that of the numbers 3 and 4.
+    a.format = Exportformat::png;
+    const QImage eigen = exportbild(a, 20);
+    a.e_formel.clear();
+    a.g_formel.clear();
+    a.wahl_e = 3;
+    a.wahl_g = 4;
+    EXPECT_NE(eigen, exportbild(a, 20));
+}
+
 TEST(Ueber, F1ZeigtVersionLizenzUndTasten)
 {
     Testfenster w;
@@ -407,7 +436,8 @@ TEST(Ueber, F1ZeigtVersionLizenzUndTasten)
     const QString& t = w.dialoge.ueber_texte[0];
     EXPECT_TRUE(t.contains(QStringLiteral(SIGMORA_VERSION)));
     EXPECT_TRUE(t.contains(QStringLiteral("GPL-3.0-or-later")));
-    for (const char* option : {"--vollbild", "--export", "--help", "--version"})
+    for (const char* option :
+         {"--vollbild", "--export", "--e-formel", "--g-formel", "--help", "--version"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(option))) << option;
     for (const Tastenzeile& zeile : tastentabelle)
         EXPECT_TRUE(t.contains(QString::fromStdString(tastenzeile(zeile)))) << zeile.tasten;

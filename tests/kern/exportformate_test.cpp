@@ -71,6 +71,15 @@ TEST(Exportname, ZeitteilNurFuerEinenSchritt)
     }
 }
 
+TEST(Exportname, EigeneSignaleHeissenEigen)
+{
+    Exportauftrag a;
+    a.wahl_e = 7, a.wahl_g = 2, a.zeit = 4;
+    EXPECT_EQ(exportname(a), "sigmora_eeigen_g2_t4.png");
+    a.wahl_e = 1, a.wahl_g = 7;
+    EXPECT_EQ(exportname(a), "sigmora_e1_geigen_t4.png");
+}
+
 TEST(Exportname, NaechsterFreierName)
 {
     TempVerzeichnis tmp;

@@ -31,6 +31,8 @@ std::string beschreibung(const Aufruf& a)
       << (x.bez_ea ? "ea" : "xy") << " info " << infos[static_cast<int>(x.info)] << " "
       << (x.bereich == Bildbereich::szene ? "szene" : "fenster") << " " << x.bild_breite() << "x"
       << x.bild_hoehe() << (x.ersetzen ? " ersetzen" : "") << " " << x.bildzeit_ms << "ms";
+    if (!x.e_formel.empty()) s << " e(t)=" << x.e_formel;
+    if (!x.g_formel.empty()) s << " g(t)=" << x.g_formel;
     return s.str();
 }
 
@@ -55,6 +57,12 @@ TEST(Kommandozeile, GueltigeAufrufe)
           "--xy", "--info", "rechts", "--fenster", "--skala", "1,5", "--ersetzen"},
          "export a/b.PNG png e3 g6 zeit 55 diskret weiss xy info rechts fenster 1527x1073 "
          "ersetzen 200ms"},
+        {{"--export", "a.csv", "--e-formel", "t/6.6", "--g-formel=exp(-t/3)*cos(2*t)"},
+         "export a.csv csv e7 g7 zeit 0 kont schwarz ea info - szene 928x715 200ms e(t)=t/6.6 "
+         "g(t)=exp(-t/3)*cos(2*t)"},
+        {{"--export", "a.png", "--g", "4", "--e-formel", "wenn(t < 2, 1, -1)"},
+         "export a.png png e7 g4 zeit 0 kont schwarz ea info - szene 928x715 200ms "
+         "e(t)=wenn(t < 2, 1, -1)"},
         {{"--export=-x.svg", "--breite", "1856", "--info=links"},
          "export -x.svg svg e1 g1 zeit 0 kont schwarz ea info links szene 1856x1430 200ms"},
         {{"--export", "f.gif", "--bildzeit", "123", "--skala=0.25"},
@@ -114,6 +122,21 @@ TEST(Kommandozeile, FehlerMitDeutscherMeldung)
         {{"--export", "a.png", "--e", "1", "--e=2"}, "»--e« ist doppelt angegeben."},
         {{"--vollbild", "--vollbild"}, "»--vollbild« ist doppelt angegeben."},
         {{"--export", "a.png", "--export", "b.png"}, "»--export« ist doppelt angegeben."},
+        // own signals: the formula's own message after the option's name
+        {{"--export", "a.png", "--e-formel", "sin(t"},
+         "»--e-formel«: Fehlende Klammer an Stelle 6."},
+        {{"--export", "a.png", "--g-formel", "foo(t)"},
+         "»--g-formel«: Unbekannter Name »foo« an Stelle 1."},
+        {{"--export", "a.png", "--g-formel", "sprung(t - 60)"},
+         "»--g-formel«: Die Impulsantwort ist überall null; es gibt nichts zu normieren."},
+        {{"--export", "a.png", "--e-formel", "1/(t - 1)"},
+         "»--e-formel«: Division durch null bei t = 1.0."},
+        {{"--export", "a.png", "--e-formel", ""}, "»--e-formel«: Die Formel ist leer."},
+        {{"--export", "a.png", "--e-formel", "t", "--e", "2"},
+         "»--e« und »--e-formel« schließen sich aus."},
+        {{"--export", "a.png", "--g", "2", "--g-formel", "t"},
+         "»--g« und »--g-formel« schließen sich aus."},
+        {{"--e-formel", "t"}, "»--e-formel« gilt nur zusammen mit »--export DATEI«."},
         // conflicting
         {{"--export", "a.png", "--breite", "1000", "--skala", "2"},
          "»--breite« und »--skala« schließen sich aus."},
@@ -215,6 +238,8 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
         {"--export", "a.gif"},
         {"--e", "2"},
         {"--g", "2"},
+        {"--e-formel", "sprung(t - 2)"},
+        {"--g-formel", "exp(-t/3)*cos(2*t)"},
         {"--zeit", "alle"},
         {"--diskret", nullptr},
         {"--weiss", nullptr},

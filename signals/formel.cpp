@@ -1,0 +1,330 @@
+#include "signals/formel.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace sigmora {
+
+namespace {
+
+std::string stelle(std::size_t pos) { return "an Stelle " + std::to_string(pos + 1); }
+
+} // namespace
+
+// The recursive descent over the text; each rule returns the index of the node it built.
+class Formel::Leser {
+public:
+    Leser(const std::string& text, std::vector<Knoten>& knoten) : s(text), k(knoten) {}
+
+    std::size_t ganz()
+    {
+        const std::size_t n = ausdruck();
+        leer();
+        if (pos < s.size()) {
+            if (s[pos] == ')') fehler("Überzählige schließende Klammer " + stelle(pos) + ".");
+            unerwartet();
+        }
+        return n;
+    }
+
+private:
+    const std::string& s;
+    std::vector<Knoten>& k;
+    std::size_t pos = 0;
+    int tiefe = 0;
+
+    [[noreturn]] static void fehler(const std::string& satz) { throw Formelfehler(satz); }
+
+    [[noreturn]] void unerwartet()
+    {
+        if (pos >= s.size())
+            fehler("Die Formel endet zu früh: es fehlt ein Wert " + stelle(pos) + ".");
+        fehler(std::string("Unerwartetes Zeichen »") + s[pos] + "« " + stelle(pos) + ".");
+    }
+
+    void leer()
+    {
+        while (pos < s.size() && s[pos] == ' ') ++pos;
+    }
+
+    bool nimm(const char* zeichen)
+    {
+        leer();
+        const std::string z(zeichen);
+        if (s.compare(pos, z.size(), z) != 0) return false;
+        pos += z.size();
+        return true;
+    }
+
+    std::size_t neu(Art art, std::size_t a = 0, std::size_t b = 0, std::size_t c = 0)
+    {
+        k.push_back(Knoten{art, 0.0L, a, b, c});
+        return k.size() - 1;
+    }
+
+    // Guards the recursion: every parenthesis, sign and power passes through vorzeichen once.
+    struct Ebene {
+        Leser& l;
+        explicit Ebene(Leser& leser) : l(leser)
+        {
+            if (++l.tiefe > formel_hoechsttiefe)
+                fehler("Die Formel ist zu tief geschachtelt (mehr als " +
+                       std::to_string(formel_hoechsttiefe) + " Ebenen) " + stelle(l.pos) + ".");
+        }
+        ~Ebene() { --l.tiefe; }
+        Ebene(const Ebene&) = delete;
+        Ebene& operator=(const Ebene&) = delete;
+    };
+
+    std::size_t ausdruck()
+    {
+        const std::size_t links = summe();
+        // Two-character operators first, so "<=" is not read as "<" followed by "=".
+        static constexpr struct {
+            const char* zeichen;
+            Art art;
+        } vergleiche[] = {{"<=", Art::kleiner_gleich}, {">=", Art::groesser_gleich},
+                          {"==", Art::gleich},         {"!=", Art::ungleich},
+                          {"<", Art::kleiner},         {">", Art::groesser}};
+        for (const auto& v : vergleiche)
+            if (nimm(v.zeichen)) return neu(v.art, links, summe());
+        leer();
+        if (pos < s.size() && (s[pos] == '=' || s[pos] == '!'))
+            fehler("Unvollständiger Vergleich " + stelle(pos) +
+                   " (gemeint ist wohl »==«, »!=«, »<=« oder »>=«).");
+        return links;
+    }
+
+    std::size_t summe()
+    {
+        std::size_t n = produkt();
+        for (;;) {
+            if (nimm("+"))
+                n = neu(Art::plus, n, produkt());
+            else if (nimm("-"))
+                n = neu(Art::minus, n, produkt());
+            else
+                return n;
+        }
+    }
+
+    std::size_t produkt()
+    {
+        std::size_t n = vorzeichen();
+        for (;;) {
+            if (nimm("*"))
+                n = neu(Art::mal, n, vorzeichen());
+            else if (nimm("/"))
+                n = neu(Art::durch, n, vorzeichen());
+            else
+                return n;
+        }
+    }
+
+    std::size_t vorzeichen()
+    {
+        const Ebene ebene(*this);
+        if (nimm("-")) return neu(Art::negativ, vorzeichen());
+        if (nimm("+")) return vorzeichen();
+        return potenz();
+    }
+
+    std::size_t potenz()
+    {
+        const std::size_t basis = primaer();
+        if (nimm("^")) return neu(Art::hoch, basis, vorzeichen());
+        return basis;
+    }
+
+    std::size_t primaer()
+    {
+        leer();
+        if (pos >= s.size()) unerwartet();
+        const char c = s[pos];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return zahl();
+        if (std::isalpha(static_cast<unsigned char>(c))) return name();
+        if (nimm("(")) {
+            const std::size_t n = ausdruck();
+            klammer_zu();
+            return n;
+        }
+        unerwartet();
+    }
+
+    void klammer_zu()
+    {
+        if (nimm(")")) return;
+        leer();
+        if (pos < s.size() && s[pos] != ',') unerwartet_statt_klammer();
+        fehler("Fehlende Klammer " + stelle(pos) + ".");
+    }
+
+    [[noreturn]] void unerwartet_statt_klammer()
+    {
+        fehler(std::string("Fehlende Klammer ") + stelle(pos) + " (dort steht »" + s[pos] + "«).");
+    }
+
+    std::size_t zahl()
+    {
+        const std::size_t anfang = pos;
+        while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) ++pos;
+        if (pos < s.size() && s[pos] == '.') ++pos;
+        while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) ++pos;
+        const std::string ziffern = s.substr(anfang, pos - anfang);
+        if (ziffern == ".") fehler("Ein Punkt ohne Ziffern " + stelle(anfang) + ".");
+        if (pos < s.size() && s[pos] == '.')
+            fehler("Zweiter Dezimalpunkt in einer Zahl " + stelle(pos) + ".");
+        // strtold rounds the decimal to the nearest extended value, as i/5.0L does for t: a
+        // boundary typed as 2.2 equals the time of sample 11 exactly.
+        const std::size_t n = neu(Art::zahl);
+        k[n].zahl = std::strtold(ziffern.c_str(), nullptr);
+        return n;
+    }
+
+    std::size_t name()
+    {
+        const std::size_t anfang = pos;
+        while (pos < s.size() &&
+               (std::isalnum(static_cast<unsigned char>(s[pos])) || s[pos] == '_'))
+            ++pos;
+        const std::string wort = s.substr(anfang, pos - anfang);
+        if (wort == "t") return neu(Art::zeit);
+        if (wort == "pi" || wort == "e") {
+            const std::size_t n = neu(Art::zahl);
+            k[n].zahl =
+                wort == "pi" ? std::numbers::pi_v<long double> : std::numbers::e_v<long double>;
+            leer();
+            if (pos < s.size() && s[pos] == '(')
+                fehler("»" + wort + "« ist eine Konstante, keine Funktion " + stelle(anfang) + ".");
+            return n;
+        }
+        const Art art = funktion(wort, anfang);
+        leer();
+        if (pos >= s.size() || s[pos] != '(')
+            fehler("Nach »" + wort + "« fehlt die öffnende Klammer " + stelle(pos) + ".");
+        ++pos;
+        return argumente(art, wort, anfang);
+    }
+
+    Art funktion(const std::string& wort, std::size_t anfang) const
+    {
+        static constexpr struct {
+            const char* name;
+            Art art;
+        } tabelle[] = {{"exp", Art::exp},  {"sin", Art::sin},       {"cos", Art::cos},
+                       {"tan", Art::tan},  {"sqrt", Art::sqrt},     {"abs", Art::abs},
+                       {"ln", Art::ln},    {"log", Art::log},       {"min", Art::min},
+                       {"max", Art::max},  {"sprung", Art::sprung}, {"rechteck", Art::rechteck},
+                       {"wenn", Art::wenn}};
+        for (const auto& f : tabelle)
+            if (wort == f.name) return f.art;
+        fehler("Unbekannter Name »" + wort + "« " + stelle(anfang) + ".");
+    }
+
+    static int stellenzahl(Art art)
+    {
+        switch (art) {
+        case Art::min:
+        case Art::max: return 2;
+        case Art::rechteck:
+        case Art::wenn: return 3;
+        default: return 1;
+        }
+    }
+
+    std::size_t argumente(Art art, const std::string& wort, std::size_t anfang)
+    {
+        std::size_t arg[3] = {0, 0, 0};
+        int anzahl = 0;
+        for (;;) {
+            const std::size_t n = ausdruck();
+            if (anzahl < 3) arg[anzahl] = n;
+            ++anzahl;
+            if (!nimm(",")) break;
+        }
+        klammer_zu();
+        const int soll = stellenzahl(art);
+        if (anzahl != soll)
+            fehler("»" + wort + "« " + stelle(anfang) + " braucht " + std::to_string(soll) +
+                   (soll == 1 ? " Argument" : " Argumente") + ", nicht " + std::to_string(anzahl) +
+                   ".");
+        return neu(art, arg[0], arg[1], arg[2]);
+    }
+};
+
+Formel::Formel(std::string text) : text_(std::move(text))
+{
+    if (text_.size() > formel_hoechstlaenge)
+        throw Formelfehler("Die Formel ist zu lang: " + std::to_string(text_.size()) +
+                           " Zeichen, erlaubt sind " + std::to_string(formel_hoechstlaenge) + ".");
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text_[i]);
+        if (c < 0x20 || c > 0x7e)
+            throw Formelfehler("Unzulässiges Zeichen " + stelle(i) +
+                               ": erlaubt sind nur Buchstaben ohne Umlaute, Ziffern, Leerzeichen "
+                               "und + - * / ^ ( ) , . < > = !");
+    }
+    if (text_.find_first_not_of(' ') == std::string::npos)
+        throw Formelfehler("Die Formel ist leer.");
+    Leser leser(text_, knoten_);
+    wurzel_ = leser.ganz();
+}
+
+long double Formel::operator()(long double t) const { return wert(wurzel_, t); }
+
+long double Formel::wert(std::size_t n, long double t) const
+{
+    const Knoten& kn = knoten_.at(n);
+    const auto a = [&] { return wert(kn.a, t); };
+    const auto b = [&] { return wert(kn.b, t); };
+    const auto c = [&] { return wert(kn.c, t); };
+    switch (kn.art) {
+    case Art::zahl: return kn.zahl;
+    case Art::zeit: return t;
+    case Art::plus: return a() + b();
+    case Art::minus: return a() - b();
+    case Art::mal: return a() * b();
+    case Art::durch: {
+        const long double zaehler = a();
+        const long double nenner = b();
+        if (nenner == 0.0L) throw Formelfehler("Division durch null");
+        return zaehler / nenner;
+    }
+    case Art::hoch: return std::pow(a(), b());
+    case Art::negativ: return -a();
+    case Art::kleiner: return a() < b() ? 1.0L : 0.0L;
+    case Art::kleiner_gleich: return a() <= b() ? 1.0L : 0.0L;
+    case Art::groesser: return a() > b() ? 1.0L : 0.0L;
+    case Art::groesser_gleich: return a() >= b() ? 1.0L : 0.0L;
+    case Art::gleich: return a() == b() ? 1.0L : 0.0L;
+    case Art::ungleich: return a() != b() ? 1.0L : 0.0L;
+    case Art::exp: return std::exp(a());
+    case Art::sin: return std::sin(a());
+    case Art::cos: return std::cos(a());
+    case Art::tan: return std::tan(a());
+    case Art::sqrt: return std::sqrt(a());
+    case Art::abs: return std::fabs(a());
+    case Art::ln: return std::log(a());
+    case Art::log: return std::log10(a());
+    case Art::min: return std::fmin(a(), b());
+    case Art::max: return std::fmax(a(), b());
+    case Art::sprung: return a() >= 0.0L ? 1.0L : 0.0L;
+    case Art::rechteck: {
+        const long double x = a();
+        return (b() <= x && x < c()) ? 1.0L : 0.0L;
+    }
+    case Art::wenn: return a() != 0.0L ? b() : c();
+    }
+    throw Formelfehler("Interner Fehler: unbekannte Rechenart in der Formel.");
+}
+
+std::string zeit_als_text(long i)
+{
+    const std::string zeichen = i < 0 ? "-" : "";
+    const long betrag = i < 0 ? -i : i;
+    return zeichen + std::to_string(betrag / 5) + "." + std::to_string(betrag % 5 * 2);
+}
+
+} // namespace sigmora

@@ -1,0 +1,98 @@
+// A formula in t, typed by the user for an own input or impulse response: parsed once, then
+// evaluated in extended precision at every sample. Hand-written recursive descent, so that the
+// desktop program and a WebAssembly build share the same code without any library.
+//
+// Grammar (positions in messages count characters from 1):
+//   ausdruck  := summe [ ("<" | "<=" | ">" | ">=" | "==" | "!=") summe ]    comparison: 1 or 0
+//   summe     := produkt { ("+" | "-") produkt }
+//   produkt   := vorzeichen { ("*" | "/") vorzeichen }
+//   vorzeichen:= ("-" | "+") vorzeichen | potenz                            so -2^2 = -(2^2)
+//   potenz    := primaer [ "^" vorzeichen ]                                 right-associative
+//   primaer   := zahl | "t" | "pi" | "e" | name "(" ausdruck { "," ausdruck } ")" | "(" ausdruck
+//   ")"
+// Numbers have a decimal point and no exponent ("2e" would read as 2 times e otherwise).
+// Functions: exp sin cos tan sqrt abs ln, log (base 10), min max (two arguments), sprung(x)
+// (1 for x >= 0, else 0), rechteck(x, a, b) (1 for a <= x < b, else 0) and wenn(b, x, y)
+// (x where b is not 0, else y; only the chosen branch is evaluated).
+//
+// Time: sample i of the program's arrays lies at t = i/5, as for the built-in signals. The
+// discrete presentation shows the same samples: its value at step k is sample 5k + 1, that is
+// the formula at t = k + 0.2, exactly as the built-in signals are shown there.
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sigmora {
+
+// A formula that cannot be accepted; the message is a German sentence for the user.
+class Formelfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t formel_hoechstlaenge = 500;
+inline constexpr int formel_hoechsttiefe = 100;
+
+class Formel {
+public:
+    // Parses `text`; throws Formelfehler with the place of the first fault.
+    explicit Formel(std::string text);
+
+    // The value at time t; throws Formelfehler("Division durch null"), completed by the caller.
+    long double operator()(long double t) const;
+
+    const std::string& text() const { return text_; }
+
+private:
+    enum class Art : std::uint8_t {
+        zahl,
+        zeit,
+        plus,
+        minus,
+        mal,
+        durch,
+        hoch,
+        negativ,
+        kleiner,
+        kleiner_gleich,
+        groesser,
+        groesser_gleich,
+        gleich,
+        ungleich,
+        exp,
+        sin,
+        cos,
+        tan,
+        sqrt,
+        abs,
+        ln,
+        log,
+        min,
+        max,
+        sprung,
+        rechteck,
+        wenn
+    };
+    // One operation of the parsed tree; the operands are indices into knoten_.
+    struct Knoten {
+        Art art;
+        long double zahl = 0.0L;
+        std::size_t a = 0, b = 0, c = 0;
+    };
+    class Leser;
+
+    std::string text_;
+    std::vector<Knoten> knoten_;
+    std::size_t wurzel_ = 0;
+    long double wert(std::size_t n, long double t) const;
+};
+
+// The time of sample i as a formula sees it.
+inline long double zeit_der_probe(long i) { return static_cast<long double>(i) / 5.0L; }
+
+// "1.2": the time of sample i as the user types it, for messages.
+std::string zeit_als_text(long i);
+
+} // namespace sigmora

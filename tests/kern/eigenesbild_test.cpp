@@ -1,0 +1,176 @@
+// Own signals in the scene: the choice cycle, the pass's samples and scale, and the output
+// strokes against a convolution sum evaluated apart from the program's sampling.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "render/bild.hpp"
+#include "signals/eigenesignal.hpp"
+#include "tests/support/szene.hpp"
+#include "zustand/steuerung.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+constexpr int w7 = wahl_eigen;
+
+// Sample i of a formula as input (0 after t = 6.6, divided by the largest magnitude over 1)
+// or as response (divided by the largest magnitude), evaluated here from the formula alone.
+long double unabhaengig(const Formel& f, long i, bool antwort)
+{
+    const long ende = antwort ? 281 : 33;
+    if (i > ende) return 0.0L;
+    long double m = 0.0L;
+    for (long j = 0; j <= ende; ++j) m = std::max(m, std::fabs(f(static_cast<long double>(j) / 5)));
+    if (!antwort) m = std::max(m, 1.0L);
+    return f(static_cast<long double>(i) / 5) / m;
+}
+
+} // namespace
+
+TEST(EigenesBild, AusgangsstricheSindDieFaltungssumme)
+{
+    const struct {
+        const char* e;
+        const char* g;
+    } faelle[] = {
+        {"1", "exp(-t/3)*cos(2*t)"},
+        {"3*sin(t)", "sprung(t - 1)*exp(-(t - 1))"},
+        {"wenn(t < 3, t, 6 - t)", "rechteck(t, 0, 2.5) - 0.5*rechteck(t, 2.5, 9)"},
+        {"-1", "1"},
+        {"0", "exp(-t)"},
+    };
+    for (const auto& f : faelle) {
+        Szene s(true);
+        s.z.eigen_e = eigener_eingang(f.e);
+        s.z.eigen_g = eigene_antwort(f.g);
+        s.schritte(w7, w7, 55);
+        const Durchgang d = s.vorbereiten(w7, w7, 55);
+        const int y_a = d.nulllinie_ausgang;
+        EXPECT_EQ(d.skala_eingang, d.skala_ausgang);
+        EXPECT_LE(d.skala_ausgang, 46);
+
+        std::vector<std::tuple<int, int>> striche;
+        for (const auto& v : s.lw.linien())
+            if (v.x1 < 330 && v.x1 == v.x2 && v.y1 == y_a && v.stift.breite == 3)
+                striche.emplace_back(v.x1, v.y2);
+        std::vector<std::tuple<int, int>> erwartet;
+        const Formel fe(f.e), fg(f.g);
+        for (int k = 0; k <= 55; ++k) {
+            // a[k] = Σ_{i=0}^{min(k,6)} g[5(k − i) + 1] · e[5i + 1]
+            long double a = 0.0L;
+            for (int i = 0; i <= std::min(k, 6); ++i)
+                a += unabhaengig(fg, 5L * (k - i) + 1, true) * unabhaengig(fe, 5L * i + 1, false);
+            EXPECT_NEAR(static_cast<double>(s.z.ausgang_werte[k]), static_cast<double>(a), 1e-15)
+                << f.e << " / " << f.g << " k=" << k;
+            // The whole output stays in the band below the middle pictures.
+            const int y = pixel_y(y_a, d.skala_ausgang, a);
+            EXPECT_GE(y, 486) << f.e << " / " << f.g << " k=" << k;
+            EXPECT_LE(y, 706) << f.e << " / " << f.g << " k=" << k;
+            erwartet.emplace_back(x0_links + 1 + 5 * k, y);
+        }
+        erwartet.emplace_back(x0_links + 1 + 5 * 56, y_a);
+        EXPECT_EQ(striche, erwartet) << f.e << " / " << f.g;
+    }
+}
+
+TEST(EigenesBild, EigenesAnStelleJedesEingebautenPartners)
+{
+    // An own response with built-in inputs and the other way round: samples from the state.
+    Szene s(false);
+    s.z.eigen_g = eigene_antwort("exp(-t/8)");
+    s.z.eigen_e = eigener_eingang("sin(pi*t/6.6)");
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_NO_THROW(s.zeichnen(w7, n, 3)) << n;
+        EXPECT_EQ(s.z.eia_werte[5], s.z.eigen_g->werte[5]);
+        EXPECT_NO_THROW(s.zeichnen(n, w7, 3)) << n;
+        EXPECT_EQ(s.z.signal_werte[5], s.z.eigen_e->werte[5]);
+        EXPECT_TRUE(s.vorbereiten(n, w7, 0).sprung_flag == false);
+    }
+    Szene ohne(true);
+    EXPECT_THROW(ohne.zeichnen(w7, 1, 0), Bereichsfehler);
+    EXPECT_THROW(ohne.zeichnen(1, w7, 0), Bereichsfehler);
+}
+
+TEST(EigenesBild, WahlknoepfeZeigenEigenNurWennFestgelegt)
+{
+    const auto folge = [](Steuerung& s, Knopf k) {
+        std::string r;
+        for (int i = 0; i < 8; ++i) {
+            s.knopf(k);
+            r += std::to_string(k == Knopf::uein ? s.zustand().wahl_e : s.zustand().wahl_g);
+        }
+        return r;
+    };
+    const struct {
+        const char* e;
+        const char* g;
+        const char* folge_e;
+        const char* folge_g;
+    } faelle[] = {
+        {nullptr, nullptr, "23456123", "23456123"},
+        {"t", nullptr, "12345671", "23456123"},
+        {nullptr, "exp(-t)", "23456123", "12345671"},
+        {"t", "exp(-t)", "12345671", "12345671"},
+    };
+    for (const auto& f : faelle) {
+        Steuerung s;
+        s.aktivieren();
+        if (f.e) EXPECT_EQ(s.eigenen_eingang_setzen(f.e).durchlauf, Durchlauf::ganz);
+        if (f.g) EXPECT_EQ(s.eigene_antwort_setzen(f.g).durchlauf, Durchlauf::ganz);
+        EXPECT_EQ(folge(s, Knopf::uein), f.folge_e) << (f.e ? f.e : "-");
+        EXPECT_EQ(folge(s, Knopf::eia), f.folge_g) << (f.g ? f.g : "-");
+    }
+}
+
+TEST(EigenesBild, FalscheFormelAendertNichts)
+{
+    Steuerung s;
+    s.aktivieren();
+    s.eigene_antwort_setzen("exp(-t)");
+    s.knopf(Knopf::uein);
+    s.knopf(Knopf::einzel);
+    const Bedienung vorher = s.bedienung();
+    EXPECT_THROW(s.eigene_antwort_setzen("exp(-t"), Formelfehler);
+    EXPECT_THROW(s.eigene_antwort_setzen("0*t"), Formelfehler);
+    EXPECT_THROW(s.eigenen_eingang_setzen("1/(t-1)"), Formelfehler);
+    EXPECT_EQ(s.bedienung(), vorher);
+    EXPECT_EQ(s.zustand().paar(), (Paar{w7, 2}));
+    EXPECT_EQ(s.zustand().zeitindex, 1);
+    EXPECT_EQ(s.zustand().eigen_g->formel, "exp(-t)");
+    EXPECT_FALSE(s.zustand().eigen_e.has_value());
+
+    // Removing the shown own signal falls back to signal 1 from time 0.
+    s.eigene_antwort_entfernen();
+    EXPECT_EQ(s.zustand().paar(), (Paar{1, 2}));
+    EXPECT_EQ(s.zustand().zeitindex, 0);
+}
+
+TEST(EigenesBild, HerstellenErreichtEigen)
+{
+    Steuerung s;
+    s.eigenen_eingang_setzen("t/6.6");
+    s.knopf(Knopf::uein);
+    Exportauftrag a;
+    a.wahl_e = w7;
+    a.wahl_g = 3;
+    s.herstellen(a, 5);
+    EXPECT_EQ(s.zustand().paar(), (Paar{3, w7}));
+    EXPECT_EQ(s.zustand().zeitindex, 5);
+
+    // A fresh controller takes the job's formulas, as an export from the command line does.
+    a.e_formel = "t/6.6";
+    a.g_formel = "exp(-t)";
+    a.wahl_g = w7;
+    Steuerung frisch;
+    frisch.herstellen(a, 7);
+    EXPECT_EQ(frisch.zustand().paar(), (Paar{w7, w7}));
+    EXPECT_EQ(frisch.zustand().zeitindex, 7);
+    EXPECT_EQ(frisch.zustand().eigen_e->formel, "t/6.6");
+    EXPECT_EQ(frisch.zustand().eigen_g->formel, "exp(-t)");
+}

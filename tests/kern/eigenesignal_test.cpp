@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "signals/eigenesignal.hpp"
+#include "signals/signale.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+// The built-in signals typed as formulas; index = number − 1.
+const char* const eingaenge_von_hand[] = {
+    "1",
+    "1 - t/6.6",
+    "t/6.6",
+    "1 - 2*sprung(t - 3.8)",
+    "sin(pi*t/6.6)",
+    "0.5 + 0.5*rechteck(t, 2.2, 4.4)",
+};
+const char* const antworten_von_hand[] = {
+    "exp(-t/8)",
+    "exp(-t/4)",
+    "t*exp(-t/4)",
+    "exp(-t/10)*sin(t/4)",
+    "exp(-t/12)*sin(t/2)",
+    "rechteck(t, 0, 2) + 0.667*rechteck(t, 2, 4) + 0.333*rechteck(t, 4, 5.8)",
+};
+
+// The largest height of amplitude 1 in the scene (render/bild.hpp's scale table).
+constexpr int groesste_skala = 46;
+
+void gleich_bis_auf_ein_pixel(const Abtastwerte& eigen, const Abtastwerte& eingebaut,
+                              const std::string& was)
+{
+    for (long i = 0; i < anzahl_abtastwerte; ++i)
+        for (int skala = 1; skala <= groesste_skala; ++skala)
+            ASSERT_LE(std::abs(gerundet(skala, eigen[i]) - gerundet(skala, eingebaut[i])), 1)
+                << was << " Probe " << i << " Skala " << skala;
+}
+
+} // namespace
+
+TEST(EigeneSignale, EingebauteVonHandGetipptGebenIhreBilder)
+{
+    for (int n = 1; n <= 6; ++n) {
+        Abtastwerte e;
+        const bool sprung = signal_berechnen(n, e);
+        const auto eigen = eingang_abtasten(Formel(eingaenge_von_hand[n - 1]));
+        gleich_bis_auf_ein_pixel(eigen.werte, e, "e" + std::to_string(n));
+        EXPECT_EQ(eigen.sprung_flag, sprung) << "e" << n;
+        EXPECT_FALSE(eigen.skaliert) << "e" << n;
+
+        Abtastwerte g;
+        eia_berechnen(n, g);
+        gleich_bis_auf_ein_pixel(antwort_abtasten(Formel(antworten_von_hand[n - 1])), g,
+                                 "g" + std::to_string(n));
+    }
+}
+
+TEST(EigeneSignale, SprungregelGibtDieAntwortenDerEingebauten)
+{
+    for (int n = 1; n <= 6; ++n) {
+        Abtastwerte e;
+        EXPECT_EQ(hat_spruenge(e), false);
+        const bool sprung = signal_berechnen(n, e);
+        EXPECT_EQ(hat_spruenge(e), sprung) << "e" << n;
+    }
+    const struct {
+        const char* formel;
+        bool sprung;
+    } faelle[] = {
+        {"sin(3*pi*t/6.6)", false}, // steep, but smooth
+        {"(t/6.6)^2 * (1 - t/6.6)", false},
+        {"0.03", false}, // an edge too small to show
+        {"sin(pi*t/6.6) + 0.3*sprung(t - 3)", true},
+        {"wenn(t < 1, t, 1)", true}, // rises smoothly, falls to 0 at the end
+        {"abs(t - 3.3)/3.3", true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(eingang_abtasten(Formel(f.formel)).sprung_flag, f.sprung) << f.formel;
+}
+
+TEST(EigeneSignale, EingangNurAusserhalbSkaliertUndDanachNull)
+{
+    const auto innen = eingang_abtasten(Formel("-1 + t/3.3"));
+    EXPECT_FALSE(innen.skaliert);
+    EXPECT_EQ(innen.werte[0], -1.0L);
+    EXPECT_EQ(innen.werte[33], 1.0L);
+    EXPECT_EQ(innen.werte[34], 0.0L);
+
+    const auto aussen = eingang_abtasten(Formel("2 - t"));
+    EXPECT_TRUE(aussen.skaliert);
+    EXPECT_EQ(aussen.werte[0], 2.0L / -(2.0L - zeit_der_probe(33)));
+    EXPECT_EQ(aussen.werte[33], -1.0L);
+    for (long i = 34; i < anzahl_abtastwerte; ++i) ASSERT_EQ(aussen.werte[i], 0.0L) << i;
+}
+
+TEST(EigeneSignale, AntwortAufGroesstenBetragEinsNormiert)
+{
+    const auto g = antwort_abtasten(Formel("-3*exp(-t)"));
+    EXPECT_EQ(g[0], -1.0L);
+    EXPECT_LT(std::fabs(g[5] + std::exp(-1.0L)), 1e-18L);
+    EXPECT_EQ(antwort_abtasten(Formel("0.001"))[281], 1.0L);
+}
+
+TEST(EigeneSignale, UnbrauchbareWerteWerdenAbgewiesen)
+{
+    const struct {
+        const char* formel;
+        bool antwort; // false: as input
+        const char* meldung;
+    } faelle[] = {
+        {"1/(t - 2)", false, "Division durch null bei t = 2.0."},
+        {"1/(t - 40)", true, "Division durch null bei t = 40.0."},
+        {"1/(t - 40)", false, ""}, // the input ends at 6.6
+        {"ln(t)", false, "Die Formel hat bei t = 0.0 keinen endlichen Wert."},
+        {"sqrt(3 - t)", true, "Die Formel hat bei t = 3.2 keinen endlichen Wert."},
+        {"exp(t^3)", true, "Die Formel hat bei t = 22.6 keinen endlichen Wert."},
+        {"0", true, "Die Impulsantwort ist überall null; es gibt nichts zu normieren."},
+        {"sprung(t - 60)", true,
+         "Die Impulsantwort ist überall null; es gibt nichts zu normieren."},
+        {"0", false, ""}, // a silent input is allowed: the output is zero
+    };
+    for (const auto& f : faelle) {
+        const Formel formel(f.formel);
+        std::string meldung;
+        try {
+            if (f.antwort)
+                antwort_abtasten(formel);
+            else
+                eingang_abtasten(formel);
+        } catch (const Formelfehler& fehler) {
+            meldung = fehler.what();
+        }
+        EXPECT_EQ(meldung, f.meldung) << f.formel << (f.antwort ? " als g" : " als e");
+    }
+}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "signals/formel.hpp"
+
+using namespace sigmora;
+
+TEST(Formel, RechnetWieGeschrieben)
+{
+    const long double pi = std::numbers::pi_v<long double>;
+    const struct {
+        const char* text;
+        long double t;
+        long double erwartet;
+    } faelle[] = {
+        {"1", 0, 1},
+        {"  2.5 ", 0, 2.5L},
+        {".5", 0, 0.5L},
+        {"3.", 0, 3},
+        {"t", 1.2L, 1.2L},
+        {"1 + 2 * 3", 0, 7},
+        {"(1 + 2) * 3", 0, 9},
+        {"8 / 4 / 2", 0, 1},
+        {"7 - 2 - 1", 0, 4},
+        {"2^3^2", 0, 512},
+        {"-2^2", 0, -4},
+        {"2^-1", 0, 0.5L},
+        {"--3", 0, 3},
+        {"+t", 2, 2},
+        {"pi", 0, pi},
+        {"e", 0, std::numbers::e_v<long double>},
+        {"exp(0) + ln(e) + log(100)", 0, 4},
+        {"sin(pi/2) + cos(0) + tan(0)", 0, 2},
+        {"sqrt(16) + abs(-3)", 0, 7},
+        {"min(t, 2) + max(t, 2)", 5, 7},
+        {"sprung(t - 2)", 2, 1},
+        {"sprung(t - 2)", 1.8L, 0},
+        {"rechteck(t, 1, 3)", 1, 1},
+        {"rechteck(t, 1, 3)", 2.8L, 1},
+        {"rechteck(t, 1, 3)", 3, 0},
+        {"rechteck(t, 1, 3)", 0.8L, 0},
+        {"wenn(t < 2, 5, 6)", 1, 5},
+        {"wenn(t < 2, 5, 6)", 2, 6},
+        {"wenn(t <= 2, 5, 6)", 2, 5},
+        {"wenn(t > 2, 5, 6)", 2, 6},
+        {"wenn(t >= 2, 5, 6)", 2, 5},
+        {"wenn(t == 2, 5, 6)", 2, 5},
+        {"wenn(t != 2, 5, 6)", 2, 6},
+        {"(t < 2) * 3", 1, 3},
+        {"1 + 2 < 4", 0, 1},
+        // Only the chosen branch is evaluated: no division by zero at t = 0.
+        {"wenn(t == 0, 1, sin(t)/t)", 0, 1},
+        {"exp(-t/3)*cos(2*t)", 1.5L, std::exp(-0.5L) * std::cos(3.0L)},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Formel(f.text)(f.t), f.erwartet) << f.text << " bei t = " << double(f.t);
+}
+
+TEST(Formel, GrenzenAufDemRasterSindExakt)
+{
+    // A decimal boundary equals the time of its sample: 2.2 is sample 11, 4.4 sample 22.
+    const Formel f("rechteck(t, 2.2, 4.4)");
+    EXPECT_EQ(f(zeit_der_probe(10)), 0);
+    EXPECT_EQ(f(zeit_der_probe(11)), 1);
+    EXPECT_EQ(f(zeit_der_probe(21)), 1);
+    EXPECT_EQ(f(zeit_der_probe(22)), 0);
+    EXPECT_EQ(zeit_als_text(11), "2.2");
+    EXPECT_EQ(zeit_als_text(0), "0.0");
+    EXPECT_EQ(zeit_als_text(281), "56.2");
+}
+
+TEST(Formel, FehlerAlsDeutscheSaetze)
+{
+    const struct {
+        std::string text;
+        const char* meldung;
+    } faelle[] = {
+        {"", "Die Formel ist leer."},
+        {"   ", "Die Formel ist leer."},
+        {"2*foo(t)", "Unbekannter Name »foo« an Stelle 3."},
+        {"sin(t) + x", "Unbekannter Name »x« an Stelle 10."},
+        {"Sin(t)", "Unbekannter Name »Sin« an Stelle 1."},
+        {"(1 + (t*2)", "Fehlende Klammer an Stelle 11."},
+        {"sin(t", "Fehlende Klammer an Stelle 6."},
+        {"(1 2)", "Fehlende Klammer an Stelle 4 (dort steht »2«)."},
+        {"1 + 2)", "Überzählige schließende Klammer an Stelle 6."},
+        {"1 +", "Die Formel endet zu früh: es fehlt ein Wert an Stelle 4."},
+        {"2 * * 3", "Unerwartetes Zeichen »*« an Stelle 5."},
+        {"2 t", "Unerwartetes Zeichen »t« an Stelle 3."},
+        {"0,5", "Unerwartetes Zeichen »,« an Stelle 2."},
+        {"1.2.3", "Zweiter Dezimalpunkt in einer Zahl an Stelle 4."},
+        {". + 1", "Ein Punkt ohne Ziffern an Stelle 1."},
+        {"t = 2", "Unvollständiger Vergleich an Stelle 3 (gemeint ist wohl »==«, »!=«, »<=« oder "
+                  "»>=«)."},
+        {"pi(2)", "»pi« ist eine Konstante, keine Funktion an Stelle 1."},
+        {"sin t", "Nach »sin« fehlt die öffnende Klammer an Stelle 5."},
+        {"min(t)", "»min« an Stelle 1 braucht 2 Argumente, nicht 1."},
+        {"1 + sin(t, 2)", "»sin« an Stelle 5 braucht 1 Argument, nicht 2."},
+        {"rechteck(t, 1)", "»rechteck« an Stelle 1 braucht 3 Argumente, nicht 2."},
+        {"2 ° t", "Unzulässiges Zeichen an Stelle 3: erlaubt sind nur Buchstaben ohne Umlaute, "
+                  "Ziffern, Leerzeichen und + - * / ^ ( ) , . < > = !"},
+        {"t\t+1", "Unzulässiges Zeichen an Stelle 2: erlaubt sind nur Buchstaben ohne Umlaute, "
+                  "Ziffern, Leerzeichen und + - * / ^ ( ) , . < > = !"},
+        {std::string(501, '1'), "Die Formel ist zu lang: 501 Zeichen, erlaubt sind 500."},
+        {std::string(101, '(') + "1" + std::string(101, ')'),
+         "Die Formel ist zu tief geschachtelt (mehr als 100 Ebenen) an Stelle 101."},
+        {std::string(120, '-') + "1",
+         "Die Formel ist zu tief geschachtelt (mehr als 100 Ebenen) an Stelle 101."},
+    };
+    for (const auto& f : faelle) {
+        try {
+            Formel{f.text};
+            ADD_FAILURE() << "angenommen: " << f.text;
+        } catch (const Formelfehler& fehler) {
+            EXPECT_EQ(std::string(fehler.what()), f.meldung) << f.text;
+        }
+    }
+}
+
+TEST(Formel, GrenzfaelleWerdenAngenommen)
+{
+    // 500 characters and 99 parentheses are still within the limits.
+    EXPECT_EQ(Formel(std::string(500, '1'))(0),
+              std::strtold(std::string(500, '1').c_str(), nullptr));
+    EXPECT_EQ(Formel(std::string(99, '(') + "t" + std::string(99, ')'))(3), 3);
+}
+
+TEST(Formel, DivisionDurchNullBeimAuswerten)
+{
+    const Formel f("1/(t - 2)");
+    EXPECT_EQ(f(3), 1);
+    EXPECT_THROW(f(2), Formelfehler);
+}
