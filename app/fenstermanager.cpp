@@ -16,7 +16,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
         xcb_intern_atom_reply(
             c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
         &std::free);
-    return antwort ? antwort->atom : XCB_ATOM_NONE;
+    return antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // The window _NET_SUPPORTING_WM_CHECK names on w, or none.

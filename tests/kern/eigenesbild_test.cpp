@@ -121,8 +121,12 @@ TEST(EigenesBild, WahlknoepfeZeigenEigenNurWennFestgelegt)
     for (const auto& f : faelle) {
         Steuerung s;
         s.aktivieren();
-        if (f.e) EXPECT_EQ(s.eigenen_eingang_setzen(f.e).durchlauf, Durchlauf::ganz);
-        if (f.g) EXPECT_EQ(s.eigene_antwort_setzen(f.g).durchlauf, Durchlauf::ganz);
+        if (f.e) {
+            EXPECT_EQ(s.eigenen_eingang_setzen(f.e).durchlauf, Durchlauf::ganz);
+        }
+        if (f.g) {
+            EXPECT_EQ(s.eigene_antwort_setzen(f.g).durchlauf, Durchlauf::ganz);
+        }
         EXPECT_EQ(folge(s, Knopf::uein), f.folge_e) << (f.e ? f.e : "-");
         EXPECT_EQ(folge(s, Knopf::eia), f.folge_g) << (f.g ? f.g : "-");
     }

@@ -17,7 +17,9 @@ TEST(Sprache, KatalogSortiertUndVollstaendig)
     for (std::size_t i = 0; i < katalog_groesse(); ++i) {
         const Katalogeintrag& e = katalog_eintrag(i);
         EXPECT_FALSE(std::string_view(e.englisch).empty()) << e.deutsch;
-        if (i > 0) EXPECT_LT(katalog_eintrag(i - 1).deutsch, e.deutsch);
+        if (i > 0) {
+            EXPECT_LT(katalog_eintrag(i - 1).deutsch, e.deutsch);
+        }
         // The lookup finds every entry, and German stays German byte for byte.
         const std::string de(e.deutsch);
         EXPECT_STREQ(uebersetzt(de.c_str(), Sprache::englisch), e.englisch);

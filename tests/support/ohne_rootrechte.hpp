@@ -20,7 +20,7 @@ struct OhneRootrechte {
         const passwd* nobody = ::getpwnam("nobody");
         if (!nobody) return;
         gruppen.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
-        ::getgroups(static_cast<int>(gruppen.size()), gruppen.data());
+        if (::getgroups(static_cast<int>(gruppen.size()), gruppen.data()) < 0) gruppen.clear();
         ok = ::setgroups(0, nullptr) == 0 && ::setegid(nobody->pw_gid) == 0 &&
              ::seteuid(nobody->pw_uid) == 0;
         gewechselt = true;
