@@ -63,13 +63,20 @@ TEST(SzeneEnglisch, JederTextPasstAnSeinenPlatz)
                         ASSERT_EQ(fe.x1, fd.x1) << wo;
                         ASSERT_EQ(fe.y1, fd.y1) << wo;
                         // The scene ends at the line x = 928, the selection column beyond it.
-                        if (fd.x1 < 928) EXPECT_LE(fe.x2, 928) << wo;
-                        for (const Feld& r : de.rahmen)
-                            if (fd.in(r)) EXPECT_TRUE(fe.in(r)) << wo;
-                        for (std::size_t j = 0; j < en.texte.size(); ++j)
-                            if (j != i && fe.schneidet(feld(en.texte[j])))
+                        if (fd.x1 < 928) {
+                            EXPECT_LE(fe.x2, 928) << wo;
+                        }
+                        for (const Feld& r : de.rahmen) {
+                            if (fd.in(r)) {
+                                EXPECT_TRUE(fe.in(r)) << wo;
+                            }
+                        }
+                        for (std::size_t j = 0; j < en.texte.size(); ++j) {
+                            if (j != i && fe.schneidet(feld(en.texte[j]))) {
                                 EXPECT_TRUE(fd.schneidet(feld(de.texte[j])))
                                     << wo << " trifft »" << en.texte[j].text << "«";
+                            }
+                        }
                     }
                 }
 }
@@ -112,8 +119,9 @@ TEST(SzeneEnglisch, InfotexteSoBreitWieDieDeutschen)
                 for (std::size_t i = 0; i < en.size(); ++i) {
                     EXPECT_LE(zeichen_von(en[i]).size(), breiteste) << memo << ": " << en[i];
                     // Where the German memo has text, the English one has too.
-                    if (!de[i].empty() && de[i].find_first_not_of(' ') != std::string::npos)
+                    if (!de[i].empty() && de[i].find_first_not_of(' ') != std::string::npos) {
                         EXPECT_NE(en[i], de[i]) << memo << ": " << en[i];
+                    }
                 }
             }
         }
