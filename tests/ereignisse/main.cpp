@@ -81,7 +81,8 @@ struct Gesicht {
         Memosatz frische_memos;
         bild_zeichnen(kopie, frisch, frische_memos.memos, kopie.paar(), kopie.zeitindex);
         const QImage& bild = raster.bild();
-        const auto zeilenbytes = static_cast<std::size_t>(bild.bytesPerLine());
+        // The pixels of a row only: the copy before the pass has rows of another stride.
+        const auto zeilenbytes = static_cast<std::size_t>(bild.width()) * sizeof(QRgb);
         for (int y = 0; y < bild.height(); ++y) {
             if (std::memcmp(bild.constScanLine(y), frisch.bild().constScanLine(y), zeilenbytes) ==
                 0)
