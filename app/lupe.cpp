@@ -50,6 +50,8 @@ void TForm1::lupe_anwenden(Lupe lupe)
         versteckt_fuer_lupe.clear();
         B_uein->setFocus();
     }
+    // The part shown before covered the whole window: a step's small repaint would leave it.
+    update();
 }
 
 QPoint TForm1::lupe_ins_layout(QPoint p) const

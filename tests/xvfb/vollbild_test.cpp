@@ -53,25 +53,19 @@ TEST(Vollbild, ZeigtAllesGrossUndMittigUndBleibtBedienbar)
     EXPECT_TRUE(dialoge.fehler_texte.empty());
 }
 
-TEST(Bildschirm, SchritteZeigenGenauDasBild)
+namespace {
+
+// Pixels where the screen differs from the window's image, but under the two info buttons.
+int abweichungen_am_schirm(TForm1& f)
 {
-    // Each step repaints only what it changed: the screen must still show the whole image.
-    Testdialoge dialoge;
-    TForm1 f(dialoge, bildschirm_abfragen());
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    for (int i = 0; i < 40; ++i) {
-        QTest::mouseClick(knopf(f, "B_einzel"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     QTest::qWait(50);
     QGuiApplication::sync();
     const QImage schirm =
         f.screen()->grabWindow(0, f.x(), f.y(), szene_breite, bild_hoehe).toImage();
     const QImage soll = f.leinwand().bild().copy(0, 0, szene_breite, bild_hoehe);
     const QImage ist = schirm.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(ist.size(), soll.size());
-    // Everywhere but under the two info buttons that lie on the scene.
+    EXPECT_EQ(ist.size(), soll.size());
+    if (ist.size() != soll.size()) return -1;
     QRegion knoepfe;
     for (const char* name : {"B_info_links", "B_info_rechts"})
         knoepfe += knopf(f, name)->geometry();
@@ -81,7 +75,34 @@ TEST(Bildschirm, SchritteZeigenGenauDasBild)
             if (!knoepfe.contains(QPoint(x, y)) && ist.pixel(x, y) != soll.pixel(x, y) &&
                 anders++ < 3)
                 ADD_FAILURE() << "Pixel " << x << "," << y;
-    EXPECT_EQ(anders, 0);
+    return anders;
+}
+
+} // namespace
+
+TEST(Bildschirm, SchritteZeigenGenauDasBild)
+{
+    // Each step repaints only what it changed: the screen must still show the whole image,
+    // also after the enlarged parts covered the window and went.
+    for (const int lupe : {0, 4}) {
+        Testdialoge dialoge;
+        TForm1 f(dialoge, bildschirm_abfragen());
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        for (int i = 0; i < 40; ++i) {
+            QTest::mouseClick(knopf(f, "B_einzel"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < lupe; ++i) {
+            QTest::keyClick(&f, Qt::Key_L);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(&f, Qt::Key_PageDown);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(abweichungen_am_schirm(f), 0) << lupe << " Mal L";
+    }
 }
 
 namespace {
