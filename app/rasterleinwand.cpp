@@ -9,6 +9,7 @@
 
 #include <sys/mman.h>
 
+#include "app/bloecke.hpp"
 #include "app/pixelfuellen.hpp"
 #include "render/zeichensatz.hpp"
 
@@ -153,20 +154,7 @@ QRegion RasterLeinwand::veraendert() const
             m |= schmutz[static_cast<std::size_t>(i)];
             if (!zurueckgeholt.empty()) m |= zurueckgeholt[static_cast<std::size_t>(i)];
         }
-        if (m) {
-            // Fill each gap between the first and the last set block that is small enough.
-            const int erster = std::countr_zero(m), letzter = 63 - std::countl_zero(m);
-            for (int b = erster; b < letzter;) {
-                if (m >> b & 1) {
-                    ++b;
-                    continue;
-                }
-                int e = b;
-                while (!(m >> e & 1)) ++e;
-                if (e - b <= luecke) m |= ((1ULL << (e - b)) - 1) << b;
-                b = e;
-            }
-        }
+        m = luecken_schliessen(m, luecke);
         je_lauf(m, block, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
     }
     return r;

@@ -9,6 +9,7 @@
 
 #include <sys/mman.h>
 
+#include "app/bloecke.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
 #include "render/bild.hpp"
@@ -355,19 +356,7 @@ QRegion SkaliertesBild::veraendert() const
         const int y2 = std::min(y + band, hoehe);
         std::uint64_t m = 0;
         for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
-        if (m) {
-            const int erster = std::countr_zero(m), letzter = 63 - std::countl_zero(m);
-            for (int b = erster; b < letzter;) {
-                if (m >> b & 1) {
-                    ++b;
-                    continue;
-                }
-                int e = b;
-                while (!(m >> e & 1)) ++e;
-                if (e - b <= luecke) m |= ((1ULL << (e - b)) - 1) << b;
-                b = e;
-            }
-        }
+        m = luecken_schliessen(m, luecke);
         je_lauf(m, block_bits, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
     }
     return r;
