@@ -21,10 +21,11 @@ namespace sigmora {
 
 namespace {
 
-QString filter_von(const Formatzeile& f)
+// The format's label in the dialog's language, with its extension for the chooser.
+QString filter_von(const Formatzeile& f, Sprache sprache)
 {
     return QStringLiteral("%1 (*.%2)")
-        .arg(QString::fromUtf8(f.bezeichnung.data(), static_cast<qsizetype>(f.bezeichnung.size())),
+        .arg(QString::fromStdString(uebersetzt(std::string(f.bezeichnung), sprache)),
              QString::fromLatin1(f.endung.data(), static_cast<qsizetype>(f.endung.size())));
 }
 
@@ -61,7 +62,7 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     form->addRow(ui_text("Datei:", vorschlag.sprache), zeile);
 
     format = new QComboBox(this);
-    for (const auto& f : exportformate) format->addItem(filter_von(f));
+    for (const auto& f : exportformate) format->addItem(filter_von(f, vorschlag.sprache));
     format->setCurrentIndex(index_von(v.format));
     form->addRow(ui_text("Format:", vorschlag.sprache), format);
 
@@ -150,7 +151,7 @@ void Exportdialog::datei_waehlen()
     // A picture export has no business deleting or renaming the user's files.
     wahl.setOption(QFileDialog::ReadOnly);
     QStringList filter;
-    for (const auto& f : exportformate) filter << filter_von(f);
+    for (const auto& f : exportformate) filter << filter_von(f, vorschlag.sprache);
     wahl.setNameFilters(filter);
     wahl.selectNameFilter(filter[format->currentIndex()]);
     wahl.setLabelText(QFileDialog::Accept, ui_text("Übernehmen", vorschlag.sprache));

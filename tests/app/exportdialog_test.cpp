@@ -115,3 +115,24 @@ TEST(Exportdialog, ReturnExportiertAuchNachDerDateiwahl)
         EXPECT_EQ(d.d.result(), QDialog::Accepted) << nach_der_wahl;
     }
 }
+
+TEST(Exportdialog, FormateInDerSpracheDesDialogs)
+{
+    TempVerzeichnis tmp;
+    for (const Sprache s : {Sprache::deutsch, Sprache::englisch}) {
+        Exportauftrag a = Dialog::vorschlag(tmp.pfad, true);
+        a.sprache = s;
+        Exportdialog d(a, nullptr);
+        const QComboBox* format = d.findChildren<QComboBox*>().at(0);
+        ASSERT_EQ(format->count(), static_cast<int>(exportformate.size()));
+        for (int i = 0; i < format->count(); ++i) {
+            const std::string deutsch(exportformate[static_cast<std::size_t>(i)].bezeichnung);
+            EXPECT_EQ(format->itemText(i).toStdString(),
+                      uebersetzt(deutsch, s) + " (*." +
+                          std::string(exportformate[static_cast<std::size_t>(i)].endung) + ")");
+            if (s == Sprache::englisch) {
+                EXPECT_NE(uebersetzt(deutsch, s), deutsch);
+            }
+        }
+    }
+}
