@@ -10,6 +10,7 @@
 #include "app/malerleinwand.hpp"
 #include "render/bild.hpp"
 #include "tests/support/fenster.hpp"
+#include "tests/support/frischer_durchgang.hpp"
 #include "tests/support/zeilenmemo.hpp"
 
 using namespace sigmora;
@@ -19,17 +20,9 @@ namespace {
 // The whole scene of a state at scale s, as the full screen draws it.
 QImage ganze_szene(const Anzeigezustand& zustand, double s)
 {
-    Anzeigezustand z = zustand;
-    QImage bild(static_cast<int>(std::lround(bild_breite * s)),
-                static_cast<int>(std::lround(bild_hoehe * s)), QImage::Format_RGB32);
-    QPainter maler(&bild);
-    MalerLeinwand lw(maler, s);
-    lw.stift.farbe = z.farben.text;
-    lw.schrift.farbe = z.farben.text;
-    Zeilenmemo m1, m2, m3, m4;
-    Memos memos{m1, m2, m3, m4};
-    bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
-    return bild;
+    return frischer_durchgang(zustand, s,
+                              QSize(static_cast<int>(std::lround(bild_breite * s)),
+                                    static_cast<int>(std::lround(bild_hoehe * s))));
 }
 
 } // namespace

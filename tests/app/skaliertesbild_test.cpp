@@ -13,28 +13,12 @@
 #include "app/skaliertesbild.hpp"
 #include "render/bild.hpp"
 #include "tests/support/fenster.hpp"
+#include "tests/support/frischer_durchgang.hpp"
 #include "tests/support/zeilenmemo.hpp"
 
 using namespace sigmora;
 
 namespace {
-
-// The same state drawn from nothing by the painter canvas, as before any background was kept.
-QImage frisch(const Anzeigezustand& zustand, double s, QSize groesse)
-{
-    Anzeigezustand z = zustand;
-    QImage bild(groesse, QImage::Format_RGB32);
-    {
-        QPainter maler(&bild);
-        MalerLeinwand lw(maler, s);
-        lw.stift.farbe = z.farben.text;
-        lw.schrift.farbe = z.farben.text;
-        Zeilenmemo m1, m2, m3, m4;
-        Memos memos{m1, m2, m3, m4};
-        bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
-    }
-    return bild;
-}
 
 // The picture before with the changed rectangles taken from the picture after: equal to the
 // picture after when nothing changed outside them.
@@ -140,7 +124,8 @@ TEST(SkaliertesBild, GleichesBildWieEinFrischerDurchgang)
                 const long durchgaenge = w.f.durchgaenge();
                 schritt(w);
                 const QImage& nachher = bild.bild();
-                EXPECT_TRUE(nachher == frisch(w.f.anzeigezustand(), sk.massstab, nachher.size()))
+                EXPECT_TRUE(nachher ==
+                            frischer_durchgang(w.f.anzeigezustand(), sk.massstab, nachher.size()))
                     << "nach Ereignis " << i;
                 // From the second step on: the first starts from the pen the start-up left.
                 if (fall.nur_schritte && i > 0) {
