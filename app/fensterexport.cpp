@@ -144,7 +144,7 @@ void TForm1::bild_exportieren()
         if (!fertig) return;
     } catch (const Exportfehler& e) {
         anzeige.reset();
-        dialoge.fehler(QString::fromUtf8(e.what()));
+        dialoge.fehler(QString::fromUtf8(e.meldung(sp)));
         return;
     }
     dialoge.zeigen(Meldungsart::information,
