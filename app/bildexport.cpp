@@ -88,7 +88,7 @@ using Inhalt = std::optional<std::vector<std::uint8_t>>;
 
 Inhalt csv_inhalt(const Exportauftrag& a)
 {
-    const Schreibweise schreibweise{a.kont_modus, a.bez_ea};
+    const Schreibweise schreibweise{a.kont_modus, a.bez_ea, a.sprache};
     // Own signals come sampled as the window samples them; the built-ins by their number.
     Abtastwerte e, g;
     if (a.e_formel.empty())
