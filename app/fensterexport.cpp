@@ -88,6 +88,7 @@ Exportauftrag TForm1::aktueller_auftrag() const
 void TForm1::sprache_waehlen(Sprache s, bool merken)
 {
     dialoge.sprache = s;
+    qt_sprache_setzen(s);
     ausfuehren(steuerung.sprache_setzen(s));
     if (merken) sprache_speichern(s);
 }

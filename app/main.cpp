@@ -1,10 +1,7 @@
 // Program entry: the command line first (help, version, export need no display), then one
 // window and the message loop.
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app/anwendung.hpp"
@@ -41,12 +38,8 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
         if (schrift->keine_schrift) return sigmora::exit_aufruffehler;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
-    // Qt's own dialogs (the file dialog) speak German too, when the program starts in German.
-    QTranslator qt_deutsch;
-    if (sprache == sigmora::Sprache::deutsch &&
-        qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt_deutsch);
+    // Qt's own dialogs (the file dialog) speak the program's language too.
+    sigmora::qt_sprache_setzen(sprache);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     sigmora::Bildschirmdaten schirm = sigmora::bildschirm_abfragen();
     schirm.skala = sigmora::desktop_skala(wunsch, schirm.dpi_x);

@@ -9,6 +9,7 @@
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/form1.hpp"
+#include "app/sprachwahl.hpp"
 #include "export/bitmapexport.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/dateigrenze.hpp"
@@ -130,4 +131,19 @@ TEST(MeldungenEnglisch, ZentralerHandler)
                       s == Sprache::englisch ? f.englisch : f.deutsch);
         }
     }
+}
+
+// Qt's own texts (here the file dialog's column) follow a switch while the program runs.
+TEST(MeldungenEnglisch, QtsEigeneTexteFolgenDemUmschalten)
+{
+    const auto spalte = [] { return QCoreApplication::translate("QFileSystemModel", "Size"); };
+    qt_sprache_setzen(Sprache::deutsch);
+    if (spalte() == QStringLiteral("Size")) GTEST_SKIP() << "Qt's German catalogue is missing";
+    EXPECT_EQ(spalte(), QStringLiteral("Größe"));
+    Testfenster w;
+    w.f.sprache_waehlen(Sprache::englisch, false);
+    EXPECT_EQ(spalte(), QStringLiteral("Size"));
+    w.f.sprache_waehlen(Sprache::deutsch, false);
+    EXPECT_EQ(spalte(), QStringLiteral("Größe"));
+    qt_sprache_setzen(Sprache::englisch);
 }
