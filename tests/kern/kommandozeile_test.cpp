@@ -331,6 +331,8 @@ TEST(Kommandozeile, FehlerAufEnglischMitSpracheEn)
          "“--skala” expects a number from 0.25 to 8, not “0.2”."},
         {{"--export", "a.png", "--info", "oben"},
          "“--info” expects “links” (left) or “rechts” (right), not “oben”."},
+        {{"--export", "a.png", "--info", "%2"},
+         "“--info” expects “links” (left) or “rechts” (right), not “%2”."},
         {{"--export", ""}, "The file name after “--export” is missing."},
         {{"--export", "bilder/"},
          "The file name after “--export” is missing: “bilder/” names a folder."},
