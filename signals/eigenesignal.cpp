@@ -46,10 +46,12 @@ long double groesster_betrag(const Abtastwerte& a)
 
 } // namespace
 
-Eingangsabtastung eingang_abtasten(const Formel& f)
+namespace {
+
+Eingangsabtastung eingang_skalieren(Abtastwerte werte)
 {
     Eingangsabtastung e;
-    abtasten(f, letzte_eingangsprobe, e.werte);
+    for (long i = 0; i <= letzte_eingangsprobe; ++i) e.werte[i] = werte[i];
     const long double m = groesster_betrag(e.werte);
     if (m > 1.0L) {
         for (long i = 0; i <= letzte_eingangsprobe; ++i) e.werte[i] = e.werte[i] / m;
@@ -59,16 +61,30 @@ Eingangsabtastung eingang_abtasten(const Formel& f)
     return e;
 }
 
-Abtastwerte antwort_abtasten(const Formel& f)
+Abtastwerte antwort_normieren(Abtastwerte g)
 {
-    Abtastwerte g;
-    abtasten(f, anzahl_abtastwerte - 1, g);
     const long double m = groesster_betrag(g);
     if (m == 0.0L)
         throw Formelfehler(
             zu_uebersetzen("Die Impulsantwort ist überall null; es gibt nichts zu normieren."));
     for (long i = 0; i < anzahl_abtastwerte; ++i) g[i] = g[i] / m;
     return g;
+}
+
+} // namespace
+
+Eingangsabtastung eingang_abtasten(const Formel& f)
+{
+    Abtastwerte e;
+    abtasten(f, letzte_eingangsprobe, e);
+    return eingang_skalieren(e);
+}
+
+Abtastwerte antwort_abtasten(const Formel& f)
+{
+    Abtastwerte g;
+    abtasten(f, anzahl_abtastwerte - 1, g);
+    return antwort_normieren(g);
 }
 
 bool hat_spruenge(const Abtastwerte& e)
@@ -92,6 +108,17 @@ EigenesSignal eigener_eingang(const std::string& formel)
 EigenesSignal eigene_antwort(const std::string& formel)
 {
     return {formel, antwort_abtasten(Formel(formel)), false, false};
+}
+
+EigenesSignal gezeichneter_eingang(const Abtastwerte& werte)
+{
+    const auto e = eingang_skalieren(werte);
+    return {"", e.werte, e.sprung_flag, e.skaliert};
+}
+
+EigenesSignal gezeichnete_antwort(const Abtastwerte& werte)
+{
+    return {"", antwort_normieren(werte), false, false};
 }
 
 } // namespace sigmora
