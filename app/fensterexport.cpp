@@ -191,6 +191,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
                                                         : ui_text("Vollbild\tF11", sp));
     QAction* lupe_aktion = menue.addAction(ui_text("Lupe: nächster Teil groß\tL", sp));
     lupe_aktion->setEnabled(steuerung.zeitwahl_moeglich());
+    QAction* eigene = menue.addAction(ui_text("Eigene Signale …\tStrg+E", sp));
     QAction* ueber = menue.addAction(ui_text("Über SIGMORA\tF1", sp));
     // Named in both languages, so that whoever cannot read the one finds the other.
     QMenu* sprachmenue = menue.addMenu(QStringLiteral("Sprache / Language"));
@@ -206,6 +207,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
         if (gewaehlt == vollbild_aktion) vollbild_umschalten();
         if (gewaehlt == ueber) ueber_zeigen();
         if (gewaehlt == lupe_aktion) lupe_weiter();
+        if (gewaehlt == eigene) eigene_signale_bearbeiten();
     });
 }
 

@@ -36,6 +36,7 @@ struct EigenesSignal {
     Abtastwerte werte;
     bool sprung_flag = false; // input only
     bool skaliert = false;    // input only
+    bool operator==(const EigenesSignal&) const = default;
 };
 
 // The own input or response of a formula text; throws Formelfehler.

@@ -16,8 +16,10 @@ void strich_uebernehmen(const std::vector<Strichpunkt>& strich, long von, long b
         links = std::min(links, p.x);
         rechts = std::max(rechts, p.x);
     }
-    const long erste = std::max(von, static_cast<long>(std::ceil(links)));
-    const long letzte = std::min(bis, static_cast<long>(std::floor(rechts)));
+    // A sample within half a sample of the stroke's ends belongs to it: a stroke begun on the
+    // axis's first pixel sets sample 0.
+    const long erste = std::max(von, std::lround(static_cast<double>(links)));
+    const long letzte = std::min(bis, std::lround(static_cast<double>(rechts)));
     if (erste > letzte) {
         // A tap between two samples, or a stroke shorter than one: it sets the nearest sample.
         const long i = std::lround(static_cast<double>(strich.back().x));

@@ -17,8 +17,9 @@ inline constexpr long double zeichnung_sprunghoehe = 0.2L;
 // Drawn values are kept within ±this, the height of the preview.
 inline constexpr long double zeichnung_grenze = 1.2L;
 
-// Takes a stroke onto the samples `von`..`bis`: only the samples between the stroke's leftmost
-// and rightmost point change, so a curve can be redrawn in parts. Each such sample takes the
+// Takes a stroke onto the samples `von`..`bis`: only the samples from the stroke's leftmost to
+// its rightmost point (each rounded to the nearest sample) change, so a curve can be redrawn in
+// parts. Each such sample takes the
 // stroke's value where it last passed the sample (linear between the points), clipped to
 // ±zeichnung_grenze; then, within each run of samples between two jumps, every sample but the
 // run's first and last becomes (left + 2·itself + right)/4 of the run's raw values. A jump

@@ -242,6 +242,7 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
         if (z.anim_laeuft) return start_umschalten();
         return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::zeit_zeigen:
+    case Tastenwirkung::eigene_signale: return {true, Durchlauf::keiner, Folge::eigene_signale};
     case Tastenwirkung::menue: break;
     }
     return {false};
@@ -320,6 +321,20 @@ Wirkung Steuerung::eigene_antwort_entfernen()
     z.eigen_g.reset();
     if (z.wahl_g != wahl_eigen) return {};
     z.wahl_g = 1;
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
+Wirkung Steuerung::eigene_signale_uebernehmen(const std::optional<EigenesSignal>& e,
+                                              const std::optional<EigenesSignal>& g)
+{
+    const bool e_neu = e != z.eigen_e, g_neu = g != z.eigen_g;
+    if (!e_neu && !g_neu) return {};
+    z.eigen_e = e;
+    z.eigen_g = g;
+    // A new own signal is shown; a removed one gives way to signal 1, another choice stays.
+    if (e_neu) z.wahl_e = e ? wahl_eigen : (z.wahl_e == wahl_eigen ? 1 : z.wahl_e);
+    if (g_neu) z.wahl_g = g ? wahl_eigen : (z.wahl_g == wahl_eigen ? 1 : z.wahl_g);
     zeit_zuruecksetzen();
     return zeichnen();
 }

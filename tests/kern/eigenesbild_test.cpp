@@ -233,3 +233,41 @@ TEST(EigenesBild, FormelOderGezeichnetInKaestenUndStreifen)
             << fall;
     }
 }
+
+TEST(EigenesBild, DialogErgebnisUebernehmen)
+{
+    // What the dialog accepted, against the state before: the new signal is shown from time 0,
+    // a removed one gives way to 1, an unchanged pair does nothing.
+    const EigenesSignal e = eigener_eingang("t/6.6");
+    const EigenesSignal g = eigene_antwort("exp(-t)");
+    const struct {
+        const char* fall;
+        std::optional<EigenesSignal> e_vorher, g_vorher, e, g;
+        Paar wahl_vorher, wahl_nachher;
+        bool zeichnen;
+    } faelle[] = {
+        {"neu", std::nullopt, std::nullopt, e, g, {3, 2}, {w7, w7}, true},
+        {"nur g neu", e, std::nullopt, e, g, {3, 2}, {w7, 2}, true},
+        {"unverändert", e, g, e, g, {3, 2}, {3, 2}, false},
+        {"gezeigtes entfernt", e, g, std::nullopt, g, {w7, w7}, {w7, 1}, true},
+        {"nicht gezeigtes entfernt", e, g, e, std::nullopt, {3, 2}, {3, 2}, true},
+    };
+    for (const auto& f : faelle) {
+        Steuerung s;
+        s.aktivieren();
+        auto& z = s.zustand_fuer_durchgang();
+        z.eigen_e = f.e_vorher, z.eigen_g = f.g_vorher;
+        z.wahl_g = static_cast<std::uint8_t>(f.wahl_vorher.g);
+        z.wahl_e = static_cast<std::uint8_t>(f.wahl_vorher.e);
+        z.zeitindex = 9;
+        const Wirkung w = s.eigene_signale_uebernehmen(f.e, f.g);
+        EXPECT_EQ(w.durchlauf, f.zeichnen ? Durchlauf::ganz : Durchlauf::keiner) << f.fall;
+        EXPECT_EQ(s.zustand().paar(), f.wahl_nachher) << f.fall;
+        EXPECT_EQ(s.zustand().zeitindex, f.zeichnen ? 0 : 9) << f.fall;
+        EXPECT_EQ(s.zustand().eigen_e, f.e) << f.fall;
+        EXPECT_EQ(s.zustand().eigen_g, f.g) << f.fall;
+    }
+    // Ctrl+E opens the dialog.
+    Steuerung s;
+    EXPECT_EQ(s.taste(Taste::strg_e, false).folge, Folge::eigene_signale);
+}
