@@ -10,6 +10,7 @@
 #include <QTouchEvent>
 #include <QVBoxLayout>
 
+#include "app/eigenesignalspeicher.hpp"
 #include "app/form1.hpp"
 #include "app/sprachwahl.hpp"
 #include "texts/formelmeldung.hpp"
@@ -278,7 +279,14 @@ std::optional<EigeneSignale> Meldungsfenster::eigene_signale_erfragen(const Anze
 void TForm1::eigene_signale_bearbeiten()
 {
     const auto neu = dialoge.eigene_signale_erfragen(steuerung.zustand());
-    if (neu) ausfuehren(steuerung.eigene_signale_uebernehmen(neu->e, neu->g));
+    if (!neu) return;
+    ausfuehren(steuerung.eigene_signale_uebernehmen(neu->e, neu->g));
+    eigene_signale_speichern(*neu);
+}
+
+void TForm1::eigene_signale_laden(const EigeneSignale& s)
+{
+    steuerung.eigene_signale_vorgeben(s.e, s.g);
 }
 
 } // namespace sigmora

@@ -74,6 +74,9 @@ Exportauftrag TForm1::aktueller_auftrag() const
     Exportauftrag a;
     a.wahl_e = zustand.wahl_e;
     a.wahl_g = zustand.wahl_g;
+    // The own signals shown go with the job, a drawn one as its samples.
+    if (zustand.wahl_e == wahl_eigen) a.e_eigen = zustand.eigen_e;
+    if (zustand.wahl_g == wahl_eigen) a.g_eigen = zustand.eigen_g;
     a.zeit = zustand.zeitindex;
     a.kont_modus = zustand.kont_modus;
     a.hg_schwarz = zustand.hg_schwarz;

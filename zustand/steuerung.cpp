@@ -339,6 +339,13 @@ Wirkung Steuerung::eigene_signale_uebernehmen(const std::optional<EigenesSignal>
     return zeichnen();
 }
 
+void Steuerung::eigene_signale_vorgeben(const std::optional<EigenesSignal>& e,
+                                        const std::optional<EigenesSignal>& g)
+{
+    z.eigen_e = e;
+    z.eigen_g = g;
+}
+
 void Steuerung::herstellen(const Exportauftrag& a, int zeit)
 {
     if (info != Infoseite::keine) infoanzeige_beenden();
@@ -346,6 +353,8 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
     if (z.kont_modus != a.kont_modus) kontdisk_umschalten();
     if (z.bez_ea != a.bez_ea) bezeichnung_umschalten();
     if (z.hg_schwarz != a.hg_schwarz) hintergrund_umschalten();
+    if (a.e_eigen) z.eigen_e = a.e_eigen;
+    if (a.g_eigen) z.eigen_g = a.g_eigen;
     if (!a.e_formel.empty() && (!z.eigen_e || z.eigen_e->formel != a.e_formel))
         eigenen_eingang_setzen(a.e_formel);
     if (!a.g_formel.empty() && (!z.eigen_g || z.eigen_g->formel != a.g_formel))

@@ -117,6 +117,10 @@ public:
     // changed, nothing happens.
     Wirkung eigene_signale_uebernehmen(const std::optional<EigenesSignal>& e,
                                        const std::optional<EigenesSignal>& g);
+    // The own signals kept from the last start: defined for the choice cycle, not chosen, so
+    // the first picture is that of a fresh start.
+    void eigene_signale_vorgeben(const std::optional<EigenesSignal>& e,
+                                 const std::optional<EigenesSignal>& g);
 
     // Puts this controller into a job's state at one time step, by the same actions the
     // controls take, without drawing: what the window would show after them, captions too.
