@@ -66,11 +66,15 @@ bool weiter(const Fortschritt& f, int fertig, int gesamt) { return !f || f(ferti
 
 QString titel(const Exportauftrag& a)
 {
-    const auto name = [](int wahl, const std::string& formel) {
+    const auto name = [&a](int wahl, const std::string& formel,
+                           const std::optional<EigenesSignal>& eigen) {
+        if (eigen)
+            return eigen->formel.empty() ? ui_text("gezeichnet", a.sprache)
+                                         : QString::fromStdString(eigen->formel);
         return formel.empty() ? QString::number(wahl) : QString::fromStdString(formel);
     };
     return ui_text("SIGMORA – Faltung, Eingangssignal %1, Impulsantwort %2", a.sprache)
-        .arg(name(a.wahl_e, a.e_formel), name(a.wahl_g, a.g_formel));
+        .arg(name(a.wahl_e, a.e_formel, a.e_eigen), name(a.wahl_g, a.g_formel, a.g_eigen));
 }
 
 } // namespace
@@ -91,11 +95,15 @@ Inhalt csv_inhalt(const Exportauftrag& a)
     const Schreibweise schreibweise{a.kont_modus, a.bez_ea, a.sprache};
     // Own signals come sampled as the window samples them; the built-ins by their number.
     Abtastwerte e, g;
-    if (a.e_formel.empty())
+    if (a.e_eigen)
+        e = a.e_eigen->werte;
+    else if (a.e_formel.empty())
         signal_berechnen(a.wahl_e, e);
     else
         e = eigener_eingang(a.e_formel).werte;
-    if (a.g_formel.empty())
+    if (a.g_eigen)
+        g = a.g_eigen->werte;
+    else if (a.g_formel.empty())
         eia_berechnen(a.wahl_g, g);
     else
         g = eigene_antwort(a.g_formel).werte;

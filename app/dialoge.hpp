@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "export/kommandozeile.hpp"
+#include "zustand/anzeigezustand.hpp"
 
 class QWidget;
 
@@ -12,6 +13,11 @@ namespace sigmora {
 enum class Meldungsart { information, bestaetigung, warnung };
 enum class Knoepfe { ok, ja_nein };
 enum class Antwort { ok, ja, nein, abbruch };
+
+// The own input and response, each from a formula or drawn, or none.
+struct EigeneSignale {
+    std::optional<EigenesSignal> e, g;
+};
 
 // Every box the program shows goes through here, so tests can answer them.
 class Dialoge {
@@ -23,6 +29,11 @@ public:
     virtual void fehler(const QString& text) = 0;
     // "Bild exportieren …": the job the user chose, nothing when cancelled.
     virtual std::optional<Exportauftrag> export_erfragen(const Exportauftrag&)
+    {
+        return std::nullopt;
+    }
+    // "Eigene Signale …": both own signals as the user accepted them, nothing when cancelled.
+    virtual std::optional<EigeneSignale> eigene_signale_erfragen(const Anzeigezustand&)
     {
         return std::nullopt;
     }
@@ -44,6 +55,7 @@ public:
     Antwort zeigen(Meldungsart art, const QString& text, Knoepfe knoepfe) override;
     void fehler(const QString& text) override;
     std::optional<Exportauftrag> export_erfragen(const Exportauftrag& vorschlag) override;
+    std::optional<EigeneSignale> eigene_signale_erfragen(const Anzeigezustand& z) override;
     bool ueber(const QString& text, Sprache sprache) override;
     void eltern_setzen(QWidget* fenster) { eltern = fenster; }
 

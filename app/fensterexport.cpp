@@ -74,6 +74,9 @@ Exportauftrag TForm1::aktueller_auftrag() const
     Exportauftrag a;
     a.wahl_e = zustand.wahl_e;
     a.wahl_g = zustand.wahl_g;
+    // The own signals shown go with the job, a drawn one as its samples.
+    if (zustand.wahl_e == wahl_eigen) a.e_eigen = zustand.eigen_e;
+    if (zustand.wahl_g == wahl_eigen) a.g_eigen = zustand.eigen_g;
     a.zeit = zustand.zeitindex;
     a.kont_modus = zustand.kont_modus;
     a.hg_schwarz = zustand.hg_schwarz;
@@ -192,6 +195,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
                                                         : ui_text("Vollbild\tF11", sp));
     QAction* lupe_aktion = menue.addAction(ui_text("Lupe: nächster Teil groß\tL", sp));
     lupe_aktion->setEnabled(steuerung.zeitwahl_moeglich());
+    QAction* eigene = menue.addAction(ui_text("Eigene Signale …\tStrg+E", sp));
     QAction* ueber = menue.addAction(ui_text("Über SIGMORA\tF1", sp));
     // Named in both languages, so that whoever cannot read the one finds the other.
     QMenu* sprachmenue = menue.addMenu(QStringLiteral("Sprache / Language"));
@@ -207,6 +211,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
         if (gewaehlt == vollbild_aktion) vollbild_umschalten();
         if (gewaehlt == ueber) ueber_zeigen();
         if (gewaehlt == lupe_aktion) lupe_weiter();
+        if (gewaehlt == eigene) eigene_signale_bearbeiten();
     });
 }
 

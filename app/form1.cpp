@@ -83,6 +83,7 @@ Taste taste_ohne_zusatz(int t)
 Taste taste_von(int t, Qt::KeyboardModifiers mod)
 {
     if (t == Qt::Key_S && mod == Qt::ControlModifier) return Taste::strg_s;
+    if (t == Qt::Key_E && mod == Qt::ControlModifier) return Taste::strg_e;
     if (mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Taste::keine;
     return taste_ohne_zusatz(t);
 }
@@ -388,6 +389,7 @@ bool TForm1::ausfuehren(const Wirkung& w)
     case Folge::ueber_zeigen: ueber_zeigen(); break;
     case Folge::vollbild_umschalten: vollbild_umschalten(); break;
     case Folge::schliessen: close(); break;
+    case Folge::eigene_signale: eigene_signale_bearbeiten(); break;
     }
     return w.genommen;
 }

@@ -76,6 +76,10 @@ public:
     Lupe lupe() const { return gezeigte_lupe; }
     // The context menu's "Lupe" entry.
     void lupe_weiter() { ausfuehren(steuerung.lupe_weiter()); }
+    // "Eigene Signale …": the dialog, and what it accepted through the controller.
+    void eigene_signale_bearbeiten();
+    // The own signals a start finds kept: in the choice cycle, not chosen.
+    void eigene_signale_laden(const EigeneSignale& s);
 
     // For the export: the controller takes the job's state at one time step, and the window
     // shows it as its controls would after the same actions, with one render pass.

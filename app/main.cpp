@@ -6,6 +6,7 @@
 
 #include "app/anwendung.hpp"
 #include "app/bildexport.hpp"
+#include "app/eigenesignalspeicher.hpp"
 #include "app/form1.hpp"
 #include "app/sprachwahl.hpp"
 #include "app/startmessung.hpp"
@@ -47,6 +48,7 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
     sigmora::TForm1 form1(dialoge, schirm, aufruf.vollbild);
     sigmora::startmarke("Fenster angelegt");
     dialoge.eltern_setzen(&form1); // the start-up checks came before, centred on the screen
+    form1.eigene_signale_laden(sigmora::gespeicherte_eigene_signale());
     if (sprache != sigmora::Sprache::deutsch) form1.sprache_waehlen(sprache, false);
     form1.show();
     if (aufruf.vollbild) form1.vollbild_umschalten();

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "signals/eigenesignal.hpp"
+#include "texts/formelmeldung.hpp"
 
 namespace sigmora {
 
@@ -178,7 +179,7 @@ void Leser::formel_pruefen(std::string_view option, const std::string& formel,
     try {
         abtasten(formel);
     } catch (const Formelfehler& f) {
-        fehler(uebersetzt("»%1«: %2", sp, {option, f.what()}));
+        fehler(uebersetzt("»%1«: %2", sp, {option, formelmeldung(f, sp)}));
     }
 }
 

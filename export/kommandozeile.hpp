@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/exportformate.hpp"
+#include "signals/eigenesignal.hpp"
 #include "texts/sprache.hpp"
 #include "zustand/tasten.hpp"
 
@@ -40,12 +41,14 @@ struct Exportauftrag {
     int wahl_e = 1;                          // input signal 1..6, 7 for e_formel
     int wahl_g = 1;                          // impulse response 1..6, 7 for g_formel
     std::string e_formel, g_formel;          // --e-formel/--g-formel: own signals, or empty
-    bool alle_zeiten = false;                // as the format's Schrittumfang and --zeit alle
-    int zeit = 0;                            // 0..55; meaningless when alle_zeiten
-    bool kont_modus = true;                  // --diskret: false
-    bool hg_schwarz = true;                  // --weiss: false
-    bool bez_ea = true;                      // --xy: false
-    Infoseite info = Infoseite::keine;       // which side's info text is shown
+    // The window's own signals, a drawn one too, for an export from the window.
+    std::optional<EigenesSignal> e_eigen, g_eigen;
+    bool alle_zeiten = false;          // as the format's Schrittumfang and --zeit alle
+    int zeit = 0;                      // 0..55; meaningless when alle_zeiten
+    bool kont_modus = true;            // --diskret: false
+    bool hg_schwarz = true;            // --weiss: false
+    bool bez_ea = true;                // --xy: false
+    Infoseite info = Infoseite::keine; // which side's info text is shown
     Bildbereich bereich = Bildbereich::szene;
     double skala = 1.0;        // output pixels per scene pixel, also from --breite
     std::optional<int> breite; // --breite exactly as given

@@ -118,7 +118,44 @@ std::string formel(const Durchgang& d, const char* deutsch)
     return s;
 }
 
+std::string eigene_beschreibung(const Durchgang& d, const EigenesSignal& s, std::size_t zeichen)
+{
+    const std::string text = s.formel.empty() ? std::string(d.tr("gezeichnet")) : s.formel;
+    // Counts characters, not bytes: a translation may hold letters of two or more bytes.
+    std::size_t anzahl = 0, schnitt = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (++anzahl == zeichen) schnitt = i;
+    }
+    if (anzahl <= zeichen || zeichen == 0) return text;
+    return text.substr(0, schnitt) + "…";
+}
+
+const EigenesSignal* eigener_eingang_im_bild(const Durchgang& d)
+{
+    return d.wahl.e == wahl_eigen && d.z.eigen_e ? &*d.z.eigen_e : nullptr;
+}
+
+const EigenesSignal* eigene_antwort_im_bild(const Durchgang& d)
+{
+    return d.wahl.g == wahl_eigen && d.z.eigen_g ? &*d.z.eigen_g : nullptr;
+}
+
 namespace {
+
+// The row of a middle box that stays blank for the built-in signals, naming an own one:
+// "< e(t) = …" in the left box (30 cells), "  g(t) = …  >" in the right one (29 cells, a blank
+// before the closing ">"), as wide as the rows around them.
+std::string kastenzeile(const Durchgang& d, const EigenesSignal& s, char16_t zeichen, bool links)
+{
+    const std::size_t breite = links ? 30 : 28;
+    std::string zeile = (links ? "< " : "  ") + als_text(zeichen) + "(t) = ";
+    zeile += eigene_beschreibung(d, s, breite - 9 - (links ? 0 : 1));
+    std::size_t anzahl = 0;
+    for (char c : zeile) anzahl += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (anzahl < breite) zeile.append(breite - anzahl, ' ');
+    return links ? zeile : zeile + ">";
+}
 
 void auswahl_und_rahmen(const Durchgang& d)
 {
@@ -159,6 +196,16 @@ void mittelkasten(const Durchgang& d)
     };
     d.lw.stift_setzen(d.z.farben.text, 1);
     d.lw.rectangle(335, 190, 588, 365);
+    // An own signal takes the blank row of its box: the input the left, the response the right.
+    std::string eigene_zeile_links, eigene_zeile_rechts;
+    if (const EigenesSignal* e = eigener_eingang_im_bild(d)) {
+        eigene_zeile_links = kastenzeile(d, *e, d.z.zeichen_e, true);
+        links[4] = eigene_zeile_links.c_str();
+    }
+    if (const EigenesSignal* g = eigene_antwort_im_bild(d)) {
+        eigene_zeile_rechts = kastenzeile(d, *g, d.z.zeichen_g, false);
+        rechts[5] = eigene_zeile_rechts.c_str();
+    }
     int y = 195;
     for (const char* zeile : links) d.lw.text_out(340, y, zeile), y += 16;
     d.lw.rectangle(345, 435, 588, 620);

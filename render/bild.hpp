@@ -87,6 +87,13 @@ inline constexpr int x0_rechts = 630;
 inline constexpr Ansicht ansicht_links{x0_links, 185, 0};
 inline constexpr Ansicht ansicht_rechts{x0_rechts, 182, 1};
 
+// What the scene writes for an own signal: its formula, or "gezeichnet" for a drawn one, cut
+// to `zeichen` characters with "…" as the last where it is longer.
+std::string eigene_beschreibung(const Durchgang& d, const EigenesSignal& s, std::size_t zeichen);
+// The own input or response the pass shows, or nullptr for a built-in one.
+const EigenesSignal* eigener_eingang_im_bild(const Durchgang& d);
+const EigenesSignal* eigene_antwort_im_bild(const Durchgang& d);
+
 // Computes the samples of the pair into the state and fixes the pass's values.
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex);
 

@@ -82,8 +82,14 @@ void antwort_plot(const Durchgang& d, const Notation& n)
 
     const std::string a = zeichen(d.z.zeichen_a);
     d.lw.text_out(x0 + 100, y0 - 45, d.tr("Ausgangssignal"));
-    d.lw.text_out(x0 + 100, y0 - 25,
-                  a + n.zeit + d.tr(" = E I A = ") + zeichen(d.z.zeichen_g) + n.zeit);
+    // An own response is named by its formula, which is in t in either presentation; the line
+    // may reach the system block's input arrow at x = 380.
+    if (const EigenesSignal* g = eigene_antwort_im_bild(d))
+        d.lw.text_out(x0 + 100, y0 - 25,
+                      zeichen(d.z.zeichen_g) + "(t) = " + eigene_beschreibung(d, *g, 22));
+    else
+        d.lw.text_out(x0 + 100, y0 - 25,
+                      a + n.zeit + d.tr(" = E I A = ") + zeichen(d.z.zeichen_g) + n.zeit);
     mini_beschriftung(d, y0, a + n.zeit);
     d.lw.text_out(x0 - 4, y0 + 1, "0");
 

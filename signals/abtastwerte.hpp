@@ -25,6 +25,7 @@ struct Abtastwerte {
     long double& operator[](long i) { return werte[index(i)]; }
     const long double& operator[](long i) const { return werte[index(i)]; }
     void fuellen(long double v) { werte.fill(v); }
+    bool operator==(const Abtastwerte&) const = default;
 
 private:
     static std::size_t index(long i)

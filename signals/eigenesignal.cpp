@@ -6,19 +6,35 @@ namespace sigmora {
 
 namespace {
 
-// f at sample i, finite, or a Formelfehler that names the time.
-long double probe(const Formel& f, long i)
+// Marks a German template for the English catalogue, as in signals/formel.cpp.
+constexpr const char* zu_uebersetzen(const char* deutsch) { return deutsch; }
+
+// The samples 0..letzte of a formula, each finite, within the budget of operations for as many
+// samples; otherwise a Formelfehler that names the time.
+void abtasten(const Formel& f, long letzte, Abtastwerte& a)
 {
-    long double v = 0.0L;
-    try {
-        v = f(zeit_der_probe(i));
-    } catch (const Formelfehler& fehler) {
-        throw Formelfehler(std::string(fehler.what()) + " bei t = " + zeit_als_text(i) + ".");
+    const long budget = formel_schritte_je_probe * (letzte + 1);
+    long schritte = 0;
+    for (long i = 0; i <= letzte; ++i) {
+        long double v = 0.0L;
+        try {
+            v = f(zeit_der_probe(i), schritte);
+        } catch (const Formelfehler& fehler) {
+            // The formula knows the time, not the sample; its template has a place for it.
+            throw Formelfehler(fehler.vorlage(), {zeit_als_text(i)});
+        }
+        if (!std::isfinite(v))
+            throw Formelfehler(zu_uebersetzen("Die Formel hat bei t = %1 keinen endlichen Wert."),
+                               {zeit_als_text(i)});
+        // One sample takes at most as many operations as the formula has characters, so the
+        // budget is checked after each.
+        if (schritte > budget)
+            throw Formelfehler(
+                zu_uebersetzen("Die Formel braucht zu viele Rechenschritte: mehr als "
+                               "%1 für %2 Abtastwerte."),
+                {std::to_string(budget), std::to_string(letzte + 1)});
+        a[i] = v;
     }
-    if (!std::isfinite(v))
-        throw Formelfehler("Die Formel hat bei t = " + zeit_als_text(i) +
-                           " keinen endlichen Wert.");
-    return v;
 }
 
 long double groesster_betrag(const Abtastwerte& a)
@@ -30,10 +46,12 @@ long double groesster_betrag(const Abtastwerte& a)
 
 } // namespace
 
-Eingangsabtastung eingang_abtasten(const Formel& f)
+namespace {
+
+Eingangsabtastung eingang_skalieren(Abtastwerte werte)
 {
     Eingangsabtastung e;
-    for (long i = 0; i <= letzte_eingangsprobe; ++i) e.werte[i] = probe(f, i);
+    for (long i = 0; i <= letzte_eingangsprobe; ++i) e.werte[i] = werte[i];
     const long double m = groesster_betrag(e.werte);
     if (m > 1.0L) {
         for (long i = 0; i <= letzte_eingangsprobe; ++i) e.werte[i] = e.werte[i] / m;
@@ -43,15 +61,30 @@ Eingangsabtastung eingang_abtasten(const Formel& f)
     return e;
 }
 
+Abtastwerte antwort_normieren(Abtastwerte g)
+{
+    const long double m = groesster_betrag(g);
+    if (m == 0.0L)
+        throw Formelfehler(
+            zu_uebersetzen("Die Impulsantwort ist überall null; es gibt nichts zu normieren."));
+    for (long i = 0; i < anzahl_abtastwerte; ++i) g[i] = g[i] / m;
+    return g;
+}
+
+} // namespace
+
+Eingangsabtastung eingang_abtasten(const Formel& f)
+{
+    Abtastwerte e;
+    abtasten(f, letzte_eingangsprobe, e);
+    return eingang_skalieren(e);
+}
+
 Abtastwerte antwort_abtasten(const Formel& f)
 {
     Abtastwerte g;
-    for (long i = 0; i < anzahl_abtastwerte; ++i) g[i] = probe(f, i);
-    const long double m = groesster_betrag(g);
-    if (m == 0.0L)
-        throw Formelfehler("Die Impulsantwort ist überall null; es gibt nichts zu normieren.");
-    for (long i = 0; i < anzahl_abtastwerte; ++i) g[i] = g[i] / m;
-    return g;
+    abtasten(f, anzahl_abtastwerte - 1, g);
+    return antwort_normieren(g);
 }
 
 bool hat_spruenge(const Abtastwerte& e)
@@ -75,6 +108,17 @@ EigenesSignal eigener_eingang(const std::string& formel)
 EigenesSignal eigene_antwort(const std::string& formel)
 {
     return {formel, antwort_abtasten(Formel(formel)), false, false};
+}
+
+EigenesSignal gezeichneter_eingang(const Abtastwerte& werte)
+{
+    const auto e = eingang_skalieren(werte);
+    return {"", e.werte, e.sprung_flag, e.skaliert};
+}
+
+EigenesSignal gezeichnete_antwort(const Abtastwerte& werte)
+{
+    return {"", antwort_normieren(werte), false, false};
 }
 
 } // namespace sigmora

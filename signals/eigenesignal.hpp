@@ -36,10 +36,17 @@ struct EigenesSignal {
     Abtastwerte werte;
     bool sprung_flag = false; // input only
     bool skaliert = false;    // input only
+    bool operator==(const EigenesSignal&) const = default;
 };
 
 // The own input or response of a formula text; throws Formelfehler.
 EigenesSignal eigener_eingang(const std::string& formel);
 EigenesSignal eigene_antwort(const std::string& formel);
+
+// A drawn input or response by the same rules: the input's samples after 33 become 0 and the
+// rest is scaled into −1..1 where it leaves it; the response is normalised, and one that is 0
+// everywhere throws Formelfehler as a formula's does.
+EigenesSignal gezeichneter_eingang(const Abtastwerte& werte);
+EigenesSignal gezeichnete_antwort(const Abtastwerte& werte);
 
 } // namespace sigmora

@@ -5,13 +5,27 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "signals/vorlage.hpp"
+
 namespace sigmora {
 
 namespace {
 
-std::string stelle(std::size_t pos) { return "an Stelle " + std::to_string(pos + 1); }
+// Marks a German template for the English catalogue (texts/en.po), as texts/sprache.hpp does
+// above this layer.
+constexpr const char* zu_uebersetzen(const char* deutsch) { return deutsch; }
+
+// A position as the messages count it: characters from 1.
+std::string stelle(std::size_t pos) { return std::to_string(pos + 1); }
 
 } // namespace
+
+const char* const formel_division_durch_null = zu_uebersetzen("Division durch null bei t = %1.");
+
+Formelfehler::Formelfehler(const char* vorlage, std::vector<std::string> werte)
+    : std::runtime_error(ausgefuellt(vorlage, werte)), vorlage_(vorlage), werte_(std::move(werte))
+{
+}
 
 // The recursive descent over the text; each rule returns the index of the node it built.
 class Formel::Leser {
@@ -23,7 +37,9 @@ public:
         const std::size_t n = ausdruck();
         leer();
         if (pos < s.size()) {
-            if (s[pos] == ')') fehler("Überzählige schließende Klammer " + stelle(pos) + ".");
+            if (s[pos] == ')')
+                fehler(zu_uebersetzen("Überzählige schließende Klammer an Stelle %1."),
+                       {stelle(pos)});
             unerwartet();
         }
         return n;
@@ -35,13 +51,18 @@ private:
     std::size_t pos = 0;
     int tiefe = 0;
 
-    [[noreturn]] static void fehler(const std::string& satz) { throw Formelfehler(satz); }
+    [[noreturn]] static void fehler(const char* vorlage, std::vector<std::string> werte)
+    {
+        throw Formelfehler(vorlage, std::move(werte));
+    }
 
     [[noreturn]] void unerwartet()
     {
         if (pos >= s.size())
-            fehler("Die Formel endet zu früh: es fehlt ein Wert " + stelle(pos) + ".");
-        fehler(std::string("Unerwartetes Zeichen »") + s[pos] + "« " + stelle(pos) + ".");
+            fehler(zu_uebersetzen("Die Formel endet zu früh: es fehlt ein Wert an Stelle %1."),
+                   {stelle(pos)});
+        fehler(zu_uebersetzen("Unerwartetes Zeichen »%1« an Stelle %2."),
+               {std::string(1, s[pos]), stelle(pos)});
     }
 
     void leer()
@@ -70,8 +91,10 @@ private:
         explicit Ebene(Leser& leser) : l(leser)
         {
             if (++l.tiefe > formel_hoechsttiefe)
-                fehler("Die Formel ist zu tief geschachtelt (mehr als " +
-                       std::to_string(formel_hoechsttiefe) + " Ebenen) " + stelle(l.pos) + ".");
+                fehler(
+                    zu_uebersetzen(
+                        "Die Formel ist zu tief geschachtelt (mehr als %1 Ebenen) an Stelle %2."),
+                    {std::to_string(formel_hoechsttiefe), stelle(l.pos)});
         }
         ~Ebene() { --l.tiefe; }
         Ebene(const Ebene&) = delete;
@@ -92,8 +115,9 @@ private:
             if (nimm(v.zeichen)) return neu(v.art, links, summe());
         leer();
         if (pos < s.size() && (s[pos] == '=' || s[pos] == '!'))
-            fehler("Unvollständiger Vergleich " + stelle(pos) +
-                   " (gemeint ist wohl »==«, »!=«, »<=« oder »>=«).");
+            fehler(zu_uebersetzen("Unvollständiger Vergleich an Stelle %1 (gemeint ist wohl »==«, "
+                                  "»!=«, »<=« oder »>=«)."),
+                   {stelle(pos)});
         return links;
     }
 
@@ -158,12 +182,13 @@ private:
         if (nimm(")")) return;
         leer();
         if (pos < s.size() && s[pos] != ',') unerwartet_statt_klammer();
-        fehler("Fehlende Klammer " + stelle(pos) + ".");
+        fehler(zu_uebersetzen("Fehlende Klammer an Stelle %1."), {stelle(pos)});
     }
 
     [[noreturn]] void unerwartet_statt_klammer()
     {
-        fehler(std::string("Fehlende Klammer ") + stelle(pos) + " (dort steht »" + s[pos] + "«).");
+        fehler(zu_uebersetzen("Fehlende Klammer an Stelle %1 (dort steht »%2«)."),
+               {stelle(pos), std::string(1, s[pos])});
     }
 
     std::size_t zahl()
@@ -173,9 +198,11 @@ private:
         if (pos < s.size() && s[pos] == '.') ++pos;
         while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) ++pos;
         const std::string ziffern = s.substr(anfang, pos - anfang);
-        if (ziffern == ".") fehler("Ein Punkt ohne Ziffern " + stelle(anfang) + ".");
+        if (ziffern == ".")
+            fehler(zu_uebersetzen("Ein Punkt ohne Ziffern an Stelle %1."), {stelle(anfang)});
         if (pos < s.size() && s[pos] == '.')
-            fehler("Zweiter Dezimalpunkt in einer Zahl " + stelle(pos) + ".");
+            fehler(zu_uebersetzen("Zweiter Dezimalpunkt in einer Zahl an Stelle %1."),
+                   {stelle(pos)});
         // strtold rounds the decimal to the nearest extended value, as i/5.0L does for t: a
         // boundary typed as 2.2 equals the time of sample 11 exactly.
         const std::size_t n = neu(Art::zahl);
@@ -197,13 +224,15 @@ private:
                 wort == "pi" ? std::numbers::pi_v<long double> : std::numbers::e_v<long double>;
             leer();
             if (pos < s.size() && s[pos] == '(')
-                fehler("»" + wort + "« ist eine Konstante, keine Funktion " + stelle(anfang) + ".");
+                fehler(zu_uebersetzen("»%1« an Stelle %2 ist eine Konstante, keine Funktion."),
+                       {wort, stelle(anfang)});
             return n;
         }
         const Art art = funktion(wort, anfang);
         leer();
         if (pos >= s.size() || s[pos] != '(')
-            fehler("Nach »" + wort + "« fehlt die öffnende Klammer " + stelle(pos) + ".");
+            fehler(zu_uebersetzen("Nach »%1« fehlt die öffnende Klammer an Stelle %2."),
+                   {wort, stelle(pos)});
         ++pos;
         return argumente(art, wort, anfang);
     }
@@ -220,7 +249,7 @@ private:
                        {"wenn", Art::wenn}};
         for (const auto& f : tabelle)
             if (wort == f.name) return f.art;
-        fehler("Unbekannter Name »" + wort + "« " + stelle(anfang) + ".");
+        fehler(zu_uebersetzen("Unbekannter Name »%1« an Stelle %2."), {wort, stelle(anfang)});
     }
 
     static int stellenzahl(Art art)
@@ -246,10 +275,12 @@ private:
         }
         klammer_zu();
         const int soll = stellenzahl(art);
+        if (anzahl != soll && soll == 1)
+            fehler(zu_uebersetzen("»%1« an Stelle %2 braucht 1 Argument, nicht %3."),
+                   {wort, stelle(anfang), std::to_string(anzahl)});
         if (anzahl != soll)
-            fehler("»" + wort + "« " + stelle(anfang) + " braucht " + std::to_string(soll) +
-                   (soll == 1 ? " Argument" : " Argumente") + ", nicht " + std::to_string(anzahl) +
-                   ".");
+            fehler(zu_uebersetzen("»%1« an Stelle %2 braucht %3 Argumente, nicht %4."),
+                   {wort, stelle(anfang), std::to_string(soll), std::to_string(anzahl)});
         return neu(art, arg[0], arg[1], arg[2]);
     }
 };
@@ -257,29 +288,41 @@ private:
 Formel::Formel(std::string text) : text_(std::move(text))
 {
     if (text_.size() > formel_hoechstlaenge)
-        throw Formelfehler("Die Formel ist zu lang: " + std::to_string(text_.size()) +
-                           " Zeichen, erlaubt sind " + std::to_string(formel_hoechstlaenge) + ".");
+        throw Formelfehler(zu_uebersetzen("Die Formel ist zu lang: %1 Zeichen, erlaubt sind %2."),
+                           {std::to_string(text_.size()), std::to_string(formel_hoechstlaenge)});
     for (std::size_t i = 0; i < text_.size(); ++i) {
         const auto c = static_cast<unsigned char>(text_[i]);
         if (c < 0x20 || c > 0x7e)
-            throw Formelfehler("Unzulässiges Zeichen " + stelle(i) +
-                               ": erlaubt sind nur Buchstaben ohne Umlaute, Ziffern, Leerzeichen "
-                               "und + - * / ^ ( ) , . < > = !");
+            throw Formelfehler(
+                zu_uebersetzen(
+                    "Unzulässiges Zeichen an Stelle %1: erlaubt sind nur Buchstaben ohne "
+                    "Umlaute, Ziffern, Leerzeichen und + - * / ^ ( ) , . < > = !"),
+                {stelle(i)});
     }
     if (text_.find_first_not_of(' ') == std::string::npos)
-        throw Formelfehler("Die Formel ist leer.");
+        throw Formelfehler(zu_uebersetzen("Die Formel ist leer."));
     Leser leser(text_, knoten_);
     wurzel_ = leser.ganz();
 }
 
-long double Formel::operator()(long double t) const { return wert(wurzel_, t); }
+long double Formel::operator()(long double t) const
+{
+    long schritte = 0;
+    return wert(wurzel_, t, schritte);
+}
 
-long double Formel::wert(std::size_t n, long double t) const
+long double Formel::operator()(long double t, long& schritte) const
+{
+    return wert(wurzel_, t, schritte);
+}
+
+long double Formel::wert(std::size_t n, long double t, long& schritte) const
 {
     const Knoten& kn = knoten_.at(n);
-    const auto a = [&] { return wert(kn.a, t); };
-    const auto b = [&] { return wert(kn.b, t); };
-    const auto c = [&] { return wert(kn.c, t); };
+    ++schritte;
+    const auto a = [&] { return wert(kn.a, t, schritte); };
+    const auto b = [&] { return wert(kn.b, t, schritte); };
+    const auto c = [&] { return wert(kn.c, t, schritte); };
     switch (kn.art) {
     case Art::zahl: return kn.zahl;
     case Art::zeit: return t;
@@ -289,7 +332,7 @@ long double Formel::wert(std::size_t n, long double t) const
     case Art::durch: {
         const long double zaehler = a();
         const long double nenner = b();
-        if (nenner == 0.0L) throw Formelfehler("Division durch null");
+        if (nenner == 0.0L) throw Formelfehler(formel_division_durch_null);
         return zaehler / nenner;
     }
     case Art::hoch: return std::pow(a(), b());
@@ -317,7 +360,7 @@ long double Formel::wert(std::size_t n, long double t) const
     }
     case Art::wenn: return a() != 0.0L ? b() : c();
     }
-    throw Formelfehler("Interner Fehler: unbekannte Rechenart in der Formel.");
+    throw Formelfehler(zu_uebersetzen("Interner Fehler: unbekannte Rechenart in der Formel."));
 }
 
 std::string zeit_als_text(long i)

@@ -26,22 +26,37 @@
 
 namespace sigmora {
 
-// A formula that cannot be accepted; the message is a German sentence for the user.
+// A formula that cannot be accepted. The message is a German template with the places %1 … %9
+// and their values, so that a face can show it in the user's language; what() is the German
+// sentence.
 class Formelfehler : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    Formelfehler(const char* vorlage, std::vector<std::string> werte = {});
+
+    const char* vorlage() const { return vorlage_; }
+    const std::vector<std::string>& werte() const { return werte_; }
+
+private:
+    const char* vorlage_;
+    std::vector<std::string> werte_;
 };
 
 inline constexpr std::size_t formel_hoechstlaenge = 500;
 inline constexpr int formel_hoechsttiefe = 100;
+// Operations one sample may take on average over the samples a signal uses: a deterministic
+// bound on the time a formula takes, far above any formula a course needs.
+inline constexpr long formel_schritte_je_probe = 250;
 
 class Formel {
 public:
     // Parses `text`; throws Formelfehler with the place of the first fault.
     explicit Formel(std::string text);
 
-    // The value at time t; throws Formelfehler("Division durch null"), completed by the caller.
+    // The value at time t; throws Formelfehler(formel_division_durch_null) without the time,
+    // which the caller knows and fills in.
     long double operator()(long double t) const;
+    // The same, adding the number of operations evaluated to `schritte`.
+    long double operator()(long double t, long& schritte) const;
 
     const std::string& text() const { return text_; }
 
@@ -86,8 +101,11 @@ private:
     std::string text_;
     std::vector<Knoten> knoten_;
     std::size_t wurzel_ = 0;
-    long double wert(std::size_t n, long double t) const;
+    long double wert(std::size_t n, long double t, long& schritte) const;
 };
+
+// The template of a division by zero; its %1 is the time.
+extern const char* const formel_division_durch_null;
 
 // The time of sample i as a formula sees it.
 inline long double zeit_der_probe(long i) { return static_cast<long double>(i) / 5.0L; }

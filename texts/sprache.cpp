@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "signals/vorlage.hpp"
 #include "texts/katalog_en.hpp"
 
 namespace sigmora {
@@ -26,19 +27,7 @@ std::string uebersetzt(const std::string& deutsch, Sprache s)
 std::string uebersetzt(const char* deutsch, Sprache s,
                        std::initializer_list<std::string_view> werte)
 {
-    const std::string_view muster = uebersetzt(deutsch, s);
-    std::string text;
-    for (std::size_t i = 0; i < muster.size(); ++i) {
-        const std::size_t nr =
-            i + 1 < muster.size() ? static_cast<std::size_t>(muster[i + 1] - '1') : werte.size();
-        if (muster[i] == '%' && nr < werte.size()) {
-            text += *(werte.begin() + nr);
-            ++i;
-        } else {
-            text += muster[i];
-        }
-    }
-    return text;
+    return ausgefuellt(uebersetzt(deutsch, s), std::span(werte.begin(), werte.size()));
 }
 
 std::optional<Sprache> sprache_aus_kuerzel(std::string_view k)

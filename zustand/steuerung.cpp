@@ -242,6 +242,7 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
         if (z.anim_laeuft) return start_umschalten();
         return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::zeit_zeigen:
+    case Tastenwirkung::eigene_signale: return {true, Durchlauf::keiner, Folge::eigene_signale};
     case Tastenwirkung::menue: break;
     }
     return {false};
@@ -324,6 +325,27 @@ Wirkung Steuerung::eigene_antwort_entfernen()
     return zeichnen();
 }
 
+Wirkung Steuerung::eigene_signale_uebernehmen(const std::optional<EigenesSignal>& e,
+                                              const std::optional<EigenesSignal>& g)
+{
+    const bool e_neu = e != z.eigen_e, g_neu = g != z.eigen_g;
+    if (!e_neu && !g_neu) return {};
+    z.eigen_e = e;
+    z.eigen_g = g;
+    // A new own signal is shown; a removed one gives way to signal 1, another choice stays.
+    if (e_neu) z.wahl_e = e ? wahl_eigen : (z.wahl_e == wahl_eigen ? 1 : z.wahl_e);
+    if (g_neu) z.wahl_g = g ? wahl_eigen : (z.wahl_g == wahl_eigen ? 1 : z.wahl_g);
+    zeit_zuruecksetzen();
+    return zeichnen();
+}
+
+void Steuerung::eigene_signale_vorgeben(const std::optional<EigenesSignal>& e,
+                                        const std::optional<EigenesSignal>& g)
+{
+    z.eigen_e = e;
+    z.eigen_g = g;
+}
+
 void Steuerung::herstellen(const Exportauftrag& a, int zeit)
 {
     if (info != Infoseite::keine) infoanzeige_beenden();
@@ -331,6 +353,8 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
     if (z.kont_modus != a.kont_modus) kontdisk_umschalten();
     if (z.bez_ea != a.bez_ea) bezeichnung_umschalten();
     if (z.hg_schwarz != a.hg_schwarz) hintergrund_umschalten();
+    if (a.e_eigen) z.eigen_e = a.e_eigen;
+    if (a.g_eigen) z.eigen_g = a.g_eigen;
     if (!a.e_formel.empty() && (!z.eigen_e || z.eigen_e->formel != a.e_formel))
         eigenen_eingang_setzen(a.e_formel);
     if (!a.g_formel.empty() && (!z.eigen_g || z.eigen_g->formel != a.g_formel))

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "export/kommandozeile.hpp"
@@ -70,6 +71,7 @@ enum class Folge : std::uint8_t {
     ueber_zeigen,        // the About box
     vollbild_umschalten, // full screen on or off
     schliessen,          // the window closes
+    eigene_signale,      // the dialog of own signals
 };
 
 struct Wirkung {
@@ -110,6 +112,15 @@ public:
     // Forgets the own signal; where it was shown, signal 1 takes its place.
     Wirkung eigenen_eingang_entfernen();
     Wirkung eigene_antwort_entfernen();
+    // Both own signals as a dialog accepted them, each from a formula or drawn, or none: what
+    // changed is shown at once from time 0, a removed one gives way to signal 1; nothing
+    // changed, nothing happens.
+    Wirkung eigene_signale_uebernehmen(const std::optional<EigenesSignal>& e,
+                                       const std::optional<EigenesSignal>& g);
+    // The own signals kept from the last start: defined for the choice cycle, not chosen, so
+    // the first picture is that of a fresh start.
+    void eigene_signale_vorgeben(const std::optional<EigenesSignal>& e,
+                                 const std::optional<EigenesSignal>& g);
 
     // Puts this controller into a job's state at one time step, by the same actions the
     // controls take, without drawing: what the window would show after them, captions too.

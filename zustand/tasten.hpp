@@ -25,7 +25,8 @@ enum class Taste : std::uint8_t {
     f11,
     esc,
     l,
-    strg_s
+    strg_s,
+    strg_e
 };
 
 enum class Tastenwirkung : std::uint8_t {
@@ -41,6 +42,7 @@ enum class Tastenwirkung : std::uint8_t {
     lupe,               // one view enlarged: the next of off, left, right, strip
     zeit_zeigen,        // the pointer on a picture sets the time
     menue,              // the context menu
+    eigene_signale,     // the dialog of own signals
 };
 
 struct Tastenzeile {
@@ -50,7 +52,7 @@ struct Tastenzeile {
     std::string_view text;   // what it does
 };
 
-inline constexpr std::array<Tastenzeile, 12> tastentabelle{{
+inline constexpr std::array<Tastenzeile, 13> tastentabelle{{
     {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, zu_uebersetzen("Bild ↓ / Pfeil rechts"),
      zu_uebersetzen("ein Zeitschritt vor")},
     {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, zu_uebersetzen("Bild ↑ / Pfeil links"),
@@ -69,6 +71,8 @@ inline constexpr std::array<Tastenzeile, 12> tastentabelle{{
      zu_uebersetzen("Lupe: linkes Bild, rechtes Bild, Streifen, aus")},
     {Taste::strg_s, Taste::keine, Tastenwirkung::exportieren, zu_uebersetzen("Strg+S"),
      zu_uebersetzen("Bild exportieren")},
+    {Taste::strg_e, Taste::keine, Tastenwirkung::eigene_signale, zu_uebersetzen("Strg+E"),
+     zu_uebersetzen("Eigene Signale: Formel eingeben oder zeichnen")},
     {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen,
      zu_uebersetzen("Mausklick oder Ziehen auf einem Bild"), zu_uebersetzen("Zeit setzen")},
     {Taste::keine, Taste::keine, Tastenwirkung::menue,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -177,4 +178,96 @@ TEST(EigenesBild, HerstellenErreichtEigen)
     EXPECT_EQ(frisch.zustand().zeitindex, 7);
     EXPECT_EQ(frisch.zustand().eigen_e->formel, "t/6.6");
     EXPECT_EQ(frisch.zustand().eigen_g->formel, "exp(-t)");
+}
+
+TEST(EigenesBild, FormelOderGezeichnetInKaestenUndStreifen)
+{
+    const std::string lang = "exp(-t/3)*cos(2*t) + 0.25*sin(7*t)";
+    const std::string kurz = "exp(-t/3)*cos(2*t)";
+    // The left box's blank row names the input, the right box's the response, the strip's
+    // response line the response; nullptr: the built-in row stands there.
+    const struct {
+        std::optional<std::string> e, g; // formula; "" for a drawn signal
+        Sprache sprache;
+        const char* links;
+        const char* rechts;
+        const char* streifen;
+    } faelle[] = {
+        {"t/6.6", kurz, Sprache::deutsch, "< e(t) = t/6.6                ",
+         "  g(t) = exp(-t/3)*cos(2*t) >", "g(t) = exp(-t/3)*cos(2*t)"},
+        {lang, lang, Sprache::deutsch, "< e(t) = exp(-t/3)*cos(2*t) +…",
+         "  g(t) = exp(-t/3)*cos(2*t… >", "g(t) = exp(-t/3)*cos(2*t) + …"},
+        {"", "", Sprache::deutsch, "< e(t) = gezeichnet           ",
+         "  g(t) = gezeichnet         >", "g(t) = gezeichnet"},
+        {"", "", Sprache::englisch, "< x(t) = drawn                ",
+         "  h(t) = drawn              >", "h(t) = drawn"},
+        {lang, std::nullopt, Sprache::englisch, "< x(t) = exp(-t/3)*cos(2*t) +…", nullptr, nullptr},
+        {std::nullopt, kurz, Sprache::deutsch, nullptr, "  g(t) = exp(-t/3)*cos(2*t) >",
+         "g(t) = exp(-t/3)*cos(2*t)"},
+    };
+    for (const auto& f : faelle) {
+        Szene s(true);
+        if (f.sprache == Sprache::englisch) {
+            s.z.sprache = Sprache::englisch;
+            bezeichnung_setzen(s.z, true);
+        }
+        const auto eigen = [](const std::string& formel, bool antwort) {
+            if (!formel.empty()) return antwort ? eigene_antwort(formel) : eigener_eingang(formel);
+            EigenesSignal gezeichnet;
+            gezeichnet.werte[3] = 0.5L;
+            return gezeichnet;
+        };
+        if (f.e) s.z.eigen_e = eigen(*f.e, false);
+        if (f.g) s.z.eigen_g = eigen(*f.g, true);
+        s.zeichnen(f.g ? w7 : 2, f.e ? w7 : 2, 4);
+        const std::string fall = f.e.value_or("-") + " / " + f.g.value_or("-");
+        const Vorgang* links = s.lw.text_bei(340, 259);
+        const Vorgang* rechts = s.lw.text_bei(350, 520);
+        const Vorgang* streifen = s.lw.text_bei(135, 65);
+        ASSERT_TRUE(links && rechts && streifen) << fall;
+        EXPECT_EQ(links->text, f.links ? f.links : "<                             ") << fall;
+        EXPECT_EQ(rechts->text, f.rechts ? f.rechts : "                            >") << fall;
+        EXPECT_EQ(streifen->text, f.streifen                       ? f.streifen
+                                  : f.sprache == Sprache::englisch ? "y(t) = IR = h(t)"
+                                                                   : "a(t) = E I A = g(t)")
+            << fall;
+    }
+}
+
+TEST(EigenesBild, DialogErgebnisUebernehmen)
+{
+    // What the dialog accepted, against the state before: the new signal is shown from time 0,
+    // a removed one gives way to 1, an unchanged pair does nothing.
+    const EigenesSignal e = eigener_eingang("t/6.6");
+    const EigenesSignal g = eigene_antwort("exp(-t)");
+    const struct {
+        const char* fall;
+        std::optional<EigenesSignal> e_vorher, g_vorher, e, g;
+        Paar wahl_vorher, wahl_nachher;
+        bool zeichnen;
+    } faelle[] = {
+        {"neu", std::nullopt, std::nullopt, e, g, {3, 2}, {w7, w7}, true},
+        {"nur g neu", e, std::nullopt, e, g, {3, 2}, {w7, 2}, true},
+        {"unverändert", e, g, e, g, {3, 2}, {3, 2}, false},
+        {"gezeigtes entfernt", e, g, std::nullopt, g, {w7, w7}, {w7, 1}, true},
+        {"nicht gezeigtes entfernt", e, g, e, std::nullopt, {3, 2}, {3, 2}, true},
+    };
+    for (const auto& f : faelle) {
+        Steuerung s;
+        s.aktivieren();
+        auto& z = s.zustand_fuer_durchgang();
+        z.eigen_e = f.e_vorher, z.eigen_g = f.g_vorher;
+        z.wahl_g = static_cast<std::uint8_t>(f.wahl_vorher.g);
+        z.wahl_e = static_cast<std::uint8_t>(f.wahl_vorher.e);
+        z.zeitindex = 9;
+        const Wirkung w = s.eigene_signale_uebernehmen(f.e, f.g);
+        EXPECT_EQ(w.durchlauf, f.zeichnen ? Durchlauf::ganz : Durchlauf::keiner) << f.fall;
+        EXPECT_EQ(s.zustand().paar(), f.wahl_nachher) << f.fall;
+        EXPECT_EQ(s.zustand().zeitindex, f.zeichnen ? 0 : 9) << f.fall;
+        EXPECT_EQ(s.zustand().eigen_e, f.e) << f.fall;
+        EXPECT_EQ(s.zustand().eigen_g, f.g) << f.fall;
+    }
+    // Ctrl+E opens the dialog.
+    Steuerung s;
+    EXPECT_EQ(s.taste(Taste::strg_e, false).folge, Folge::eigene_signale);
 }

@@ -6,6 +6,7 @@
 
 #include "signals/eigenesignal.hpp"
 #include "signals/signale.hpp"
+#include "texts/formelmeldung.hpp"
 
 using namespace sigmora;
 
@@ -108,25 +109,50 @@ TEST(EigeneSignale, AntwortAufGroesstenBetragEinsNormiert)
 
 TEST(EigeneSignale, UnbrauchbareWerteWerdenAbgewiesen)
 {
+    // A sum of n terms t takes 2n - 1 operations a sample: 125 terms stay within the budget of
+    // 250 a sample over the grid, 126 do not; a heavy branch taken at a few samples only does.
+    const auto summe = [](int n) {
+        std::string s = "t";
+        for (int i = 1; i < n; ++i) s += "+t";
+        return s;
+    };
+    const std::string schwer = "wenn(t < 3, " + summe(150) + ", 0)";
     const struct {
-        const char* formel;
+        std::string formel;
         bool antwort; // false: as input
         const char* meldung;
+        const char* englisch;
     } faelle[] = {
-        {"1/(t - 2)", false, "Division durch null bei t = 2.0."},
-        {"1/(t - 40)", true, "Division durch null bei t = 40.0."},
-        {"1/(t - 40)", false, ""}, // the input ends at 6.6
-        {"ln(t)", false, "Die Formel hat bei t = 0.0 keinen endlichen Wert."},
-        {"sqrt(3 - t)", true, "Die Formel hat bei t = 3.2 keinen endlichen Wert."},
-        {"exp(t^3)", true, "Die Formel hat bei t = 22.6 keinen endlichen Wert."},
-        {"0", true, "Die Impulsantwort ist überall null; es gibt nichts zu normieren."},
-        {"sprung(t - 60)", true,
-         "Die Impulsantwort ist überall null; es gibt nichts zu normieren."},
-        {"0", false, ""}, // a silent input is allowed: the output is zero
+        {"1/(t - 2)", false, "Division durch null bei t = 2.0.", "Division by zero at t = 2.0."},
+        {"1/(t - 40)", true, "Division durch null bei t = 40.0.", "Division by zero at t = 40.0."},
+        {"1/(t - 40)", false, "", ""}, // the input ends at 6.6
+        {"ln(t)", false, "Die Formel hat bei t = 0.0 keinen endlichen Wert.",
+         "The formula has no finite value at t = 0.0."},
+        {"sqrt(3 - t)", true, "Die Formel hat bei t = 3.2 keinen endlichen Wert.",
+         "The formula has no finite value at t = 3.2."},
+        {"exp(t^3)", true, "Die Formel hat bei t = 22.6 keinen endlichen Wert.",
+         "The formula has no finite value at t = 22.6."},
+        {"0", true, "Die Impulsantwort ist überall null; es gibt nichts zu normieren.",
+         "The impulse response is zero everywhere; there is nothing to normalise."},
+        {"sprung(t - 60)", true, "Die Impulsantwort ist überall null; es gibt nichts zu normieren.",
+         "The impulse response is zero everywhere; there is nothing to normalise."},
+        {"0", false, "", ""}, // a silent input is allowed: the output is zero
+        {summe(125), true, "", ""},
+        {summe(125), false, "", ""},
+        {summe(126), true,
+         "Die Formel braucht zu viele Rechenschritte: mehr als 70500 für 282 "
+         "Abtastwerte.",
+         "The formula takes too many steps to evaluate: more than 70500 for 282 samples."},
+        {summe(126), false,
+         "Die Formel braucht zu viele Rechenschritte: mehr als 8500 für 34 "
+         "Abtastwerte.",
+         "The formula takes too many steps to evaluate: more than 8500 for 34 samples."},
+        {schwer, true, "", ""},
+        {schwer, false, "", ""},
     };
     for (const auto& f : faelle) {
         const Formel formel(f.formel);
-        std::string meldung;
+        std::string meldung, englisch;
         try {
             if (f.antwort)
                 antwort_abtasten(formel);
@@ -134,7 +160,9 @@ TEST(EigeneSignale, UnbrauchbareWerteWerdenAbgewiesen)
                 eingang_abtasten(formel);
         } catch (const Formelfehler& fehler) {
             meldung = fehler.what();
+            englisch = formelmeldung(fehler, Sprache::englisch);
         }
         EXPECT_EQ(meldung, f.meldung) << f.formel << (f.antwort ? " als g" : " als e");
+        EXPECT_EQ(englisch, f.englisch) << f.formel << (f.antwort ? " als g" : " als e");
     }
 }

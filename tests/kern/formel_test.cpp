@@ -5,6 +5,7 @@
 #include <string>
 
 #include "signals/formel.hpp"
+#include "texts/formelmeldung.hpp"
 
 using namespace sigmora;
 
@@ -72,43 +73,66 @@ TEST(Formel, GrenzenAufDemRasterSindExakt)
     EXPECT_EQ(zeit_als_text(281), "56.2");
 }
 
-TEST(Formel, FehlerAlsDeutscheSaetze)
+TEST(Formel, FehlerAlsSaetzeInBeidenSprachen)
 {
     const struct {
         std::string text;
         const char* meldung;
+        const char* englisch;
     } faelle[] = {
-        {"", "Die Formel ist leer."},
-        {"   ", "Die Formel ist leer."},
-        {"2*foo(t)", "Unbekannter Name »foo« an Stelle 3."},
-        {"sin(t) + x", "Unbekannter Name »x« an Stelle 10."},
-        {"Sin(t)", "Unbekannter Name »Sin« an Stelle 1."},
-        {"(1 + (t*2)", "Fehlende Klammer an Stelle 11."},
-        {"sin(t", "Fehlende Klammer an Stelle 6."},
-        {"(1 2)", "Fehlende Klammer an Stelle 4 (dort steht »2«)."},
-        {"1 + 2)", "Überzählige schließende Klammer an Stelle 6."},
-        {"1 +", "Die Formel endet zu früh: es fehlt ein Wert an Stelle 4."},
-        {"2 * * 3", "Unerwartetes Zeichen »*« an Stelle 5."},
-        {"2 t", "Unerwartetes Zeichen »t« an Stelle 3."},
-        {"0,5", "Unerwartetes Zeichen »,« an Stelle 2."},
-        {"1.2.3", "Zweiter Dezimalpunkt in einer Zahl an Stelle 4."},
-        {". + 1", "Ein Punkt ohne Ziffern an Stelle 1."},
-        {"t = 2", "Unvollständiger Vergleich an Stelle 3 (gemeint ist wohl »==«, »!=«, »<=« oder "
-                  "»>=«)."},
-        {"pi(2)", "»pi« ist eine Konstante, keine Funktion an Stelle 1."},
-        {"sin t", "Nach »sin« fehlt die öffnende Klammer an Stelle 5."},
-        {"min(t)", "»min« an Stelle 1 braucht 2 Argumente, nicht 1."},
-        {"1 + sin(t, 2)", "»sin« an Stelle 5 braucht 1 Argument, nicht 2."},
-        {"rechteck(t, 1)", "»rechteck« an Stelle 1 braucht 3 Argumente, nicht 2."},
-        {"2 ° t", "Unzulässiges Zeichen an Stelle 3: erlaubt sind nur Buchstaben ohne Umlaute, "
-                  "Ziffern, Leerzeichen und + - * / ^ ( ) , . < > = !"},
-        {"t\t+1", "Unzulässiges Zeichen an Stelle 2: erlaubt sind nur Buchstaben ohne Umlaute, "
-                  "Ziffern, Leerzeichen und + - * / ^ ( ) , . < > = !"},
-        {std::string(501, '1'), "Die Formel ist zu lang: 501 Zeichen, erlaubt sind 500."},
+        {"", "Die Formel ist leer.", "The formula is empty."},
+        {"   ", "Die Formel ist leer.", "The formula is empty."},
+        {"2*foo(t)", "Unbekannter Name »foo« an Stelle 3.", "Unknown name “foo” at position 3."},
+        {"sin(t) + x", "Unbekannter Name »x« an Stelle 10.", "Unknown name “x” at position 10."},
+        {"Sin(t)", "Unbekannter Name »Sin« an Stelle 1.", "Unknown name “Sin” at position 1."},
+        {"(1 + (t*2)", "Fehlende Klammer an Stelle 11.", "Missing parenthesis at position 11."},
+        {"sin(t", "Fehlende Klammer an Stelle 6.", "Missing parenthesis at position 6."},
+        {"(1 2)", "Fehlende Klammer an Stelle 4 (dort steht »2«).",
+         "Missing parenthesis at position 4 (“2” stands there)."},
+        {"1 + 2)", "Überzählige schließende Klammer an Stelle 6.",
+         "Closing parenthesis without an opening one at position 6."},
+        {"1 +", "Die Formel endet zu früh: es fehlt ein Wert an Stelle 4.",
+         "The formula ends too early: a value is missing at position 4."},
+        {"2 * * 3", "Unerwartetes Zeichen »*« an Stelle 5.",
+         "Unexpected character “*” at position 5."},
+        {"2 t", "Unerwartetes Zeichen »t« an Stelle 3.", "Unexpected character “t” at position 3."},
+        {"0,5", "Unerwartetes Zeichen »,« an Stelle 2.", "Unexpected character “,” at position 2."},
+        {"1.2.3", "Zweiter Dezimalpunkt in einer Zahl an Stelle 4.",
+         "A second decimal point in a number at position 4."},
+        {". + 1", "Ein Punkt ohne Ziffern an Stelle 1.",
+         "A decimal point without digits at position 1."},
+        {"t = 2",
+         "Unvollständiger Vergleich an Stelle 3 (gemeint ist wohl »==«, »!=«, »<=« oder "
+         "»>=«).",
+         "Incomplete comparison at position 3 (probably “==”, “!=”, “<=” or “>=” is meant)."},
+        {"pi(2)", "»pi« an Stelle 1 ist eine Konstante, keine Funktion.",
+         "“pi” at position 1 is a constant, not a function."},
+        {"sin t", "Nach »sin« fehlt die öffnende Klammer an Stelle 5.",
+         "After “sin” the opening parenthesis is missing at position 5."},
+        {"min(t)", "»min« an Stelle 1 braucht 2 Argumente, nicht 1.",
+         "“min” at position 1 takes 2 arguments, not 1."},
+        {"1 + sin(t, 2)", "»sin« an Stelle 5 braucht 1 Argument, nicht 2.",
+         "“sin” at position 5 takes 1 argument, not 2."},
+        {"rechteck(t, 1)", "»rechteck« an Stelle 1 braucht 3 Argumente, nicht 2.",
+         "“rechteck” at position 1 takes 3 arguments, not 2."},
+        {"2 ° t",
+         "Unzulässiges Zeichen an Stelle 3: erlaubt sind nur Buchstaben ohne Umlaute, "
+         "Ziffern, Leerzeichen und + - * / ^ ( ) , . < > = !",
+         "Character not allowed at position 3: only letters without accents, digits, blanks and "
+         "+ - * / ^ ( ) , . < > = ! are allowed."},
+        {"t\t+1",
+         "Unzulässiges Zeichen an Stelle 2: erlaubt sind nur Buchstaben ohne Umlaute, "
+         "Ziffern, Leerzeichen und + - * / ^ ( ) , . < > = !",
+         "Character not allowed at position 2: only letters without accents, digits, blanks and "
+         "+ - * / ^ ( ) , . < > = ! are allowed."},
+        {std::string(501, '1'), "Die Formel ist zu lang: 501 Zeichen, erlaubt sind 500.",
+         "The formula is too long: 501 characters, 500 are allowed."},
         {std::string(101, '(') + "1" + std::string(101, ')'),
-         "Die Formel ist zu tief geschachtelt (mehr als 100 Ebenen) an Stelle 101."},
+         "Die Formel ist zu tief geschachtelt (mehr als 100 Ebenen) an Stelle 101.",
+         "The formula is nested too deeply (more than 100 levels) at position 101."},
         {std::string(120, '-') + "1",
-         "Die Formel ist zu tief geschachtelt (mehr als 100 Ebenen) an Stelle 101."},
+         "Die Formel ist zu tief geschachtelt (mehr als 100 Ebenen) an Stelle 101.",
+         "The formula is nested too deeply (more than 100 levels) at position 101."},
     };
     for (const auto& f : faelle) {
         try {
@@ -116,6 +140,8 @@ TEST(Formel, FehlerAlsDeutscheSaetze)
             ADD_FAILURE() << "angenommen: " << f.text;
         } catch (const Formelfehler& fehler) {
             EXPECT_EQ(std::string(fehler.what()), f.meldung) << f.text;
+            EXPECT_EQ(formelmeldung(fehler, Sprache::deutsch), f.meldung) << f.text;
+            EXPECT_EQ(formelmeldung(fehler, Sprache::englisch), f.englisch) << f.text;
         }
     }
 }

@@ -1,0 +1,16 @@
+// A refused formula's message in the user's language.
+#pragma once
+#include <string>
+
+#include "signals/formel.hpp"
+#include "signals/vorlage.hpp"
+#include "texts/sprache.hpp"
+
+namespace sigmora {
+
+inline std::string formelmeldung(const Formelfehler& f, Sprache s)
+{
+    return ausgefuellt(uebersetzt(f.vorlage(), s), f.werte());
+}
+
+} // namespace sigmora
