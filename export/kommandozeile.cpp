@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "signals/dezimal.hpp"
 #include "signals/eigenesignal.hpp"
 
 namespace sigmora {
@@ -113,7 +114,7 @@ double skala_lesen(std::string_view wert)
     std::replace(text.begin(), text.end(), ',', '.');
     double s = 0.0;
     const auto [ende, ergebnis] =
-        std::from_chars(text.data(), text.data() + text.size(), s, std::chars_format::fixed);
+        dezimal_lesen(text.data(), text.data() + text.size(), s, std::chars_format::fixed);
     const bool zahl = !text.empty() && ergebnis == std::errc() && ende == text.data() + text.size();
     if (!zahl || !(s >= kleinste_skala && s <= groesste_skala))
         fehler("»--skala« erwartet eine Zahl von 0.25 bis 8, nicht " + zitat(wert) + ".");

@@ -1,9 +1,11 @@
+
 #include "export/rechenweg.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
+#include "signals/dezimal.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 
@@ -41,8 +43,8 @@ struct Namen {
 std::string csv_zahl(long double wert)
 {
     char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert,
-                                              std::chars_format::fixed, csv_nachkommastellen);
+    const auto [ende, fehler] =
+        dezimal_schreiben(puffer, puffer + sizeof puffer, wert, csv_nachkommastellen);
     if (fehler != std::errc()) throw std::runtime_error("Zahl passt nicht in den Puffer.");
     std::string s(puffer, ende);
     std::replace(s.begin(), s.end(), '.', ',');
