@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "signals/dezimal.hpp"
 #include "signals/eigenesignal.hpp"
 #include "texts/formelmeldung.hpp"
 
@@ -135,7 +136,7 @@ double Leser::skala_lesen(std::string_view wert)
     std::replace(text.begin(), text.end(), ',', '.');
     double s = 0.0;
     const auto [ende, ergebnis] =
-        std::from_chars(text.data(), text.data() + text.size(), s, std::chars_format::fixed);
+        dezimal_lesen(text.data(), text.data() + text.size(), s, std::chars_format::fixed);
     const bool zahl = !text.empty() && ergebnis == std::errc() && ende == text.data() + text.size();
     if (!zahl || !(s >= kleinste_skala && s <= groesste_skala))
         fehler(uebersetzt("»--skala« erwartet eine Zahl von 0.25 bis 8, nicht %1.", sp,

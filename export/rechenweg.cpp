@@ -1,9 +1,11 @@
+
 #include "export/rechenweg.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
+#include "signals/dezimal.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 
@@ -53,8 +55,8 @@ std::string csv_zahl(long double wert) { return csv_zahl(wert, Sprache::deutsch)
 std::string csv_zahl(long double wert, Sprache sprache)
 {
     char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert,
-                                              std::chars_format::fixed, csv_nachkommastellen);
+    const auto [ende, fehler] =
+        dezimal_schreiben(puffer, puffer + sizeof puffer, wert, csv_nachkommastellen);
     if (fehler != std::errc()) throw std::runtime_error("Zahl passt nicht in den Puffer.");
     std::string s(puffer, ende);
     if (sprache == Sprache::deutsch) std::replace(s.begin(), s.end(), '.', ',');

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "signals/dezimal.hpp"
+
 namespace sigmora {
 
 namespace {
@@ -29,8 +31,7 @@ constexpr Schriftstapel schriftstapel[] = {
 std::string zahl(double v)
 {
     char puffer[32];
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed, 2);
+    const auto [ende, fehler] = dezimal_schreiben(puffer, puffer + sizeof puffer, v, 2);
     std::string s(puffer, fehler == std::errc() ? ende : puffer);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
@@ -64,7 +65,7 @@ std::optional<double> zahlwert(std::string_view tag, std::string_view name)
     const Attribut a = attribut(tag, name);
     if (a.anfang == std::string::npos) return std::nullopt;
     double v = 0;
-    const auto [ende, fehler] = std::from_chars(a.wert.data(), a.wert.data() + a.wert.size(), v);
+    const auto [ende, fehler] = dezimal_lesen(a.wert.data(), a.wert.data() + a.wert.size(), v);
     if (fehler != std::errc() || ende != a.wert.data() + a.wert.size()) return std::nullopt;
     return v;
 }
@@ -127,7 +128,7 @@ std::string linienzug(std::string element, double strich, const Svgrahmen& r)
     const char* ende = s + p.wert.size();
     for (bool ist_x = true; s < ende; ist_x = !ist_x) {
         double v = 0;
-        const auto [weiter, fehler] = std::from_chars(s, ende, v);
+        const auto [weiter, fehler] = dezimal_lesen(s, ende, v);
         if (fehler != std::errc()) return element;
         (ist_x ? k.x1 : k.y1) = std::min(ist_x ? k.x1 : k.y1, v);
         (ist_x ? k.x2 : k.y2) = std::max(ist_x ? k.x2 : k.y2, v);

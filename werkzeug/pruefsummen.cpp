@@ -2,7 +2,7 @@
 // presentation, scheme, naming and signal pair, each reached one way (the pair chosen, then
 // step by step forward from time 0), and prints a hash of the scene image of each. One line
 // per presentation, scheme, naming and signal pair (the hash of its 56 steps), one per info
-// display.
+// display. The hash is that of the Qt-free walk (zustand/pruefsummen.hpp), which must agree.
 //   sigmora_pruefsummen            the summary lines
 //   sigmora_pruefsummen --schritte one line per time step as well
 //   sigmora_pruefsummen --sprache en   the same states in English
@@ -17,6 +17,7 @@
 
 #include "app/anwendung.hpp"
 #include "app/form1.hpp"
+#include "zustand/pruefsummen.hpp"
 
 using namespace sigmora;
 
@@ -30,36 +31,6 @@ struct Stille : Dialoge {
         std::exit(1);
     }
 };
-
-struct Hash {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    void mischen(std::uint64_t w)
-    {
-        h ^= w;
-        h *= 0x100000001b3ULL;
-        h ^= h >> 29;
-    }
-    void bytes(const void* p, std::size_t n)
-    {
-        const auto* b = static_cast<const unsigned char*>(p);
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, b + i, 8);
-            mischen(w);
-        }
-        for (; i < n; ++i) mischen(b[i]);
-    }
-};
-
-std::uint64_t bild_hash(const TForm1& f)
-{
-    const QImage b = als_qimage(f.leinwand());
-    Hash h;
-    for (int y = 0; y < b.height(); ++y)
-        h.bytes(b.constScanLine(y), static_cast<std::size_t>(b.width()) * 4);
-    return h.h;
-}
 
 struct Fahrer {
     TForm1& f;
@@ -115,10 +86,10 @@ int main(int argc, char** argv)
                     for (int g = 1; g <= 6; ++g) {
                         while (f.anzeigezustand().wahl_e != e) w.klick("B_uein");
                         while (f.anzeigezustand().wahl_g != g) w.klick("B_eia");
-                        Hash paar;
+                        Pruefhash paar;
                         for (int z = 0; z <= 55; ++z) {
                             if (f.anzeigezustand().zeitindex != z) w.klick("B_einzel");
-                            const std::uint64_t h = bild_hash(f);
+                            const std::uint64_t h = bild_hash(f.leinwand());
                             paar.mischen(h);
                             if (schritte)
                                 std::printf("%s e%d g%d z%02d %016llx\n", art.c_str(), e, g, z,
@@ -132,8 +103,8 @@ int main(int argc, char** argv)
                 }
                 for (const char* info : {"B_info_links", "B_info_rechts"}) {
                     w.klick(info);
-                    Hash h;
-                    h.mischen(bild_hash(f));
+                    Pruefhash h;
+                    h.mischen(bild_hash(f.leinwand()));
                     for (const char* m : {"M_links", "M_rechts_o", "M_rechts_m", "M_rechts_u"}) {
                         const QByteArray t = w.memo(m).toUtf8();
                         h.bytes(t.constData(), static_cast<std::size_t>(t.size()));

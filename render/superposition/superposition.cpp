@@ -6,6 +6,7 @@
 
 #include "render/bild.hpp"
 #include "render/zeichensatz.hpp"
+#include "signals/dezimal.hpp"
 #include "signals/faltungssumme.hpp"
 
 namespace sigmora {
@@ -23,7 +24,7 @@ int y_zeile(const Durchgang& d, int i) { return 220 + i * (d.skala_eingang + 5);
 std::string drei_stellen(long double v)
 {
     char puffer[64];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed, 3);
+    const auto ende = dezimal_schreiben(puffer, puffer + sizeof puffer, v, 3);
     return std::string(puffer, ende.ptr);
 }
 

@@ -1,0 +1,199 @@
+#include "zustand/pruefsummen.hpp"
+
+#include <array>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "render/bild.hpp"
+#include "zustand/steuerung.hpp"
+
+namespace sigmora {
+
+void Pruefhash::bytes(const void* p, std::size_t n)
+{
+    const auto* b = static_cast<const unsigned char*>(p);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, b + i, 8);
+        mischen(w);
+    }
+    for (; i < n; ++i) mischen(b[i]);
+}
+
+std::uint64_t bild_hash(const std::uint32_t* pixel, int breite, int hoehe, int spanne)
+{
+    Pruefhash h;
+    for (int y = 0; y < hoehe; ++y)
+        h.bytes(pixel + static_cast<std::ptrdiff_t>(y) * spanne,
+                static_cast<std::size_t>(breite) * sizeof(std::uint32_t));
+    return h.h;
+}
+
+namespace {
+
+// An info memo as the window's text box holds it: the lines collected by the last pass.
+struct Textmemo : Memo {
+    std::vector<std::string> zeilen;
+    void zeilen_loeschen() override { zeilen.clear(); }
+    void zeile_anfuegen(const std::string& utf8) override { zeilen.push_back(utf8); }
+};
+
+// "#rrggbb", as a colour's name reads.
+std::string farbname(Farbe f)
+{
+    char s[8];
+    std::snprintf(s, sizeof s, "#%02x%02x%02x", f & 0xFF, f >> 8 & 0xFF, f >> 16 & 0xFF);
+    return s;
+}
+
+// The plain text the window's memo gives back for its lines: joined by line breaks, a
+// carriage return a line break, cut after 5000 UTF-16 units; the text box returns line and
+// paragraph separators as line breaks and a no-break space as a space.
+std::string memotext(const std::vector<std::string>& zeilen)
+{
+    std::string roh;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (i) roh += '\n';
+        roh += zeilen[i];
+    }
+    constexpr std::size_t hoechstlaenge = 5000;
+    std::string text;
+    std::size_t einheiten = 0;
+    for (std::size_t i = 0; i < roh.size();) {
+        const std::size_t anfang = i;
+        const unsigned char c = static_cast<unsigned char>(roh[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        i = std::min(roh.size(), i + n);
+        einheiten += n == 4 ? 2 : 1;
+        if (einheiten > hoechstlaenge) break;
+        const std::string zeichen = roh.substr(anfang, i - anfang);
+        if (zeichen == "\r" || zeichen == "\u2028" || zeichen == "\u2029")
+            text += '\n';
+        else if (zeichen == "\u00A0")
+            text += ' ';
+        else
+            text += zeichen;
+    }
+    return text;
+}
+
+// The face without a window: what TForm1 does with the controller's answers that shows in
+// the picture and the memos.
+class Fahrer {
+public:
+    explicit Fahrer(Sprache sprache)
+    {
+        const Anzeigezustand& z = st.zustand();
+        lw.loeschen(z.farben.hintergrund);
+        lw.stift.farbe = z.farben.text;
+        lw.schrift.farbe = z.farben.text;
+        if (sprache != Sprache::deutsch) ausfuehren(st.sprache_setzen(sprache));
+        ausfuehren(st.aktivieren());
+    }
+
+    const Anzeigezustand& zustand() const { return st.zustand(); }
+    const RasterLeinwand& leinwand() const { return lw; }
+    void klick(Knopf k)
+    {
+        // A disabled button takes no click.
+        if (st.bedienung()[k].aktiv) ausfuehren(st.knopf(k));
+    }
+    // What the window's memos show: text and colours where visible, else "-".
+    std::string memo(int i) const
+    {
+        const Infoseite info = st.bedienung().info;
+        const bool sichtbar = i == 0 ? info == Infoseite::links : info == Infoseite::rechts;
+        if (!sichtbar) return "-";
+        const Farbsatz& f = st.zustand().farben;
+        return memotext(memos_roh[static_cast<std::size_t>(i)].zeilen) + farbname(f.memo) +
+               farbname(f.text);
+    }
+
+private:
+    Steuerung st;
+    RasterLeinwand lw;
+    // Left, right top, right middle, right bottom.
+    std::array<Textmemo, 4> memos_roh;
+    Memos memos{memos_roh[0], memos_roh[1], memos_roh[2], memos_roh[3]};
+    bool farben_schwarz = true;
+
+    void ausfuehren(const Wirkung& w)
+    {
+        const Anzeigezustand& z = st.zustand();
+        if (z.hg_schwarz != farben_schwarz) {
+            farben_schwarz = z.hg_schwarz;
+            lw.stift.farbe = z.farben.text;
+            lw.schrift.farbe = z.farben.text;
+        }
+        if (w.durchlauf != Durchlauf::keiner)
+            bild_zeichnen(st.zustand_fuer_durchgang(), lw, memos, z.paar(), z.zeitindex);
+    }
+};
+
+void zeile(std::string& aus, const std::string& text, std::uint64_t h)
+{
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016" PRIx64, h);
+    aus += text;
+    aus += ' ';
+    aus += hex;
+    aus += '\n';
+}
+
+} // namespace
+
+std::string pruefsummen_text(Sprache sprache, bool schritte)
+{
+    Fahrer f(sprache);
+    std::string aus;
+    for (int kont = 1; kont >= 0; --kont)
+        for (int schwarz = 1; schwarz >= 0; --schwarz)
+            for (int ea = 1; ea >= 0; --ea) {
+                // Each toggle resets the time; the pair stays.
+                if (f.zustand().kont_modus != static_cast<bool>(kont)) f.klick(Knopf::kontdisk);
+                if (f.zustand().hg_schwarz != static_cast<bool>(schwarz)) f.klick(Knopf::invert);
+                if (f.zustand().bez_ea != static_cast<bool>(ea)) f.klick(Knopf::bez);
+                const std::string art = std::string(kont ? "kont" : "disk") +
+                                        (schwarz ? " schwarz" : " weiss") + (ea ? " ea" : " xy");
+                for (int e = 1; e <= 6; ++e)
+                    for (int g = 1; g <= 6; ++g) {
+                        while (f.zustand().wahl_e != e) f.klick(Knopf::uein);
+                        while (f.zustand().wahl_g != g) f.klick(Knopf::eia);
+                        const std::string paar =
+                            art + " e" + std::to_string(e) + " g" + std::to_string(g);
+                        Pruefhash ph;
+                        for (int z = 0; z <= 55; ++z) {
+                            if (f.zustand().zeitindex != z) f.klick(Knopf::einzel);
+                            const std::uint64_t h = bild_hash(f.leinwand());
+                            ph.mischen(h);
+                            if (schritte)
+                                zeile(aus, paar + (z < 10 ? " z0" : " z") + std::to_string(z), h);
+                        }
+                        zeile(aus, paar, ph.h);
+                        // On to the next response, at time 0.
+                        f.klick(Knopf::eia);
+                    }
+                const struct {
+                    Knopf knopf;
+                    const char* name;
+                } infos[] = {{Knopf::info_links, "B_info_links"},
+                             {Knopf::info_rechts, "B_info_rechts"}};
+                for (const auto& info : infos) {
+                    f.klick(info.knopf);
+                    Pruefhash h;
+                    h.mischen(bild_hash(f.leinwand()));
+                    for (int m = 0; m < 4; ++m) {
+                        const std::string t = f.memo(m);
+                        h.bytes(t.data(), t.size());
+                    }
+                    zeile(aus, art + " " + info.name, h.h);
+                    f.klick(Knopf::zurueck);
+                }
+            }
+    return aus;
+}
+
+} // namespace sigmora
