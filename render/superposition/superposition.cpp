@@ -55,16 +55,22 @@ std::string ablesung(const Durchgang& d)
            drei_stellen(d.z.signal_werte[5L * z + 1]);
 }
 
-// Drawn once per row: each row's dotted line cuts through the bars drawn before it.
-void zeitmarke_links(const Durchgang& d)
+// Drawn once per row: the arrow's smooth edges blend anew each time. The reading and the
+// dotted line cover every pixel of their cells opaquely and come out the same in each row, and
+// a pixel's value depends only on what was drawn on that pixel: the last row's copies alone
+// give the same picture, so the rows before leave them out.
+void zeitmarke_links(const Durchgang& d, bool zuletzt)
 {
     const int x_t = x_schritt(d.zeitindex);
     d.lw.stift_setzen(d.z.farben.zeitmarke, 3);
     zeitpfeil_zeichnen(d, x_t, 175 - d.skala_eingang);
+    if (!zuletzt) return;
     d.lw.text_out(x0 + 30, 138 - d.mini_hoehe, ablesung(d));
     d.lw.stift_setzen(d.z.farben.zeitmarke, 1, Stiftstil::punktiert);
     d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
 }
+
+int letzte_zeile(const Durchgang& d) { return std::min(d.zeitindex, hoechste_zeile); }
 
 // Row i's share B_i of a[z], at the current time.
 void beitrag_zeichnen(const Durchgang& d, int i, int breite)
@@ -93,7 +99,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
 
     if (mit_zeit) {
         beitrag_zeichnen(d, i, 3);
-        zeitmarke_links(d);
+        zeitmarke_links(d, i == letzte_zeile(d));
     }
 
     d.lw.stift_setzen(d.z.farben.antwort, 3);
@@ -116,13 +122,13 @@ void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
 
     if (mit_zeit) {
         beitrag_zeichnen(d, i, 1);
-        zeitmarke_links(d);
+        zeitmarke_links(d, i == letzte_zeile(d));
     }
 }
 
 void zeilen(const Durchgang& d, bool mit_zeit)
 {
-    for (int i = 0; i <= std::min(d.zeitindex, hoechste_zeile); ++i) {
+    for (int i = 0; i <= letzte_zeile(d); ++i) {
         if (d.z.kont_modus)
             zeile_kontinuierlich(d, i, mit_zeit);
         else
