@@ -202,13 +202,16 @@ void SkaliertesBild::markieren(int y1, int y2, std::uint64_t m, int ausser)
         Ebene& e = ebenen[i];
         std::uint64_t* const g = e.gesichert.data();
         std::uint64_t* const s = e.schmutz.data();
-        // Mostly the blocks are saved already: one sweep to find out, a second only if not.
+        // Mostly the blocks are saved already: one sweep that finds out and notes the dirt,
+        // a second only if not.
         std::uint64_t offen = 0;
-        for (std::size_t y = a; y < b; ++y) offen |= m & ~g[y];
+        for (std::size_t y = a; y < b; ++y) {
+            offen |= m & ~g[y];
+            s[y] |= m;
+        }
         if (offen)
             for (std::size_t y = a; y < b; ++y)
                 if (const std::uint64_t neu = m & ~g[y]) sichern(e, y, neu);
-        for (std::size_t y = a; y < b; ++y) s[y] |= m;
     }
     std::uint64_t* const v = geaendert.data();
     for (std::size_t y = a; y < b; ++y) v[y] |= m;
