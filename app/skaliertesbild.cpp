@@ -71,6 +71,10 @@ public:
 
     void hintergrund_merken(const Hintergrundschluessel& k) override { b.merken(k, *this); }
     bool hintergrund_holen(const Hintergrundschluessel& k) override { return b.holen(k, *this); }
+    void stand_merken(const Hintergrundschluessel& stand) override { b.stand = stand; }
+    bool hintergrund_holen_ausser(const Hintergrundschluessel& k,
+                                  const Hintergrundschluessel& vorher,
+                                  const std::vector<Rechteck>& behalten) override;
     void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
     void loeschen(Farbe fensterfarbe) override
     {
@@ -169,6 +173,7 @@ void SkaliertesBild::neu_anlegen(double s)
     }
     geaendert.assign(zeilen, 0);
     ebenen_zahl = 0;
+    stand.clear();
     benutzt = false;
 }
 
@@ -286,6 +291,40 @@ bool SkaliertesBild::holen(const Leinwand::Hintergrundschluessel& k, Leinwand& l
     return false;
 }
 
+bool BehalteneLeinwand::hintergrund_holen_ausser(const Hintergrundschluessel& k,
+                                                 const Hintergrundschluessel& vorher,
+                                                 const std::vector<Rechteck>& behalten)
+{
+    if (b.stand_vorher.empty() || b.stand_vorher != vorher) return false;
+    // The device pixels whose layout pixels lie wholly inside: the edges between stay
+    // with the picture put back, as the pass draws there like anywhere else.
+    const Massstab& m = massstab();
+    QRegion gebiet;
+    for (const Rechteck& r : behalten) {
+        Feld f{m.kante_x(r.x1) + 1, m.kante_y(r.y1) + 1, m.kante_x(r.x2) - 1, m.kante_y(r.y2) - 1};
+        f = schnitt(f, grundfeld());
+        if (!f.leer()) gebiet += QRect(f.x1, f.y1, f.x2 - f.x1, f.y2 - f.y1);
+    }
+    return b.holen_ausser(k, gebiet, *this);
+}
+
+bool SkaliertesBild::holen_ausser(const Leinwand::Hintergrundschluessel& k, const QRegion& behalten,
+                                  Leinwand& lw)
+{
+    for (int i = 0; i < ebenen_zahl; ++i) {
+        Ebene& e = ebenen[i];
+        if (e.schluessel != k) continue;
+        for (const QRect& r : QRegion(0, 0, breite, hoehe).subtracted(behalten))
+            zurueckholen(i, r.top(), r.bottom() + 1, r.left(), r.right() + 1);
+        lw.stift = e.stift;
+        lw.schrift = e.schrift;
+        lw.pinsel = e.pinsel;
+        benutzt = true;
+        return true;
+    }
+    return false;
+}
+
 void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
 {
     b.ausschnitte.clear();
@@ -326,6 +365,9 @@ void SkaliertesBild::zeichnen(double s, Anzeigezustand& z, Memos& memos, const L
                               Leinwand* ende, Paar wahl, std::uint8_t zeitindex)
 {
     if (s != skala) neu_anlegen(s);
+    // Only a pass that finishes notes its stand again.
+    stand_vorher = std::move(stand);
+    stand.clear();
     benutzt = false;
     std::fill(geaendert.begin(), geaendert.end(), 0);
     QPainter maler(&img);

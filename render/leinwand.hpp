@@ -76,6 +76,18 @@ public:
     };
     virtual void ausschnitte_setzen(std::vector<Rechteck>) {}
 
+    // A canvas that keeps its picture from pass to pass may note what a finished pass drew
+    // (`stand`) and later put a background back everywhere except in `behalten`, where the
+    // pixels of the last pass stay; only if that pass finished with the stand `vorher`.
+    // Returns false, having done nothing, otherwise.
+    virtual void stand_merken(const Hintergrundschluessel& /*stand*/) {}
+    virtual bool hintergrund_holen_ausser(const Hintergrundschluessel& /*k*/,
+                                          const Hintergrundschluessel& /*vorher*/,
+                                          const std::vector<Rechteck>& /*behalten*/)
+    {
+        return false;
+    }
+
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;

@@ -155,6 +155,25 @@ std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d)
              138 - d.mini_hoehe + 2 * zellhoehe}};
 }
 
+int antworten_links_unten(const Durchgang& d)
+{
+    // Each row's labels end a cell below its zero line; its curve hangs below by its lowest
+    // value, with the pen's width.
+    long double g_hoch = 0.0L, g_tief = 0.0L;
+    for (int c = 0; c < anzahl_abtastwerte; ++c) {
+        g_hoch = std::max(g_hoch, d.z.eia_werte[c]);
+        g_tief = std::min(g_tief, d.z.eia_werte[c]);
+    }
+    int unten = 0;
+    for (int i = 0; i <= letzte_zeile(d); ++i) {
+        const long double puls = d.z.signal_werte[5L * i + 1];
+        const long double tief = std::min(0.0L, puls >= 0 ? puls * g_tief : puls * g_hoch);
+        const int y = y_zeile(d, i);
+        unten = std::max({unten, y + 5 + zellhoehe, wert_y(d, y, tief) + 3});
+    }
+    return unten;
+}
+
 void ausgangsbild_links_zeichnen(const Durchgang& d) { ausgangsbild_zeichnen(d, ansicht_links); }
 
 } // namespace sigmora
