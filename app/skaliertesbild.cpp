@@ -72,8 +72,11 @@ public:
     void hintergrund_merken(const Hintergrundschluessel& k) override { b.merken(k, *this); }
     bool hintergrund_holen(const Hintergrundschluessel& k) override { return b.holen(k, *this); }
     void stand_merken(const Hintergrundschluessel& stand) override { b.stand = stand; }
+    bool stand_gleich(const Hintergrundschluessel& stand) const override
+    {
+        return !b.stand_vorher.empty() && b.stand_vorher == stand;
+    }
     bool hintergrund_holen_ausser(const Hintergrundschluessel& k,
-                                  const Hintergrundschluessel& vorher,
                                   const std::vector<Rechteck>& behalten) override;
     void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
     void loeschen(Farbe fensterfarbe) override
@@ -292,12 +295,10 @@ bool SkaliertesBild::holen(const Leinwand::Hintergrundschluessel& k, Leinwand& l
 }
 
 bool BehalteneLeinwand::hintergrund_holen_ausser(const Hintergrundschluessel& k,
-                                                 const Hintergrundschluessel& vorher,
                                                  const std::vector<Rechteck>& behalten)
 {
-    if (b.stand_vorher.empty() || b.stand_vorher != vorher) return false;
-    // The device pixels whose layout pixels lie wholly inside: the edges between stay
-    // with the picture put back, as the pass draws there like anywhere else.
+    // Only device pixels wholly inside: the pass leaves a margin of the regions empty, so
+    // their edges may as well take the picture put back.
     const Massstab& m = massstab();
     QRegion gebiet;
     for (const Rechteck& r : behalten) {

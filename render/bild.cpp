@@ -265,7 +265,8 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
     // and the regions first, without drawing. A failure here comes again below, in order.
     std::optional<Durchgang> frueh;
     std::vector<Leinwand::Rechteck> behalten;
-    if (alle_zeilen && zeitindex > hoechste_zeile) {
+    if (alle_zeilen && zeitindex > hoechste_zeile &&
+        lw.stand_gleich(stand(schluessel_zeilen, z, zeitindex - 1))) {
         try {
             frueh.emplace(durchgang_vorbereiten(z, lw, wahl, zeitindex));
             ausgang_berechnen(z, zeitindex);
@@ -276,9 +277,7 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
         }
     }
     const bool ausgaenge_behalten =
-        !behalten.empty() &&
-        lw.hintergrund_holen_ausser(schluessel_zeilen, stand(schluessel_zeilen, z, zeitindex - 1),
-                                    behalten);
+        !behalten.empty() && lw.hintergrund_holen_ausser(schluessel_zeilen, behalten);
     const bool zeilen_gemerkt =
         ausgaenge_behalten || (alle_zeilen && lw.hintergrund_holen(schluessel_zeilen));
     const bool gemerkt = zeilen_gemerkt || lw.hintergrund_holen(schluessel);

@@ -77,12 +77,12 @@ public:
     virtual void ausschnitte_setzen(std::vector<Rechteck>) {}
 
     // A canvas that keeps its picture from pass to pass may note what a finished pass drew
-    // (`stand`) and later put a background back everywhere except in `behalten`, where the
-    // pixels of the last pass stay; only if that pass finished with the stand `vorher`.
-    // Returns false, having done nothing, otherwise.
+    // (`stand`), tell whether the last pass finished with a given one, and then put a
+    // background back everywhere except in `behalten`, where the pixels of that pass stay.
+    // Returns false, having done nothing, where it has no such background.
     virtual void stand_merken(const Hintergrundschluessel& /*stand*/) {}
+    virtual bool stand_gleich(const Hintergrundschluessel& /*stand*/) const { return false; }
     virtual bool hintergrund_holen_ausser(const Hintergrundschluessel& /*k*/,
-                                          const Hintergrundschluessel& /*vorher*/,
                                           const std::vector<Rechteck>& /*behalten*/)
     {
         return false;
