@@ -399,7 +399,12 @@ void TForm1::anwenden()
     const Bedienung b = steuerung.bedienung();
     const Anzeigezustand& z = steuerung.zustand();
     for (int i = 0; i < knopf_anzahl; ++i) {
-        const QString text = QString::fromUtf8(b.knoepfe[static_cast<std::size_t>(i)].text);
+        // Every tick asks: compared as the controller's bytes, without a QString each.
+        const std::string& neu = b.knoepfe[static_cast<std::size_t>(i)].text;
+        std::string& gezeigt = knopftexte[static_cast<std::size_t>(i)];
+        if (neu == gezeigt && !gezeigt.empty()) continue;
+        gezeigt = neu;
+        const QString text = QString::fromUtf8(neu);
         if (knopf(static_cast<Knopf>(i))->text() != text)
             knopf(static_cast<Knopf>(i))->setText(text);
     }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -153,6 +154,7 @@ private:
     Infoseite gezeigte_info = Infoseite::keine;
     bool farben_schwarz = true;
     Sprache gezeigte_sprache = Sprache::deutsch;
+    std::array<std::string, knopf_anzahl> knopftexte; // as last given to the buttons
     // The enlarged part, its picture and where it stands; the controls it hid.
     Lupe gezeigte_lupe = Lupe::aus;
     QImage lupenbild;

@@ -71,6 +71,13 @@ public:
 
     void hintergrund_merken(const Hintergrundschluessel& k) override { b.merken(k, *this); }
     bool hintergrund_holen(const Hintergrundschluessel& k) override { return b.holen(k, *this); }
+    void stand_merken(const Hintergrundschluessel& stand) override { b.stand = stand; }
+    bool stand_gleich(const Hintergrundschluessel& stand) const override
+    {
+        return !b.stand_vorher.empty() && b.stand_vorher == stand;
+    }
+    bool hintergrund_holen_ausser(const Hintergrundschluessel& k,
+                                  const std::vector<Rechteck>& behalten) override;
     void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
     void loeschen(Farbe fensterfarbe) override
     {
@@ -169,6 +176,7 @@ void SkaliertesBild::neu_anlegen(double s)
     }
     geaendert.assign(zeilen, 0);
     ebenen_zahl = 0;
+    stand.clear();
     benutzt = false;
 }
 
@@ -202,13 +210,16 @@ void SkaliertesBild::markieren(int y1, int y2, std::uint64_t m, int ausser)
         Ebene& e = ebenen[i];
         std::uint64_t* const g = e.gesichert.data();
         std::uint64_t* const s = e.schmutz.data();
-        // Mostly the blocks are saved already: one sweep to find out, a second only if not.
+        // Mostly the blocks are saved already: one sweep that finds out and notes the dirt,
+        // a second only if not.
         std::uint64_t offen = 0;
-        for (std::size_t y = a; y < b; ++y) offen |= m & ~g[y];
+        for (std::size_t y = a; y < b; ++y) {
+            offen |= m & ~g[y];
+            s[y] |= m;
+        }
         if (offen)
             for (std::size_t y = a; y < b; ++y)
                 if (const std::uint64_t neu = m & ~g[y]) sichern(e, y, neu);
-        for (std::size_t y = a; y < b; ++y) s[y] |= m;
     }
     std::uint64_t* const v = geaendert.data();
     for (std::size_t y = a; y < b; ++y) v[y] |= m;
@@ -283,6 +294,38 @@ bool SkaliertesBild::holen(const Leinwand::Hintergrundschluessel& k, Leinwand& l
     return false;
 }
 
+bool BehalteneLeinwand::hintergrund_holen_ausser(const Hintergrundschluessel& k,
+                                                 const std::vector<Rechteck>& behalten)
+{
+    // Only device pixels wholly inside: the pass leaves a margin of the regions empty, so
+    // their edges may as well take the picture put back.
+    const Massstab& m = massstab();
+    QRegion gebiet;
+    for (const Rechteck& r : behalten) {
+        Feld f{m.kante_x(r.x1) + 1, m.kante_y(r.y1) + 1, m.kante_x(r.x2) - 1, m.kante_y(r.y2) - 1};
+        f = schnitt(f, grundfeld());
+        if (!f.leer()) gebiet += QRect(f.x1, f.y1, f.x2 - f.x1, f.y2 - f.y1);
+    }
+    return b.holen_ausser(k, gebiet, *this);
+}
+
+bool SkaliertesBild::holen_ausser(const Leinwand::Hintergrundschluessel& k, const QRegion& behalten,
+                                  Leinwand& lw)
+{
+    for (int i = 0; i < ebenen_zahl; ++i) {
+        Ebene& e = ebenen[i];
+        if (e.schluessel != k) continue;
+        for (const QRect& r : QRegion(0, 0, breite, hoehe).subtracted(behalten))
+            zurueckholen(i, r.top(), r.bottom() + 1, r.left(), r.right() + 1);
+        lw.stift = e.stift;
+        lw.schrift = e.schrift;
+        lw.pinsel = e.pinsel;
+        benutzt = true;
+        return true;
+    }
+    return false;
+}
+
 void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
 {
     b.ausschnitte.clear();
@@ -323,6 +366,9 @@ void SkaliertesBild::zeichnen(double s, Anzeigezustand& z, Memos& memos, const L
                               Leinwand* ende, Paar wahl, std::uint8_t zeitindex)
 {
     if (s != skala) neu_anlegen(s);
+    // Only a pass that finishes notes its stand again.
+    stand_vorher = std::move(stand);
+    stand.clear();
     benutzt = false;
     std::fill(geaendert.begin(), geaendert.end(), 0);
     QPainter maler(&img);

@@ -55,6 +55,9 @@ private:
     bool benutzt = false;
     QRgb grundfarbe = 0;            // of the last erase
     std::vector<QRect> ausschnitte; // while set: drawing only inside, disjoint
+    // What the last finished pass drew (empty: none finished since), and during a pass what
+    // the one before it drew.
+    Leinwand::Hintergrundschluessel stand, stand_vorher;
     int block_bits = 4;
 
     std::uint64_t bloecke(int x1, int x2) const; // the blocks of columns x1..x2 - 1
@@ -65,9 +68,16 @@ private:
     void markieren(int y1, int y2, std::uint64_t m, int ausser = -1);
     void merken(const Leinwand::Hintergrundschluessel& k, const Leinwand& lw);
     bool holen(const Leinwand::Hintergrundschluessel& k, Leinwand& lw);
+    // holen, but the pixels inside `behalten` stay as the last pass left them.
+    bool holen_ausser(const Leinwand::Hintergrundschluessel& k, const QRegion& behalten,
+                      Leinwand& lw);
     // Puts kept picture i back in columns x1..x2 - 1 of rows y1..y2 - 1.
     void zurueckholen(int i, int y1, int y2, int x1, int x2);
-    void vergessen() { ebenen_zahl = 0; }
+    void vergessen()
+    {
+        ebenen_zahl = 0;
+        stand_vorher.clear();
+    }
 };
 
 } // namespace sigmora

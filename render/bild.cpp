@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "signals/faltungssumme.hpp"
@@ -262,6 +264,39 @@ Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, c
     return k;
 }
 
+// What a finished pass at step `zeit` drew, beyond its background: the step and the output
+// values, but for the next step's, which that step draws anew in its time parts.
+Leinwand::Hintergrundschluessel stand(const Leinwand::Hintergrundschluessel& k,
+                                      const Anzeigezustand& z, int zeit)
+{
+    Leinwand::Hintergrundschluessel s = k;
+    s.push_back(static_cast<std::uint64_t>(zeit));
+    for (int i = 0; i <= 56; ++i) {
+        if (i == zeit + 1) continue;
+        std::array<std::uint64_t, 2> bits{};
+        std::memcpy(bits.data(), &z.ausgang_werte[i], 10); // the 80 bits of the x87 format
+        s.insert(s.end(), bits.begin(), bits.end());
+    }
+    return s;
+}
+
+// The output pictures of both views, where a step after the one before changes nothing but
+// the time column: below everything else the views draw at this step and the one before.
+// None where they come too close.
+std::vector<Leinwand::Rechteck> ausgangsbilder(const Durchgang& d)
+{
+    const int y_a = d.nulllinie_ausgang;
+    int oben = y_a - 22; // the name and the arrowhead
+    for (int k = 0; k <= 56; ++k)
+        oben = std::min(oben, pixel_y(y_a, d.skala_ausgang, d.z.ausgang_werte[k]));
+    oben -= 4;
+    const int grenze = std::max({antworten_links_unten(d), faltungsbild_unten(d, d.zeitindex),
+                                 faltungsbild_unten(d, d.zeitindex - 1)});
+    if (oben <= grenze + 4) return {};
+    return {{x0_links - 40, oben, x0_links + 300, 760},
+            {x0_rechts - 40, oben, x0_rechts + 300, 760}};
+}
+
 } // namespace
 
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
@@ -273,11 +308,29 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
     const bool alle_zeilen = zeitindex >= hoechste_zeile && zeitindex <= 56;
     auto schluessel_zeilen = schluessel;
     schluessel_zeilen.push_back(zeilen_merkmal);
-    const bool zeilen_gemerkt = alle_zeilen && lw.hintergrund_holen(schluessel_zeilen);
+    // A step after the one before may keep the output pictures that pass left: the values
+    // and the regions first, without drawing. A failure here comes again below, in order.
+    std::optional<Durchgang> frueh;
+    std::vector<Leinwand::Rechteck> behalten;
+    if (alle_zeilen && zeitindex > hoechste_zeile &&
+        lw.stand_gleich(stand(schluessel_zeilen, z, zeitindex - 1))) {
+        try {
+            frueh.emplace(durchgang_vorbereiten(z, lw, wahl, zeitindex));
+            ausgang_berechnen(z, zeitindex);
+            behalten = ausgangsbilder(*frueh);
+        } catch (const std::exception&) {
+            frueh.reset();
+            behalten.clear();
+        }
+    }
+    const bool ausgaenge_behalten =
+        !behalten.empty() && lw.hintergrund_holen_ausser(schluessel_zeilen, behalten);
+    const bool zeilen_gemerkt =
+        ausgaenge_behalten || (alle_zeilen && lw.hintergrund_holen(schluessel_zeilen));
     const bool gemerkt = zeilen_gemerkt || lw.hintergrund_holen(schluessel);
     if (!gemerkt) lw.loeschen(z.farben.hintergrund);
 
-    const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    const Durchgang d = frueh ? *frueh : durchgang_vorbereiten(z, lw, wahl, zeitindex);
     if (!gemerkt) {
         // Everything up to here is the same at every time step of the pair; the right input
         // shares no pixel with the left view's rows, so it can come before them.
@@ -309,11 +362,29 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
         } ausschnitt{lw};
         lw.ausschnitte_setzen(zeitteile_links(d));
         antworten_links_zeichnen(d);
+        // The kept output picture changes only in the time column, which holds both the
+        // step before and this one.
+        if (ausgaenge_behalten) ausgangsbild_links_zeichnen(d);
     } else {
         antworten_links_zeichnen(d);
     }
-    ausgangsbild_links_zeichnen(d);
-    faltungsbild_rechts_zeichnen(d);
+    if (ausgaenge_behalten) {
+        // The right view up to its output picture, then everything it draws once more in its
+        // time column over the output picture.
+        faltungsbild_rechts_ohne_ausgang(d);
+        struct Ausschnitt {
+            Leinwand& lw;
+            ~Ausschnitt() { lw.ausschnitte_setzen({}); }
+        } ausschnitt{lw};
+        const int x_t = x0_rechts + 1 + 5 * zeitindex;
+        const Leinwand::Rechteck& rechts = behalten[1];
+        lw.ausschnitte_setzen({{x_t - 6, rechts.y1, x_t + 7, rechts.y2}});
+        faltungsbild_rechts_zeichnen(d);
+    } else {
+        ausgangsbild_links_zeichnen(d);
+        faltungsbild_rechts_zeichnen(d);
+    }
+    if (alle_zeilen) lw.stand_merken(stand(schluessel_zeilen, z, zeitindex));
 }
 
 int wert_y(const Durchgang& d, int y0, long double v) { return pixel_y(y0, d.skala_eingang, v); }

@@ -139,5 +139,11 @@ std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d);
 void ausgangsbild_links_zeichnen(const Durchgang& d);
 void eingangsbild_rechts_zeichnen(const Durchgang& d);
 void faltungsbild_rechts_zeichnen(const Durchgang& d);
+// The convolution view without its output picture, which faltungsbild_rechts_zeichnen draws last.
+void faltungsbild_rechts_ohne_ausgang(const Durchgang& d);
+// The lowest layout row the time parts of the convolution view reach at step zeit, pens included.
+int faltungsbild_unten(const Durchgang& d, int zeit);
+// The lowest layout row the rows of the left view reach, pens and labels included.
+int antworten_links_unten(const Durchgang& d);
 
 } // namespace sigmora

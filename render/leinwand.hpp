@@ -76,6 +76,18 @@ public:
     };
     virtual void ausschnitte_setzen(std::vector<Rechteck>) {}
 
+    // A canvas that keeps its picture from pass to pass may note what a finished pass drew
+    // (`stand`), tell whether the last pass finished with a given one, and then put a
+    // background back everywhere except in `behalten`, where the pixels of that pass stay.
+    // Returns false, having done nothing, where it has no such background.
+    virtual void stand_merken(const Hintergrundschluessel& /*stand*/) {}
+    virtual bool stand_gleich(const Hintergrundschluessel& /*stand*/) const { return false; }
+    virtual bool hintergrund_holen_ausser(const Hintergrundschluessel& /*k*/,
+                                          const std::vector<Rechteck>& /*behalten*/)
+    {
+        return false;
+    }
+
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;

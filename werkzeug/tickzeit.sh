@@ -7,7 +7,7 @@ source "$(dirname "$0")/eigenes_xvfb.sh"
 programm=${1:-build/sigmora}
 dauer=${2:-10}
 shift $(($# < 2 ? $# : 2))
-programme_pruefen Xvfb xdotool awk getconf
+programme_pruefen Xvfb xdotool awk
 [ -x "$programm" ] || abbrechen "»$programm« ist kein ausführbares Programm."
 schirm=${SCHIRM:-1024x768}
 xvfb_starten "${schirm}x24"
@@ -31,13 +31,14 @@ punkt() {
 xdotool mousemove $(punkt 970 430 "$@") click 1; sleep 0.3
 xdotool key Up Up Return; sleep 0.3
 xdotool mousemove $(punkt 460 700 "$@") click 1 key F5
-takt=$(getconf CLK_TCK)
+# Nanoseconds on the processor of all the program's threads: /proc/PID/stat counts in
+# hundredths of a second, a quarter of what a light program uses in 10 s.
 cpu() {
-  awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null ||
+  cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { if (NR) print s; else exit 1 }' ||
     abbrechen "»$programm« hat sich während der Messung beendet."
 }
 vorher=$(cpu)
 sleep "$dauer"
 nachher=$(cpu)
-awk -v a="$vorher" -v b="$nachher" -v t="$takt" -v d="$dauer" \
-  'BEGIN { ms = (b - a) * 1000 / t; printf "CPU %.0f ms in %d s, %.2f ms je Takt bei 100 ms (%d Takte)\n", ms, d, ms / (d * 10), d * 10 }'
+awk -v a="$vorher" -v b="$nachher" -v d="$dauer" \
+  'BEGIN { ms = (b - a) / 1e6; printf "CPU %.1f ms in %d s, %.3f ms je Takt bei 100 ms (%d Takte)\n", ms, d, ms / (d * 10), d * 10 }'

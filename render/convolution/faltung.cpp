@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render/bild.hpp"
+#include "render/leinwandregeln.hpp"
 #include "signals/faltungssumme.hpp"
 
 namespace sigmora {
@@ -82,6 +83,23 @@ void eingangsbild_rechts_zeichnen(const Durchgang& d) { eingangsbild_zeichnen(d,
 
 void faltungsbild_rechts_zeichnen(const Durchgang& d)
 {
+    faltungsbild_rechts_ohne_ausgang(d);
+    ausgangsbild_zeichnen(d, ansicht_rechts);
+}
+
+int faltungsbild_unten(const Durchgang& d, int zeit)
+{
+    // Labels and axis end at 415 + a cell; the curve and the products hang below the zero
+    // line by their lowest values, with the pen's width.
+    long double tief = 0.0L;
+    for (int c = 0; c < anzahl_abtastwerte; ++c) tief = std::min(tief, d.z.eia_werte[c]);
+    for (int i = 0; i <= zeit; ++i)
+        tief = std::min(tief, beitrag(d.z.eia_werte, d.z.signal_werte, zeit, i));
+    return std::max(415 + zellhoehe, wert_y(d, y_mitte, tief) + 3);
+}
+
+void faltungsbild_rechts_ohne_ausgang(const Durchgang& d)
+{
     const int x_t = plus(x0 + 1, mal(5, d.zeitindex));
     const int p = std::min(x_t, x0 + 281);
 
@@ -103,7 +121,6 @@ void faltungsbild_rechts_zeichnen(const Durchgang& d)
         gefaltet_diskret(d, x_t);
 
     produkte(d);
-    ausgangsbild_zeichnen(d, ansicht_rechts);
 }
 
 } // namespace sigmora

@@ -56,16 +56,22 @@ std::string ablesung(const Durchgang& d)
            drei_stellen(d.z.signal_werte[5L * z + 1]);
 }
 
-// Drawn once per row: each row's dotted line cuts through the bars drawn before it.
-void zeitmarke_links(const Durchgang& d)
+// Drawn once per row: the arrow's smooth edges blend anew each time. The reading and the
+// dotted line cover every pixel of their cells opaquely and come out the same in each row, and
+// a pixel's value depends only on what was drawn on that pixel: the last row's copies alone
+// give the same picture, so the rows before leave them out.
+void zeitmarke_links(const Durchgang& d, bool zuletzt)
 {
     const int x_t = x_schritt(d.zeitindex);
     d.lw.stift_setzen(d.z.farben.zeitmarke, 3);
     zeitpfeil_zeichnen(d, x_t, 175 - d.skala_eingang);
+    if (!zuletzt) return;
     d.lw.text_out(x0 + 30, 138 - d.mini_hoehe, ablesung(d));
     d.lw.stift_setzen(d.z.farben.zeitmarke, 1, Stiftstil::punktiert);
     d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
 }
+
+int letzte_zeile(const Durchgang& d) { return std::min(d.zeitindex, hoechste_zeile); }
 
 // Row i's share B_i of a[z], at the current time.
 void beitrag_zeichnen(const Durchgang& d, int i, int breite)
@@ -94,7 +100,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
 
     if (mit_zeit) {
         beitrag_zeichnen(d, i, 3);
-        zeitmarke_links(d);
+        zeitmarke_links(d, i == letzte_zeile(d));
     }
 
     d.lw.stift_setzen(d.z.farben.antwort, 3);
@@ -117,13 +123,13 @@ void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
 
     if (mit_zeit) {
         beitrag_zeichnen(d, i, 1);
-        zeitmarke_links(d);
+        zeitmarke_links(d, i == letzte_zeile(d));
     }
 }
 
 void zeilen(const Durchgang& d, bool mit_zeit)
 {
-    for (int i = 0; i <= std::min(d.zeitindex, hoechste_zeile); ++i) {
+    for (int i = 0; i <= letzte_zeile(d); ++i) {
         if (d.z.kont_modus)
             zeile_kontinuierlich(d, i, mit_zeit);
         else
@@ -148,6 +154,25 @@ std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d)
     return {{x_t - 6, 0, x_t + 7, 760},
             {x0 + 30, 138 - d.mini_hoehe, x0 + 30 + zellbreite * laenge,
              138 - d.mini_hoehe + 2 * zellhoehe}};
+}
+
+int antworten_links_unten(const Durchgang& d)
+{
+    // Each row's labels end a cell below its zero line; its curve hangs below by its lowest
+    // value, with the pen's width.
+    long double g_hoch = 0.0L, g_tief = 0.0L;
+    for (int c = 0; c < anzahl_abtastwerte; ++c) {
+        g_hoch = std::max(g_hoch, d.z.eia_werte[c]);
+        g_tief = std::min(g_tief, d.z.eia_werte[c]);
+    }
+    int unten = 0;
+    for (int i = 0; i <= letzte_zeile(d); ++i) {
+        const long double puls = d.z.signal_werte[5L * i + 1];
+        const long double tief = std::min(0.0L, puls >= 0 ? puls * g_tief : puls * g_hoch);
+        const int y = y_zeile(d, i);
+        unten = std::max({unten, y + 5 + zellhoehe, wert_y(d, y, tief) + 3});
+    }
+    return unten;
 }
 
 void ausgangsbild_links_zeichnen(const Durchgang& d) { ausgangsbild_zeichnen(d, ansicht_links); }

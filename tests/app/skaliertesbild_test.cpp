@@ -69,7 +69,22 @@ std::vector<Fall> faelle()
         };
     };
     auto tick = [](Testfenster& w) { w.f.Zeitschritt(); };
+    // Steps one by one past the rows, where a step keeps the output pictures of the one
+    // before, after each of the events given.
+    auto einzeln_nach = [&](std::vector<Schritt> vorher, int n) {
+        std::vector<Schritt> folge;
+        for (Schritt& v : vorher) {
+            folge.push_back(std::move(v));
+            for (int i = 0; i < n; ++i) folge.push_back(schritte(1));
+        }
+        return folge;
+    };
     return {
+        {"Ausgänge behalten, andere Paare",
+         einzeln_nach({schritte(6), knopf_("B_uein"), knopf_("B_eia"), knopf_("B_uein")}, 9)},
+        {"Ausgänge behalten, diskret und weiß",
+         einzeln_nach({knopf_("B_kontdisk"), knopf_("B_invert"), taste(Qt::Key_PageUp)}, 8)},
+        {"Ausgänge behalten bis zum Ende", einzeln_nach({schritte(44)}, 13)},
         {"schrittweise", {schritte(1), schritte(1), taste(Qt::Key_PageDown)}, true},
         {"über alle Zeilen", {schritte(5), schritte(1), schritte(1), schritte(3)}, true},
         {"zurück",
