@@ -91,7 +91,9 @@ TEST(MeldungenEnglisch, BitmapFrageMeldungUndFehler)
         << dialoge.boxen.back().text.toStdString();
     for (const Box& b : dialoge.boxen) {
         EXPECT_FALSE(b.text.contains(QStringLiteral("BITMAP- DATEI"))) << b.text.toStdString();
-        if (b.knoepfe == Knoepfe::ja_nein) EXPECT_EQ(b.text, frage);
+        if (b.knoepfe == Knoepfe::ja_nein) {
+            EXPECT_EQ(b.text, frage);
+        }
     }
 }
 
