@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -43,10 +44,13 @@ private:
 // Rounds s·v (extended precision, halves to even) to a pixel count, range-checked.
 inline int gerundet(int skala, long double v)
 {
-    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
     const long double x = static_cast<long double>(skala) * v;
     // NaN and anything beyond ±2^32 is out of range in any case.
     if (!(x > -0x1p32L && x < 0x1p32L)) ausserhalb_des_pixelbereichs();
+    if constexpr (std::numeric_limits<long double>::digits != 64) {
+        // WebAssembly's long double has 113 bits: rint rounds halves to even there too.
+        return static_cast<int>(std::rint(x));
+    }
     // Adding 1.5·2^63 leaves x rounded as the default mode rounds (halves to even) in the low
     // bits of the 64-bit significand: exact, and without the two control-word changes of a
     // conversion to int, which cost more than the whole rest of a curve point.

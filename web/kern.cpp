@@ -1,0 +1,387 @@
+// The web edition's core: the controller, the render pass and the raster canvas behind a few
+// plain C functions the page calls. Texts go out as UTF-8 JSON, pictures as the canvas's
+// pixel buffer or, at any other scale, as a journal of device operations the page replays.
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/bitmapexport.hpp"
+#include "export/exportname.hpp"
+#include "export/rechenweg.hpp"
+#include "render/bild.hpp"
+#include "render/rasterleinwand.hpp"
+#include "render/skalierteleinwand.hpp"
+#include "signals/eigenesignal.hpp"
+#include "signals/formel.hpp"
+#include "signals/signale.hpp"
+#include "texts/sprache.hpp"
+#include "web/journal.hpp"
+#include "zustand/steuerung.hpp"
+#include "zustand/tasten.hpp"
+
+using namespace sigmora;
+
+namespace {
+
+class Zeilenmemo : public Memo {
+public:
+    std::string text;
+    void zeilen_loeschen() override { text.clear(); }
+    void zeile_anfuegen(const std::string& utf8) override
+    {
+        if (!text.empty()) text += '\n';
+        text += utf8;
+    }
+};
+
+struct Kern {
+    Steuerung steuerung;
+    RasterLeinwand raster;
+    Zeilenmemo links, rechts_o, rechts_m, rechts_u;
+    Memos memos{links, rechts_o, rechts_m, rechts_u};
+    double skala = 1.0;
+    std::unique_ptr<Journalleinwand> journal;
+    bool raster_aktuell = false;
+    std::vector<int> rechtecke;
+    std::string text; // the last string handed out
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint32_t> puffer;
+};
+
+Kern* kern = nullptr;
+
+void zeichnen(bool raster_auch)
+{
+    Anzeigezustand& z = kern->steuerung.zustand_fuer_durchgang();
+    const Paar wahl = z.paar();
+    if (kern->skala == 1.0 || raster_auch) {
+        bild_zeichnen(z, kern->raster, kern->memos, wahl, z.zeitindex);
+        kern->raster_aktuell = true;
+    } else {
+        kern->raster_aktuell = false;
+    }
+    if (kern->skala != 1.0) {
+        Journalleinwand& j = *kern->journal;
+        // The handlers' pen, font and brush live on the raster canvas, as in the window.
+        j.stift = kern->raster.stift;
+        j.schrift = kern->raster.schrift;
+        j.pinsel = kern->raster.pinsel;
+        j.neuer_durchgang();
+        bild_zeichnen(z, j, kern->memos, wahl, z.zeitindex);
+    }
+}
+
+// The window's handlers after an action: the colours of a new scheme, then the pass.
+int ausfuehren(const Wirkung& w)
+{
+    const Anzeigezustand& z = kern->steuerung.zustand();
+    kern->raster.stift.farbe = z.farben.text;
+    kern->raster.schrift.farbe = z.farben.text;
+    if (w.durchlauf != Durchlauf::keiner) zeichnen(false);
+    return static_cast<int>(w.durchlauf) | static_cast<int>(w.folge) << 2 |
+           (w.genommen ? 1 << 5 : 0);
+}
+
+// Every entry point: a failure becomes a message for the page instead of an abort.
+template <class F> int sicher(F f)
+{
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        kern->text = e.what();
+    } catch (...) {
+        kern->text = "Unbekannter Fehler im Programmkern.";
+    }
+    return -1;
+}
+
+void json_text(std::string& aus, const std::string& s)
+{
+    aus += '"';
+    for (const char c : s) {
+        switch (c) {
+        case '"': aus += "\\\""; break;
+        case '\\': aus += "\\\\"; break;
+        case '\n': aus += "\\n"; break;
+        case '\r': aus += "\\n"; break;
+        case '\t': aus += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char b[8];
+                std::snprintf(b, sizeof b, "\\u%04x", c);
+                aus += b;
+            } else {
+                aus += c;
+            }
+        }
+    }
+    aus += '"';
+}
+
+std::string farbe_css(Farbe f)
+{
+    char b[8];
+    std::snprintf(b, sizeof b, "#%02x%02x%02x", f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
+    return b;
+}
+
+Exportauftrag auftrag(Exportformat format)
+{
+    const Anzeigezustand& z = kern->steuerung.zustand();
+    Exportauftrag a;
+    a.format = format;
+    a.wahl_e = z.wahl_e;
+    a.wahl_g = z.wahl_g;
+    if (z.wahl_e == wahl_eigen && z.eigen_e) a.e_formel = z.eigen_e->formel;
+    if (z.wahl_g == wahl_eigen && z.eigen_g) a.g_formel = z.eigen_g->formel;
+    a.zeit = z.zeitindex;
+    a.kont_modus = z.kont_modus;
+    a.hg_schwarz = z.hg_schwarz;
+    a.bez_ea = z.bez_ea;
+    a.info = kern->steuerung.bedienung().info;
+    a.sprache = z.sprache;
+    return a;
+}
+
+} // namespace
+
+extern "C" {
+
+// Creates the core and draws the first scene at scale 1.
+EMSCRIPTEN_KEEPALIVE int sg_start()
+{
+    if (!kern) kern = new Kern;
+    return sicher([] {
+        const Anzeigezustand& z = kern->steuerung.zustand();
+        kern->raster.loeschen(z.farben.hintergrund);
+        return ausfuehren(kern->steuerung.aktivieren());
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
+{
+    return sicher([k] {
+        if (k < 0 || k >= knopf_anzahl) return 0;
+        return ausfuehren(kern->steuerung.knopf(static_cast<Knopf>(k)));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
+{
+    return sicher([t, vollbild] {
+        if (t <= 0 || t > static_cast<int>(Taste::strg_s)) return 0;
+        return ausfuehren(kern->steuerung.taste(static_cast<Taste>(t), vollbild != 0));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int sg_zeigen_auf(int x, int y)
+{
+    return sicher([x, y] { return ausfuehren(kern->steuerung.zeigen_auf(x, y)); });
+}
+
+EMSCRIPTEN_KEEPALIVE int sg_zeitschritt()
+{
+    return sicher([] { return ausfuehren(kern->steuerung.zeitschritt()); });
+}
+
+EMSCRIPTEN_KEEPALIVE int sg_intervall(int i)
+{
+    return sicher([i] { return ausfuehren(kern->steuerung.intervall_waehlen(i)); });
+}
+
+EMSCRIPTEN_KEEPALIVE int sg_sprache(int englisch)
+{
+    return sicher([englisch] {
+        return ausfuehren(
+            kern->steuerung.sprache_setzen(englisch ? Sprache::englisch : Sprache::deutsch));
+    });
+}
+
+// An own input (welches 0) or response (1) from a formula, or none for an empty formula;
+// -1 with the message in sg_text() for a formula the core refuses.
+EMSCRIPTEN_KEEPALIVE int sg_eigen(int welches, const char* formel)
+{
+    const std::string f = formel ? formel : "";
+    return sicher([welches, &f] {
+        Steuerung& s = kern->steuerung;
+        if (f.empty())
+            return ausfuehren(welches == 0 ? s.eigenen_eingang_entfernen()
+                                           : s.eigene_antwort_entfernen());
+        return ausfuehren(welches == 0 ? s.eigenen_eingang_setzen(f) : s.eigene_antwort_setzen(f));
+    });
+}
+
+// The last text handed out: a message, JSON, CSV or a name.
+EMSCRIPTEN_KEEPALIVE const char* sg_text() { return kern->text.c_str(); }
+
+// Everything the page shows besides the scene, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
+{
+    const Bedienung b = kern->steuerung.bedienung();
+    const Anzeigezustand& z = kern->steuerung.zustand();
+    std::string& j = kern->text;
+    j = "{\"knoepfe\":[";
+    for (std::size_t i = 0; i < b.knoepfe.size(); ++i) {
+        if (i) j += ',';
+        j += "{\"text\":";
+        json_text(j, b.knoepfe[i].text);
+        j += b.knoepfe[i].sichtbar ? ",\"sichtbar\":true" : ",\"sichtbar\":false";
+        j += b.knoepfe[i].aktiv ? ",\"aktiv\":true}" : ",\"aktiv\":false}";
+    }
+    j += "],\"info\":" + std::to_string(static_cast<int>(b.info));
+    j += b.animation ? ",\"animation\":true" : ",\"animation\":false";
+    j += ",\"intervall_index\":" + std::to_string(b.intervall_index);
+    j += ",\"intervall_ms\":" + std::to_string(b.intervall_ms);
+    j += b.sprache == Sprache::englisch ? ",\"sprache\":\"en\"" : ",\"sprache\":\"de\"";
+    j += ",\"lupe\":" + std::to_string(static_cast<int>(b.lupe));
+    j += ",\"zeit\":" + std::to_string(z.zeitindex);
+    j += ",\"wahl_e\":" + std::to_string(z.wahl_e) + ",\"wahl_g\":" + std::to_string(z.wahl_g);
+    j += ",\"hintergrund\":\"" + farbe_css(z.farben.hintergrund) + "\"";
+    j += ",\"memofarbe\":\"" + farbe_css(z.farben.memo) + "\"";
+    j += ",\"textfarbe\":\"" + farbe_css(z.farben.text) + "\"";
+    j += ",\"memos\":[";
+    const Zeilenmemo* m[] = {&kern->links, &kern->rechts_o, &kern->rechts_m, &kern->rechts_u};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i) j += ',';
+        json_text(j, m[i]->text);
+    }
+    j += "],\"texte\":{";
+    const char* worte[] = {"Intervall", "Timer-"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (i) j += ',';
+        json_text(j, worte[i]);
+        j += ':';
+        json_text(j, uebersetzt(worte[i], z.sprache));
+    }
+    j += "},\"tasten\":[";
+    for (std::size_t i = 0; i < tastentabelle.size(); ++i) {
+        if (i) j += ',';
+        json_text(j, tastenzeile(tastentabelle[i], z.sprache));
+    }
+    j += "],\"eigen_e\":";
+    json_text(j, z.eigen_e ? z.eigen_e->formel : std::string());
+    j += ",\"eigen_g\":";
+    json_text(j, z.eigen_g ? z.eigen_g->formel : std::string());
+    j += '}';
+    return j.c_str();
+}
+
+// The raster canvas: 0xFFRRGGBB words, spanne() words from one row to the next.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* sg_pixel()
+{
+    if (!kern->raster_aktuell) {
+        sicher([] {
+            zeichnen(true);
+            return 0;
+        });
+    }
+    return kern->raster.pixel();
+}
+EMSCRIPTEN_KEEPALIVE int sg_spanne() { return kern->raster.spanne(); }
+
+// After a pass on the kept background: n, then n rectangles x1, y1, x2, y2; n = -1 when the
+// whole picture changed.
+EMSCRIPTEN_KEEPALIVE const int* sg_veraendert()
+{
+    std::vector<int>& r = kern->rechtecke;
+    r.assign(1, -1);
+    if (kern->raster.hintergrund_benutzt()) {
+        const auto v = kern->raster.veraendert();
+        r[0] = static_cast<int>(v.size());
+        for (const Leinwand::Rechteck& k : v) r.insert(r.end(), {k.x1, k.y1, k.x2, k.y2});
+    }
+    return r.data();
+}
+
+// Draws at s device pixels per layout pixel from now on: the journal of the page's canvas.
+EMSCRIPTEN_KEEPALIVE int sg_massstab(double s)
+{
+    return sicher([s] {
+        if (!(s > 0.1 && s < 16)) return 0;
+        if (s != kern->skala) {
+            kern->skala = s;
+            kern->journal.reset(s == 1.0 ? nullptr
+                                         : new Journalleinwand(Massstab{s, 0, 0}, bild_breite,
+                                                               bild_hoehe));
+        }
+        zeichnen(false);
+        return 1;
+    });
+}
+
+// The journal of the last pass at a scale other than 1, and its length in numbers.
+EMSCRIPTEN_KEEPALIVE const double* sg_journal()
+{
+    return kern->journal ? kern->journal->eintraege().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int sg_journal_laenge()
+{
+    return kern->journal ? static_cast<int>(kern->journal->eintraege().size()) : 0;
+}
+
+// Device size of the journal's picture.
+EMSCRIPTEN_KEEPALIVE int sg_geraet_breite()
+{
+    return kern->journal ? kern->journal->geraetefeld().x2 : bild_breite;
+}
+EMSCRIPTEN_KEEPALIVE int sg_geraet_hoehe()
+{
+    return kern->journal ? kern->journal->geraetefeld().y2 : bild_hoehe;
+}
+
+// The worked numbers of the step as the desktop's CSV export writes them.
+EMSCRIPTEN_KEEPALIVE const char* sg_csv()
+{
+    const int r = sicher([] {
+        const Exportauftrag a = auftrag(Exportformat::csv);
+        Abtastwerte e, g;
+        if (a.e_formel.empty())
+            signal_berechnen(a.wahl_e, e);
+        else
+            e = eigener_eingang(a.e_formel).werte;
+        if (a.g_formel.empty())
+            eia_berechnen(a.wahl_g, g);
+        else
+            g = eigene_antwort(a.g_formel).werte;
+        kern->text = rechenweg_csv(e, g, a.zeit, {a.kont_modus, a.bez_ea});
+        return 0;
+    });
+    return r < 0 ? nullptr : kern->text.c_str();
+}
+
+// The offered file name of the state for an export format: 0 PNG, 4 CSV (as Exportformat).
+EMSCRIPTEN_KEEPALIVE const char* sg_exportname(int format)
+{
+    kern->text = exportname(auftrag(static_cast<Exportformat>(format)));
+    return kern->text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sg_bitmap_name(int nummer)
+{
+    kern->text = bitmap_dateiname(nummer);
+    return kern->text.c_str();
+}
+
+// Room for n pixels the page writes, for sg_bmp.
+EMSCRIPTEN_KEEPALIVE std::uint32_t* sg_puffer(int n)
+{
+    kern->puffer.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+    return kern->puffer.data();
+}
+
+// The puffer's breite × hoehe 0xAARRGGBB pixels as a BMP file, as the desktop writes it.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* sg_bmp(int breite, int hoehe)
+{
+    kern->bytes = bmp_kodieren(breite, hoehe, kern->puffer.data(),
+                               static_cast<std::size_t>(breite));
+    return kern->bytes.data();
+}
+EMSCRIPTEN_KEEPALIVE int sg_bytes_laenge() { return static_cast<int>(kern->bytes.size()); }
+
+} // extern "C"
