@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -383,5 +384,35 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* sg_bmp(int breite, int hoehe)
     return kern->bytes.data();
 }
 EMSCRIPTEN_KEEPALIVE int sg_bytes_laenge() { return static_cast<int>(kern->bytes.size()); }
+
+// The hash of the puffer's breite × hoehe pixels, row by row, as the desktop's guard hashes
+// its picture: for the browser tests, which hash what the page's canvas shows.
+EMSCRIPTEN_KEEPALIVE const char* sg_puffer_hash(int breite, int hoehe)
+{
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    const auto mischen = [&h](std::uint64_t w) {
+        h ^= w;
+        h *= 0x100000001b3ULL;
+        h ^= h >> 29;
+    };
+    const auto* b = reinterpret_cast<const unsigned char*>(kern->puffer.data());
+    const std::size_t zeile = static_cast<std::size_t>(breite) * 4;
+    if (kern->puffer.size() < static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe))
+        return "";
+    for (int y = 0; y < hoehe; ++y) {
+        const unsigned char* z = b + static_cast<std::size_t>(y) * zeile;
+        std::size_t i = 0;
+        for (; i + 8 <= zeile; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, z + i, 8);
+            mischen(w);
+        }
+        for (; i < zeile; ++i) mischen(z[i]);
+    }
+    char t[20];
+    std::snprintf(t, sizeof t, "%016llx", static_cast<unsigned long long>(h));
+    kern->text = t;
+    return kern->text.c_str();
+}
 
 } // extern "C"
