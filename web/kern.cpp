@@ -74,6 +74,17 @@ void zeichnen(bool raster_auch)
         j.schrift = kern->raster.schrift;
         j.pinsel = kern->raster.pinsel;
         j.neuer_durchgang();
+        // And they take what the pass leaves, also when it fails, as the window's do.
+        struct Zurueck {
+            const Leinwand& von;
+            Leinwand& nach;
+            ~Zurueck()
+            {
+                nach.stift = von.stift;
+                nach.schrift = von.schrift;
+                nach.pinsel = von.pinsel;
+            }
+        } zurueck{j, kern->raster};
         bild_zeichnen(z, j, kern->memos, wahl, z.zeitindex);
     }
 }
@@ -218,8 +229,9 @@ EMSCRIPTEN_KEEPALIVE int sg_eigen(int welches, const char* formel)
     });
 }
 
-// The last text handed out: a message, JSON, CSV or a name.
+// The last text handed out: a message, JSON, CSV or a name; its length in bytes.
 EMSCRIPTEN_KEEPALIVE const char* sg_text() { return kern->text.c_str(); }
+EMSCRIPTEN_KEEPALIVE int sg_text_laenge() { return static_cast<int>(kern->text.size()); }
 
 // Everything the page shows besides the scene, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
@@ -242,6 +254,9 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
     j += b.sprache == Sprache::englisch ? ",\"sprache\":\"en\"" : ",\"sprache\":\"de\"";
     j += ",\"lupe\":" + std::to_string(static_cast<int>(b.lupe));
     j += ",\"zeit\":" + std::to_string(z.zeitindex);
+    j += z.kont_modus ? ",\"kont\":true" : ",\"kont\":false";
+    j += z.hg_schwarz ? ",\"schwarz\":true" : ",\"schwarz\":false";
+    j += z.bez_ea ? ",\"ea\":true" : ",\"ea\":false";
     j += ",\"wahl_e\":" + std::to_string(z.wahl_e) + ",\"wahl_g\":" + std::to_string(z.wahl_g);
     j += ",\"hintergrund\":\"" + farbe_css(z.farben.hintergrund) + "\"";
     j += ",\"memofarbe\":\"" + farbe_css(z.farben.memo) + "\"";
@@ -311,6 +326,19 @@ EMSCRIPTEN_KEEPALIVE int sg_massstab(double s)
                                          : new Journalleinwand(Massstab{s, 0, 0}, bild_breite,
                                                                bild_hoehe));
         }
+        zeichnen(false);
+        return 1;
+    });
+}
+
+// Forgets every kept picture and draws the whole scene anew, as after a change of scale.
+EMSCRIPTEN_KEEPALIVE int sg_neu()
+{
+    return sicher([] {
+        if (kern->journal)
+            kern->journal.reset(new Journalleinwand(Massstab{kern->skala, 0, 0}, bild_breite,
+                                                    bild_hoehe));
+        kern->raster.loeschen(kern->steuerung.zustand().farben.hintergrund);
         zeichnen(false);
         return 1;
     });

@@ -407,7 +407,8 @@
   $('csv').addEventListener('click', () => {
     const p = K._sg_csv();
     if (!p) { melden(text_aus(K._sg_text())); return; }
-    const csv = text_aus(p);
+    // The bytes as they are, byte order mark included.
+    const csv = K.HEAPU8.slice(p, p + K._sg_text_laenge());
     herunterladen(text_aus(K._sg_exportname(4)), new Blob([csv], { type: 'text/csv;charset=utf-8' }));
   });
   // The desktop's numbered bitmap: the browser cannot look into the download folder, so the
@@ -535,6 +536,8 @@
         return text_aus(K._sg_puffer_hash(szene.width, szene.height));
       },
       geraet: () => geraet,
+      // The whole scene drawn anew, without any kept background.
+      ganz_neu: () => { K._sg_neu(); zeichnen(true); },
     };
   }
 
