@@ -39,6 +39,7 @@
   let bild = null;          // ImageData of the raster at scale 1
   let ebenen = [null, null];// kept pictures of the scaled drawing
   let schrift_geladen = false;
+  let takte = null;         // while measured: when each animation tick was done
   const szene = $('szene');
   const ctx = szene.getContext('2d', { alpha: false });
 
@@ -101,7 +102,10 @@
     if (bed.animation && (!zeitgeber || zeitgeber_ms !== bed.intervall_ms)) {
       clearInterval(zeitgeber);
       zeitgeber_ms = bed.intervall_ms;
-      zeitgeber = setInterval(() => wirkung(K._sg_zeitschritt()), zeitgeber_ms);
+      zeitgeber = setInterval(() => {
+        wirkung(K._sg_zeitschritt());
+        if (takte) takte.push(performance.now());
+      }, zeitgeber_ms);
     } else if (!bed.animation && zeitgeber) {
       clearInterval(zeitgeber);
       zeitgeber = null;
@@ -536,6 +540,21 @@
         return text_aus(K._sg_puffer_hash(szene.width, szene.height));
       },
       geraet: () => geraet,
+      // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
+      // the changed rectangles onto the canvas), the milliseconds of each; between 30 and 55
+      // as the desktop's benchmark steps.
+      schritte_messen: (n) => {
+        const zeiten = [];
+        for (let i = 0; i < n; ++i) {
+          if (bed.zeit >= 54) { while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); }
+          const t0 = performance.now();
+          wirkung(K._sg_knopf(2));
+          zeiten.push(performance.now() - t0);
+        }
+        return zeiten;
+      },
+      takte_messen: () => { takte = []; },
+      takte: () => takte,
       // The whole scene drawn anew, without any kept background.
       ganz_neu: () => { K._sg_neu(); zeichnen(true); },
     };
