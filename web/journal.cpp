@@ -57,8 +57,9 @@ void Journalleinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
     std::vector<double> felder;
     std::vector<Rechteck> im_layout;
     for (const Rechteck& r : rechtecke) {
-        const Feld f{std::max(m.kante_x(r.x1 - 2) - 1, g.x1), std::max(m.kante_y(r.y1 - 2) - 1, g.y1),
-                     std::min(m.kante_x(r.x2 + 2) + 1, g.x2), std::min(m.kante_y(r.y2 + 2) + 1, g.y2)};
+        const Feld f{
+            std::max(m.kante_x(r.x1 - 2) - 1, g.x1), std::max(m.kante_y(r.y1 - 2) - 1, g.y1),
+            std::min(m.kante_x(r.x2 + 2) + 1, g.x2), std::min(m.kante_y(r.y2 + 2) + 1, g.y2)};
         if (f.leer()) continue;
         felder.insert(felder.end(), {static_cast<double>(f.x1), static_cast<double>(f.y1),
                                      static_cast<double>(f.x2), static_cast<double>(f.y2)});
@@ -75,9 +76,9 @@ void Journalleinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
 
 void Journalleinwand::flaeche(const Feld& f, Farbe farbe)
 {
-    op(Journalop::flaeche, {static_cast<double>(f.x1), static_cast<double>(f.y1),
-                            static_cast<double>(f.x2), static_cast<double>(f.y2),
-                            static_cast<double>(farbe)});
+    op(Journalop::flaeche,
+       {static_cast<double>(f.x1), static_cast<double>(f.y1), static_cast<double>(f.x2),
+        static_cast<double>(f.y2), static_cast<double>(farbe)});
 }
 
 void Journalleinwand::balken(const Feld& f, bool, Farbe farbe)
@@ -94,10 +95,9 @@ void Journalleinwand::schraeg(double x1, double y1, double x2, double y2, double
 
 void Journalleinwand::glyphe(const Glyphe& g)
 {
-    op(Journalop::glyphe,
-       {static_cast<double>(g.zeichen), static_cast<double>(g.zelle.x1),
-        static_cast<double>(g.grundlinie), static_cast<double>(g.pixelgroesse),
-        static_cast<double>(g.vorne)});
+    op(Journalop::glyphe, {static_cast<double>(g.zeichen), static_cast<double>(g.zelle.x1),
+                           static_cast<double>(g.grundlinie), static_cast<double>(g.pixelgroesse),
+                           static_cast<double>(g.vorne)});
 }
 
 } // namespace sigmora

@@ -4,9 +4,9 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -322,9 +322,9 @@ EMSCRIPTEN_KEEPALIVE int sg_massstab(double s)
         if (!(s > 0.1 && s < 16)) return 0;
         if (s != kern->skala) {
             kern->skala = s;
-            kern->journal.reset(s == 1.0 ? nullptr
-                                         : new Journalleinwand(Massstab{s, 0, 0}, bild_breite,
-                                                               bild_hoehe));
+            kern->journal.reset(
+                s == 1.0 ? nullptr
+                         : new Journalleinwand(Massstab{s, 0, 0}, bild_breite, bild_hoehe));
         }
         zeichnen(false);
         return 1;
@@ -336,8 +336,8 @@ EMSCRIPTEN_KEEPALIVE int sg_neu()
 {
     return sicher([] {
         if (kern->journal)
-            kern->journal.reset(new Journalleinwand(Massstab{kern->skala, 0, 0}, bild_breite,
-                                                    bild_hoehe));
+            kern->journal.reset(
+                new Journalleinwand(Massstab{kern->skala, 0, 0}, bild_breite, bild_hoehe));
         kern->raster.loeschen(kern->steuerung.zustand().farben.hintergrund);
         zeichnen(false);
         return 1;
@@ -407,8 +407,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* sg_puffer(int n)
 // The puffer's breite × hoehe 0xAARRGGBB pixels as a BMP file, as the desktop writes it.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* sg_bmp(int breite, int hoehe)
 {
-    kern->bytes = bmp_kodieren(breite, hoehe, kern->puffer.data(),
-                               static_cast<std::size_t>(breite));
+    kern->bytes =
+        bmp_kodieren(breite, hoehe, kern->puffer.data(), static_cast<std::size_t>(breite));
     return kern->bytes.data();
 }
 EMSCRIPTEN_KEEPALIVE int sg_bytes_laenge() { return static_cast<int>(kern->bytes.size()); }

@@ -11,8 +11,7 @@
 
 namespace std {
 
-inline to_chars_result to_chars(char* anfang, char* ende, long double v, chars_format,
-                                int stellen)
+inline to_chars_result to_chars(char* anfang, char* ende, long double v, chars_format, int stellen)
 {
     const int n = std::snprintf(anfang, static_cast<size_t>(ende - anfang), "%.*Lf", stellen, v);
     if (n < 0 || n >= ende - anfang) return {ende, errc::value_too_large};

@@ -45,7 +45,7 @@ public:
                 for (int xx = 0; xx < zellbreite; ++xx)
                     setzen(x + i * zellbreite + xx, yy,
                            (xx > 1 && xx < 6 && yy > y + 3 && yy < y + 11) ? argb(schrift.farbe)
-                                                                             : argb(pinsel));
+                                                                           : argb(pinsel));
     }
 
 protected:
