@@ -469,6 +469,41 @@ class Sonderfaelle(unittest.TestCase):
             finally:
                 b.quit()
 
+    def test_offline_und_installierbar(self):
+        server = Server()
+        url = server.__enter__()
+        b = browser()
+        try:
+            b.get(url)
+            # The service worker keeps every file; then the server goes away.
+            bereit = False
+            for _ in range(200):
+                bereit = b.execute_script(
+                    "return !!navigator.serviceWorker.controller || "
+                    "!!(window.__sw = window.__sw || navigator.serviceWorker.ready.then(r => window.__aktiv = !!r.active)) && !!window.__aktiv")
+                if bereit:
+                    break
+                time.sleep(0.05)
+            self.assertTrue(bereit, "kein aktiver Service Worker")
+            fehler = b.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+            self.assertEqual(fehler.get("installabilityErrors"), [], "nicht installierbar")
+            anfang = b.execute_script("return sigmora.leinwand_hash()")
+        finally:
+            server.__exit__()
+        try:
+            b.execute_cdp_cmd("Network.enable", {})
+            b.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            b.get(url + "?sprache=de")
+            for _ in range(200):
+                if b.execute_script("return !!window.sigmora"):
+                    break
+                time.sleep(0.05)
+            self.assertEqual(b.execute_script("return sigmora.leinwand_hash()"), anfang)
+            self.assertEqual(b.find_element(By.ID, "meldungen").text, "")
+        finally:
+            b.quit()
+
     def test_doppelter_massstab_scharf_und_behaltener_hintergrund(self):
         with Server() as url:
             b = browser(skala=2)
