@@ -48,6 +48,7 @@ struct Kern {
     Memos memos{links, rechts_o, rechts_m, rechts_u};
     double skala = 1.0;
     std::unique_ptr<Journalleinwand> journal;
+    std::unique_ptr<Journalleinwand> lupenjournal;
     bool raster_aktuell = false;
     std::vector<int> rechtecke;
     std::string text; // the last string handed out
@@ -342,6 +343,29 @@ EMSCRIPTEN_KEEPALIVE int sg_neu()
         zeichnen(false);
         return 1;
     });
+}
+
+// The enlarged part (the Lupe): the whole layout at s device pixels per layout pixel,
+// shifted so that layout point (x, y) lands on device pixel (0, 0), in a journal of its own
+// without kept pictures. Returns its length; sg_lupenjournal() the numbers.
+EMSCRIPTEN_KEEPALIVE int sg_lupe(double s, int x, int y)
+{
+    return sicher([s, x, y] {
+        if (!(s > 0.1 && s < 32)) return 0;
+        kern->lupenjournal.reset(new Journalleinwand(
+            Massstab{s, -std::round(x * s), -std::round(y * s)}, bild_breite, bild_hoehe));
+        Journalleinwand& j = *kern->lupenjournal;
+        j.stift = kern->raster.stift;
+        j.schrift = kern->raster.schrift;
+        j.pinsel = kern->raster.pinsel;
+        Anzeigezustand& z = kern->steuerung.zustand_fuer_durchgang();
+        bild_zeichnen(z, j, kern->memos, z.paar(), z.zeitindex);
+        return static_cast<int>(j.eintraege().size());
+    });
+}
+EMSCRIPTEN_KEEPALIVE const double* sg_lupenjournal()
+{
+    return kern->lupenjournal ? kern->lupenjournal->eintraege().data() : nullptr;
 }
 
 // The journal of the last pass at a scale other than 1, and its length in numbers.

@@ -157,6 +157,7 @@ class Seite(unittest.TestCase):
         # Each test starts as a first visit: no language remembered, no bitmap numbers given.
         self.b.get(self.url + "manifest.webmanifest")
         self.b.execute_script("localStorage.clear()")
+        self.b.get_log("browser")  # what that page (no HTML: a favicon asked for) left
 
     # ---- helpers
     def oeffnen(self, anhang=""):
@@ -187,7 +188,7 @@ class Seite(unittest.TestCase):
 
     def konsole_ohne_fehler(self):
         fehler = [e for e in self.b.get_log("browser") if e["level"] == "SEVERE"]
-        self.assertEqual(fehler, [], "Fehler in der Konsole")
+        self.assertEqual(fehler, [], "Fehler in der Konsole: %s" % [e["message"] for e in fehler])
 
     def darstellung(self, kont, schwarz, ea):
         if self.bed()["kont"] != kont:
@@ -445,6 +446,26 @@ class Seite(unittest.TestCase):
                 self.assertLessEqual(unten, 720, k)
         finally:
             self.b.set_window_size(1280, 900)
+
+    def test_lupe(self):
+        self.oeffnen()
+        for teil in (1, 2, 3, 0):
+            with self.subTest(teil=teil):
+                self.taste("l")
+                self.assertEqual(self.bed()["lupe"], teil)
+                self.assertEqual(self.b.find_element(By.ID, "lupe").is_displayed(), teil != 0)
+                self.assertEqual(self.b.find_element(By.ID, "B_uein").is_displayed(), teil == 0)
+                if teil == 1:
+                    # The left view enlarged: a click on step 20 of its pictures sets the time.
+                    lupe = self.b.find_element(By.ID, "lupe")
+                    r = self.b.execute_script("return arguments[0].getBoundingClientRect().toJSON()", lupe)
+                    s = r["width"] / 331
+                    ActionChains(self.b).move_to_element_with_offset(
+                        lupe, (36 + 5 * 20) * s - r["width"] / 2, (400 - 109) * s - r["height"] / 2).click().perform()
+                    self.assertEqual(self.bed()["zeit"], 20)
+                    self.taste(Keys.PAGE_DOWN)
+                    self.assertEqual(self.bed()["zeit"], 21)
+        self.konsole_ohne_fehler()
 
     def test_programm_beenden(self):
         self.oeffnen()

@@ -39,6 +39,7 @@
   let bild = null;          // ImageData of the raster at scale 1
   let ebenen = [null, null];// kept pictures of the scaled drawing
   let schrift_geladen = false;
+  let lupe_bereich = 0;
   let takte = null;         // while measured: when each animation tick was done
   const szene = $('szene');
   const ctx = szene.getContext('2d', { alpha: false });
@@ -94,6 +95,18 @@
     $('Label1').textContent = bed.texte['Timer-'];
     $('CB_intervall').value = String(bed.intervall_index);
     document.body.style.background = bed.hintergrund;
+    const mit_lupe = bed.lupe !== 0;
+    if (mit_lupe !== $('fenster').classList.contains('lupe')) {
+      $('fenster').classList.toggle('lupe', mit_lupe);
+      lupe.hidden = !mit_lupe;
+      if (mit_lupe) lupe_zeigen();
+      // Keys still reach the page with every control hidden.
+      if (!mit_lupe) $('B_uein').focus();
+    } else if (mit_lupe && lupe_bereich !== bed.lupe) {
+      lupe_zeigen();
+    }
+    lupe_bereich = bed.lupe;
+    $('fenster').style.background = bed.hintergrund;
     document.documentElement.lang = bed.sprache;
     const w = WORTE[bed.sprache];
     for (const id in w) $(id).textContent = w[id];
@@ -172,7 +185,11 @@
   // canvas's own pixels; the kept backgrounds are copies of the canvas.
   function journal_zeigen() {
     const n = K._sg_journal_laenge();
-    const j = K.HEAPF64.subarray(K._sg_journal() >> 3, (K._sg_journal() >> 3) + n);
+    abspielen(ctx, K.HEAPF64.subarray(K._sg_journal() >> 3, (K._sg_journal() >> 3) + n), true);
+  }
+  // mit_ebenen: false for the Lupe's journal, which keeps no pictures of its own.
+  function abspielen(ctx, j, mit_ebenen) {
+    const n = j.length;
     let schrift = 0;
     ctx.lineCap = 'round';
     for (let i = 0; i < n;) {
@@ -195,10 +212,10 @@
           ctx.fillText(String.fromCodePoint(j[i + 1]), j[i + 2], j[i + 3]);
           i += 6; break;
         case 4: // merken
-          ebene(j[i + 1]).getContext('2d').drawImage(szene, 0, 0);
+          if (mit_ebenen) ebene(j[i + 1]).getContext('2d').drawImage(szene, 0, 0);
           i += 2; break;
         case 5: // holen
-          ctx.drawImage(ebene(j[i + 1]), 0, 0);
+          if (mit_ebenen) ctx.drawImage(ebene(j[i + 1]), 0, 0);
           i += 2; break;
         case 6: { // klippen
           const m = j[i + 1];
@@ -218,9 +235,34 @@
     }
   }
 
+  // The Lupe: one part of the layout, as large as fits the window, drawn sharp.
+  const LUPENBEREICHE = [null, [0, 109, 331, H - 109], [331, 109, 928 - 331, H - 109], [0, 0, 928, 109]];
+  const lupe = $('lupe'), lupe_ctx = lupe.getContext('2d', { alpha: false });
+  let lupe_massstab = 1;
+  function lupe_zeigen() {
+    if (!schrift_geladen) {
+      schrift_laden().then(() => { if (bed.lupe) lupe_zeigen(); });
+      return;
+    }
+    const [bx, by, bw, bh] = LUPENBEREICHE[bed.lupe];
+    lupe_massstab = Math.min(B / bw, H / bh);
+    const s = lupe_massstab * geraet; // device pixels per layout pixel
+    const n = K._sg_lupe(s, bx, by);
+    if (n < 0) { melden(text_aus(K._sg_text())); return; }
+    const breite = Math.round(bw * s), hoehe = Math.round(bh * s);
+    if (lupe.width !== breite || lupe.height !== hoehe) { lupe.width = breite; lupe.height = hoehe; }
+    lupe.style.width = (breite / geraet) + 'px';
+    lupe.style.height = (hoehe / geraet) + 'px';
+    lupe.style.left = ((B - breite / geraet) / 2) + 'px';
+    lupe.style.top = ((H - hoehe / geraet) / 2) + 'px';
+    lupe_ctx.textBaseline = 'alphabetic';
+    abspielen(lupe_ctx, K.HEAPF64.subarray(K._sg_lupenjournal() >> 3, (K._sg_lupenjournal() >> 3) + n), false);
+  }
+
   function zeichnen(ganz) {
     if (geraet === 1) raster_zeigen(ganz);
     else journal_zeigen();
+    if (bed && bed.lupe) lupe_zeigen();
     if (!performance.getEntriesByName('sigmora-erstes-bild').length) performance.mark('sigmora-erstes-bild');
   }
 
@@ -281,12 +323,30 @@
     if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e);
   });
 
+  function zeigen_lupe(e) {
+    const [bx, by] = LUPENBEREICHE[bed.lupe];
+    const r = lupe.getBoundingClientRect();
+    const x = bx + Math.round((e.clientX - r.left) * lupe.width / r.width / (lupe_massstab * geraet));
+    const y = by + Math.round((e.clientY - r.top) * lupe.height / r.height / (lupe_massstab * geraet));
+    wirkung(K._sg_zeigen_auf(x, y));
+  }
+  lupe.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 || !K || !bed.lupe) return;
+    lupe.setPointerCapture(e.pointerId);
+    zeigen_lupe(e);
+    e.preventDefault();
+  });
+  lupe.addEventListener('pointermove', (e) => {
+    if (K && bed.lupe && lupe.hasPointerCapture(e.pointerId)) zeigen_lupe(e);
+  });
+
   document.addEventListener('keydown', (e) => {
     if (!K || $('ueber_dialog').open) return;
     const ziel = e.target;
     // Typing a formula keeps its keys.
     if (ziel && (ziel.tagName === 'INPUT' || ziel.tagName === 'TEXTAREA') && !ziel.readOnly) return;
     let t = TASTEN[e.key] || 0;
+    if (e.key === 'l' || e.key === 'L') t = 11;
     if ((e.key === 's' || e.key === 'S') && (e.ctrlKey || e.metaKey) && !e.altKey) t = 12;
     else if (e.ctrlKey || e.altKey || e.metaKey) return;
     if (!t) return;
