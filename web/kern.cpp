@@ -22,6 +22,7 @@
 #include "signals/formel.hpp"
 #include "signals/signale.hpp"
 #include "texts/sprache.hpp"
+#include "web/gesicht.hpp"
 #include "web/journal.hpp"
 #include "zustand/steuerung.hpp"
 #include "zustand/tasten.hpp"
@@ -30,26 +31,9 @@ using namespace sigmora;
 
 namespace {
 
-class Zeilenmemo : public Memo {
-public:
-    std::string text;
-    void zeilen_loeschen() override { text.clear(); }
-    void zeile_anfuegen(const std::string& utf8) override
-    {
-        if (!text.empty()) text += '\n';
-        text += utf8;
-    }
-};
-
 struct Kern {
-    Steuerung steuerung;
-    RasterLeinwand raster;
-    Zeilenmemo links, rechts_o, rechts_m, rechts_u;
-    Memos memos{links, rechts_o, rechts_m, rechts_u};
-    double skala = 1.0;
-    std::unique_ptr<Journalleinwand> journal;
+    Gesicht g;
     std::unique_ptr<Journalleinwand> lupenjournal;
-    bool raster_aktuell = false;
     std::vector<int> rechtecke;
     std::string text; // the last string handed out
     std::vector<std::uint8_t> bytes;
@@ -58,45 +42,9 @@ struct Kern {
 
 Kern* kern = nullptr;
 
-void zeichnen(bool raster_auch)
-{
-    Anzeigezustand& z = kern->steuerung.zustand_fuer_durchgang();
-    const Paar wahl = z.paar();
-    if (kern->skala == 1.0 || raster_auch) {
-        bild_zeichnen(z, kern->raster, kern->memos, wahl, z.zeitindex);
-        kern->raster_aktuell = true;
-    } else {
-        kern->raster_aktuell = false;
-    }
-    if (kern->skala != 1.0) {
-        Journalleinwand& j = *kern->journal;
-        // The handlers' pen, font and brush live on the raster canvas, as in the window.
-        j.stift = kern->raster.stift;
-        j.schrift = kern->raster.schrift;
-        j.pinsel = kern->raster.pinsel;
-        j.neuer_durchgang();
-        // And they take what the pass leaves, also when it fails, as the window's do.
-        struct Zurueck {
-            const Leinwand& von;
-            Leinwand& nach;
-            ~Zurueck()
-            {
-                nach.stift = von.stift;
-                nach.schrift = von.schrift;
-                nach.pinsel = von.pinsel;
-            }
-        } zurueck{j, kern->raster};
-        bild_zeichnen(z, j, kern->memos, wahl, z.zeitindex);
-    }
-}
-
-// The window's handlers after an action: the colours of a new scheme, then the pass.
 int ausfuehren(const Wirkung& w)
 {
-    const Anzeigezustand& z = kern->steuerung.zustand();
-    kern->raster.stift.farbe = z.farben.text;
-    kern->raster.schrift.farbe = z.farben.text;
-    if (w.durchlauf != Durchlauf::keiner) zeichnen(false);
+    kern->g.ausfuehren(w);
     return static_cast<int>(w.durchlauf) | static_cast<int>(w.folge) << 2 |
            (w.genommen ? 1 << 5 : 0);
 }
@@ -146,7 +94,7 @@ std::string farbe_css(Farbe f)
 
 Exportauftrag auftrag(Exportformat format)
 {
-    const Anzeigezustand& z = kern->steuerung.zustand();
+    const Anzeigezustand& z = kern->g.steuerung.zustand();
     Exportauftrag a;
     a.format = format;
     a.wahl_e = z.wahl_e;
@@ -157,7 +105,7 @@ Exportauftrag auftrag(Exportformat format)
     a.kont_modus = z.kont_modus;
     a.hg_schwarz = z.hg_schwarz;
     a.bez_ea = z.bez_ea;
-    a.info = kern->steuerung.bedienung().info;
+    a.info = kern->g.steuerung.bedienung().info;
     a.sprache = z.sprache;
     return a;
 }
@@ -166,14 +114,13 @@ Exportauftrag auftrag(Exportformat format)
 
 extern "C" {
 
-// Creates the core and draws the first scene at scale 1.
-EMSCRIPTEN_KEEPALIVE int sg_start()
+// Creates the core and draws the first scene, in English when asked, as the window does.
+EMSCRIPTEN_KEEPALIVE int sg_start(int englisch)
 {
     if (!kern) kern = new Kern;
-    return sicher([] {
-        const Anzeigezustand& z = kern->steuerung.zustand();
-        kern->raster.loeschen(z.farben.hintergrund);
-        return ausfuehren(kern->steuerung.aktivieren());
+    return sicher([englisch] {
+        if (englisch) kern->g.steuerung.sprache_setzen(Sprache::englisch);
+        return ausfuehren(kern->g.steuerung.aktivieren());
     });
 }
 
@@ -181,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 {
     return sicher([k] {
         if (k < 0 || k >= knopf_anzahl) return 0;
-        return ausfuehren(kern->steuerung.knopf(static_cast<Knopf>(k)));
+        return ausfuehren(kern->g.steuerung.knopf(static_cast<Knopf>(k)));
     });
 }
 
@@ -189,30 +136,30 @@ EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
         if (t <= 0 || t > static_cast<int>(Taste::strg_s)) return 0;
-        return ausfuehren(kern->steuerung.taste(static_cast<Taste>(t), vollbild != 0));
+        return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_zeigen_auf(int x, int y)
 {
-    return sicher([x, y] { return ausfuehren(kern->steuerung.zeigen_auf(x, y)); });
+    return sicher([x, y] { return ausfuehren(kern->g.steuerung.zeigen_auf(x, y)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_zeitschritt()
 {
-    return sicher([] { return ausfuehren(kern->steuerung.zeitschritt()); });
+    return sicher([] { return ausfuehren(kern->g.steuerung.zeitschritt()); });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_intervall(int i)
 {
-    return sicher([i] { return ausfuehren(kern->steuerung.intervall_waehlen(i)); });
+    return sicher([i] { return ausfuehren(kern->g.steuerung.intervall_waehlen(i)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_sprache(int englisch)
 {
     return sicher([englisch] {
         return ausfuehren(
-            kern->steuerung.sprache_setzen(englisch ? Sprache::englisch : Sprache::deutsch));
+            kern->g.steuerung.sprache_setzen(englisch ? Sprache::englisch : Sprache::deutsch));
     });
 }
 
@@ -222,7 +169,7 @@ EMSCRIPTEN_KEEPALIVE int sg_eigen(int welches, const char* formel)
 {
     const std::string f = formel ? formel : "";
     return sicher([welches, &f] {
-        Steuerung& s = kern->steuerung;
+        Steuerung& s = kern->g.steuerung;
         if (f.empty())
             return ausfuehren(welches == 0 ? s.eigenen_eingang_entfernen()
                                            : s.eigene_antwort_entfernen());
@@ -237,8 +184,8 @@ EMSCRIPTEN_KEEPALIVE int sg_text_laenge() { return static_cast<int>(kern->text.s
 // Everything the page shows besides the scene, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
 {
-    const Bedienung b = kern->steuerung.bedienung();
-    const Anzeigezustand& z = kern->steuerung.zustand();
+    const Bedienung b = kern->g.steuerung.bedienung();
+    const Anzeigezustand& z = kern->g.steuerung.zustand();
     std::string& j = kern->text;
     j = "{\"knoepfe\":[";
     for (std::size_t i = 0; i < b.knoepfe.size(); ++i) {
@@ -263,7 +210,8 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
     j += ",\"memofarbe\":\"" + farbe_css(z.farben.memo) + "\"";
     j += ",\"textfarbe\":\"" + farbe_css(z.farben.text) + "\"";
     j += ",\"memos\":[";
-    const Zeilenmemo* m[] = {&kern->links, &kern->rechts_o, &kern->rechts_m, &kern->rechts_u};
+    const Zeilenmemo* m[] = {&kern->g.links, &kern->g.rechts_o, &kern->g.rechts_m,
+                             &kern->g.rechts_u};
     for (std::size_t i = 0; i < 4; ++i) {
         if (i) j += ',';
         json_text(j, m[i]->text);
@@ -292,15 +240,14 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
 // The raster canvas: 0xFFRRGGBB words, spanne() words from one row to the next.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* sg_pixel()
 {
-    if (!kern->raster_aktuell) {
-        sicher([] {
-            zeichnen(true);
-            return 0;
-        });
-    }
-    return kern->raster.pixel();
+    const std::uint32_t* p = kern->g.raster.pixel();
+    sicher([&p] {
+        p = kern->g.raster_aktuell().pixel();
+        return 0;
+    });
+    return p;
 }
-EMSCRIPTEN_KEEPALIVE int sg_spanne() { return kern->raster.spanne(); }
+EMSCRIPTEN_KEEPALIVE int sg_spanne() { return kern->g.raster.spanne(); }
 
 // After a pass on the kept background: n, then n rectangles x1, y1, x2, y2; n = -1 when the
 // whole picture changed.
@@ -308,8 +255,8 @@ EMSCRIPTEN_KEEPALIVE const int* sg_veraendert()
 {
     std::vector<int>& r = kern->rechtecke;
     r.assign(1, -1);
-    if (kern->raster.hintergrund_benutzt()) {
-        const auto v = kern->raster.veraendert();
+    if (kern->g.massstab() == 1.0 && kern->g.raster.hintergrund_benutzt()) {
+        const auto v = kern->g.raster.veraendert();
         r[0] = static_cast<int>(v.size());
         for (const Leinwand::Rechteck& k : v) r.insert(r.end(), {k.x1, k.y1, k.x2, k.y2});
     }
@@ -321,13 +268,7 @@ EMSCRIPTEN_KEEPALIVE int sg_massstab(double s)
 {
     return sicher([s] {
         if (!(s > 0.1 && s < 16)) return 0;
-        if (s != kern->skala) {
-            kern->skala = s;
-            kern->journal.reset(
-                s == 1.0 ? nullptr
-                         : new Journalleinwand(Massstab{s, 0, 0}, bild_breite, bild_hoehe));
-        }
-        zeichnen(false);
+        kern->g.massstab_setzen(s);
         return 1;
     });
 }
@@ -336,11 +277,7 @@ EMSCRIPTEN_KEEPALIVE int sg_massstab(double s)
 EMSCRIPTEN_KEEPALIVE int sg_neu()
 {
     return sicher([] {
-        if (kern->journal)
-            kern->journal.reset(
-                new Journalleinwand(Massstab{kern->skala, 0, 0}, bild_breite, bild_hoehe));
-        kern->raster.loeschen(kern->steuerung.zustand().farben.hintergrund);
-        zeichnen(false);
+        kern->g.neu();
         return 1;
     });
 }
@@ -355,11 +292,11 @@ EMSCRIPTEN_KEEPALIVE int sg_lupe(double s, int x, int y)
         kern->lupenjournal.reset(new Journalleinwand(
             Massstab{s, -std::round(x * s), -std::round(y * s)}, bild_breite, bild_hoehe));
         Journalleinwand& j = *kern->lupenjournal;
-        j.stift = kern->raster.stift;
-        j.schrift = kern->raster.schrift;
-        j.pinsel = kern->raster.pinsel;
-        Anzeigezustand& z = kern->steuerung.zustand_fuer_durchgang();
-        bild_zeichnen(z, j, kern->memos, z.paar(), z.zeitindex);
+        j.stift = kern->g.raster.stift;
+        j.schrift = kern->g.raster.schrift;
+        j.pinsel = kern->g.raster.pinsel;
+        Anzeigezustand& z = kern->g.steuerung.zustand_fuer_durchgang();
+        bild_zeichnen(z, j, kern->g.memos, z.paar(), z.zeitindex);
         return static_cast<int>(j.eintraege().size());
     });
 }
@@ -371,21 +308,21 @@ EMSCRIPTEN_KEEPALIVE const double* sg_lupenjournal()
 // The journal of the last pass at a scale other than 1, and its length in numbers.
 EMSCRIPTEN_KEEPALIVE const double* sg_journal()
 {
-    return kern->journal ? kern->journal->eintraege().data() : nullptr;
+    return kern->g.journal() ? kern->g.journal()->eintraege().data() : nullptr;
 }
 EMSCRIPTEN_KEEPALIVE int sg_journal_laenge()
 {
-    return kern->journal ? static_cast<int>(kern->journal->eintraege().size()) : 0;
+    return kern->g.journal() ? static_cast<int>(kern->g.journal()->eintraege().size()) : 0;
 }
 
 // Device size of the journal's picture.
 EMSCRIPTEN_KEEPALIVE int sg_geraet_breite()
 {
-    return kern->journal ? kern->journal->geraetefeld().x2 : bild_breite;
+    return kern->g.journal() ? kern->g.journal()->geraetefeld().x2 : bild_breite;
 }
 EMSCRIPTEN_KEEPALIVE int sg_geraet_hoehe()
 {
-    return kern->journal ? kern->journal->geraetefeld().y2 : bild_hoehe;
+    return kern->g.journal() ? kern->g.journal()->geraetefeld().y2 : bild_hoehe;
 }
 
 // The worked numbers of the step as the desktop's CSV export writes them.

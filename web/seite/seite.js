@@ -562,16 +562,19 @@
   // ---- Start ----------------------------------------------------------------------------
   function start(modul) {
     K = modul;
-    K._sg_start();
     bild = new ImageData(B, H);
     const adresse = adresse_lesen();
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
     if ('sprache' in adresse) {
-      if (adresse.sprache === 'de' || adresse.sprache === 'en') sprache = adresse.sprache;
-      else melden('Unbekannte Sprache »' + adresse.sprache + '« in der Adresse; erlaubt sind de und en.');
+      if (adresse.sprache === 'de' || adresse.sprache === 'en') {
+        sprache = adresse.sprache;
+        try { localStorage.setItem('sigmora.sprache', sprache); } catch (e) { /* private mode */ }
+      } else {
+        melden('Unbekannte Sprache »' + adresse.sprache + '« in der Adresse; erlaubt sind de und en.');
+      }
     }
-    if (sprache === 'en') sprache_setzen('en');
+    if (K._sg_start(sprache === 'en' ? 1 : 0) < 0) melden(text_aus(K._sg_text()));
     if ('e' in adresse && adresse.e) {
       if (formel_setzen(0, adresse.e)) $('formel_e').value = adresse.e;
     }
