@@ -225,10 +225,25 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
         json_text(j, uebersetzt(worte[i], z.sprache));
     }
     j += "},\"tasten\":[";
-    for (std::size_t i = 0; i < tastentabelle.size(); ++i) {
-        if (i) j += ',';
-        json_text(j, tastenzeile(tastentabelle[i], z.sprache));
+    bool erste = true;
+    for (const Tastenzeile& t : tastentabelle) {
+        // The page has no context menu of its own.
+        if (t.wirkung == Tastenwirkung::menue) continue;
+        if (!erste) j += ',';
+        erste = false;
+        json_text(j, tastenzeile(t, z.sprache));
     }
+    j += "],\"ueber\":[";
+    json_text(j, std::string("SIGMORA  -  ") +
+                     uebersetzt("Faltung von Signalen Schritt für Schritt", z.sprache) +
+                     "\nVersion " SIGMORA_VERSION);
+    j += ',';
+    json_text(j, uebersetzt("SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten "
+                            "Systems als Faltung des Eingangssignals mit der Impulsantwort "
+                            "entsteht: links als Überlagerung der Antworten auf einzelne Impulse, "
+                            "rechts durch Falten, Verschieben und Multiplizieren.\n\nTasten und "
+                            "Maus:\n",
+                            z.sprache));
     j += "],\"eigen_e\":";
     json_text(j, z.eigen_e ? z.eigen_e->formel : std::string());
     j += ",\"eigen_g\":";

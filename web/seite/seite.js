@@ -22,13 +22,15 @@
       bmp: 'Bitmap (BMP)', eigene_text: 'Eigene Signale', formel_e_text: 'Eingang e(t) =',
       formel_g_text: 'Impulsantwort g(t) =', formeln: 'Übernehmen',
       formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben.',
-      ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.' },
+      ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.',
+      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).' },
     en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', herunterladen_text: 'Download',
       png_szene: 'Scene as PNG', png_fenster: 'Window as PNG', csv: 'Worked numbers as CSV',
       bmp: 'Bitmap (BMP)', eigene_text: 'Own signals', formel_e_text: 'Input x(t) =',
       formel_g_text: 'Impulse response h(t) =', formeln: 'Apply',
       formel_hinweis: 'The formulas then stand in the page address: a link to pass on.',
-      ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.' },
+      ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.',
+      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).' },
   };
 
   let K = null;             // the core's module
@@ -368,6 +370,8 @@
   window.addEventListener('resize', massstab_waehlen);
 
   function ueber_zeigen() {
+    $('ueber_titel').textContent = bed.ueber[0];
+    $('ueber_satz').textContent = bed.ueber[1];
     const liste = $('tastenliste');
     liste.textContent = '';
     for (const z of bed.tasten) {
