@@ -38,14 +38,15 @@ public:
     }
     void text_out(int x, int y, const std::string& t) override
     {
-        int n = 0;
-        for (unsigned char c : t) n += (c & 0xC0) != 0x80;
-        for (int i = 0; i < n; ++i)
-            for (int yy = y; yy < y + zellhoehe; ++yy)
-                for (int xx = 0; xx < zellbreite; ++xx)
-                    setzen(x + i * zellbreite + xx, yy,
-                           (xx > 1 && xx < 6 && yy > y + 3 && yy < y + 11) ? argb(schrift.farbe)
-                                                                           : argb(pinsel));
+        // Each byte's bits as a column of dots, so that different texts differ.
+        for (std::size_t i = 0; i < t.size(); ++i)
+            for (int yy = 0; yy < zellhoehe; ++yy)
+                for (int xx = 0; xx < zellbreite; ++xx) {
+                    const bool an =
+                        xx == 3 && yy < 8 && ((static_cast<unsigned char>(t[i]) >> yy) & 1);
+                    setzen(x + static_cast<int>(i) * zellbreite + xx, y + yy,
+                           an ? argb(schrift.farbe) : argb(pinsel));
+                }
     }
 
 protected:
