@@ -236,6 +236,9 @@ class Seite(unittest.TestCase):
 
     def test_infoanzeigen(self):
         self.oeffnen()
+        # Where the guard's walk shows them: after the last pair, the response wrapped to 1.
+        self.paar(6, 6)
+        self.klick("B_eia")
         for seite, knopf in ((1, "B_info_links"), (2, "B_info_rechts")):
             with self.subTest(knopf):
                 self.klick(knopf)
@@ -295,6 +298,16 @@ class Seite(unittest.TestCase):
         self.assertEqual(self.hash(), gezeigt)
         self.taste(Keys.END)
         self.assertEqual(self.bed()["zeit"], 55)
+        # A finger: touched on step 8 of the left view, drawn to step 12.
+        from selenium.webdriver.common.actions import interaction
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        finger = ActionBuilder(self.b, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        x0, y0 = r["left"], r["top"]
+        finger.pointer_action.move_to_location(x0 + 36 + 5 * 8, y0 + 400).pointer_down()
+        finger.pointer_action.move_to_location(x0 + 36 + 5 * 12, y0 + 400).pointer_up()
+        finger.perform()
+        self.assertEqual(self.bed()["zeit"], 12)
         self.konsole_ohne_fehler()
 
     def test_intervall_treibt_die_animation(self):
