@@ -9,29 +9,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/sprachwahl.hpp"
+#include "export/bitmapexport.hpp"
 #include "export/systemfehler.hpp"
 
 namespace sigmora {
 
 void fehler_melden(Dialoge& dialoge, std::exception_ptr fehler)
 {
+    const Sprache sp = dialoge.sprache;
     QString text;
     try {
         std::rethrow_exception(fehler);
     } catch (const std::bad_alloc&) {
-        text = QStringLiteral("Nicht genügend Arbeitsspeicher.");
+        text = ui_text("Nicht genügend Arbeitsspeicher.", sp);
     } catch (const std::filesystem::filesystem_error& e) {
         // Its own text is the C library's, English in many locales.
         const QString ursache = QString::fromStdString(systemfehler_ursache(
-            Dateivorgang::verzeichnis_durchsuchen, e.path1(), e.code().value()));
-        text = e.path1().empty()
-                   ? QStringLiteral("Ein Dateizugriff ist gescheitert: %1.").arg(ursache)
-                   : QStringLiteral("Auf »%1« konnte nicht zugegriffen werden: %2.")
-                         .arg(QString::fromStdString(e.path1().string()), ursache);
+            Dateivorgang::verzeichnis_durchsuchen, e.path1(), e.code().value(), sp));
+        text = e.path1().empty() ? ui_text("Ein Dateizugriff ist gescheitert: %1.", sp).arg(ursache)
+                                 : ui_text("Auf »%1« konnte nicht zugegriffen werden: %2.", sp)
+                                       .arg(QString::fromStdString(e.path1().string()), ursache);
+    } catch (const Exportfehler& e) {
+        text = QString::fromUtf8(e.meldung(sp));
     } catch (const std::exception& e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {
-        text = QStringLiteral("Unbekannter Fehler.");
+        text = ui_text("Unbekannter Fehler.", sp);
     }
     dialoge.fehler(text);
 }

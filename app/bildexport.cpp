@@ -17,6 +17,7 @@
 #include "app/anwendung.hpp"
 #include "app/dialoge.hpp"
 #include "app/form1.hpp"
+#include "app/sprachwahl.hpp"
 #include "app/startpruefung.hpp"
 #include "export/bitmapexport.hpp"
 #include "export/gifkodierer.hpp"
@@ -52,6 +53,7 @@ std::vector<std::uint8_t> als_bytes(const QByteArray& b)
 
 QImage bild_von(Vorlage& v, const Exportauftrag& a, int zeit)
 {
+    v.still.sprache = a.sprache;
     v.fenster.zustand_herstellen(a, zeit);
     QImage bild(a.bild_breite(), a.bild_hoehe(), QImage::Format_RGB32);
     bild.fill(Qt::black);
@@ -67,7 +69,7 @@ QString titel(const Exportauftrag& a)
     const auto name = [](int wahl, const std::string& formel) {
         return formel.empty() ? QString::number(wahl) : QString::fromStdString(formel);
     };
-    return QStringLiteral("SIGMORA – Faltung, Eingangssignal %1, Impulsantwort %2")
+    return ui_text("SIGMORA – Faltung, Eingangssignal %1, Impulsantwort %2", a.sprache)
         .arg(name(a.wahl_e, a.e_formel), name(a.wahl_g, a.g_formel));
 }
 
@@ -86,7 +88,7 @@ using Inhalt = std::optional<std::vector<std::uint8_t>>;
 
 Inhalt csv_inhalt(const Exportauftrag& a)
 {
-    const Schreibweise schreibweise{a.kont_modus, a.bez_ea};
+    const Schreibweise schreibweise{a.kont_modus, a.bez_ea, a.sprache};
     // Own signals come sampled as the window samples them; the built-ins by their number.
     Abtastwerte e, g;
     if (a.e_formel.empty())
@@ -109,7 +111,9 @@ Inhalt png_inhalt(const Exportauftrag& a)
     QByteArray png;
     QBuffer puffer(&png);
     puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG")) throw Exportfehler("Das PNG-Bild konnte nicht erzeugt werden.");
+    if (!bild.save(&puffer, "PNG"))
+        throw exportfehler(
+            [](Sprache s) { return uebersetzt("Das PNG-Bild konnte nicht erzeugt werden.", s); });
     return als_bytes(png);
 }
 
@@ -133,6 +137,7 @@ Inhalt gif_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
 Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
 {
     Vorlage v;
+    v.still.sprache = a.sprache;
     const std::vector<int> schritte = a.zeitschritte();
     const int n = static_cast<int>(schritte.size());
     QByteArray daten;
@@ -149,7 +154,7 @@ Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
         svg->setViewBox(QRect(QPoint(), groesse));
         svg->setResolution(96);
         svg->setTitle(titel(a));
-        svg->setDescription(QStringLiteral("Erzeugt mit SIGMORA"));
+        svg->setDescription(ui_text("Erzeugt mit SIGMORA", a.sprache));
         geraet = svg.get();
     } else {
         pdf = std::make_unique<QPdfWriter>(&puffer);
@@ -163,7 +168,9 @@ Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
         geraet = pdf.get();
     }
     QPainter maler(geraet);
-    if (!maler.isActive()) throw Exportfehler("Das Dokument konnte nicht angelegt werden.");
+    if (!maler.isActive())
+        throw exportfehler(
+            [](Sprache s) { return uebersetzt("Das Dokument konnte nicht angelegt werden.", s); });
     for (int i = 0; i < n; ++i) {
         if (i > 0) pdf->newPage();
         v.fenster.zustand_herstellen(a, schritte[static_cast<std::size_t>(i)]);
@@ -187,7 +194,8 @@ Inhalt inhalt_von(const Exportauftrag& a, const Fortschritt& fortschritt)
     case Exportformat::gif: return gif_inhalt(a, fortschritt);
     case Exportformat::csv: return csv_inhalt(a);
     }
-    throw Exportfehler("Für das gewählte Format gibt es keinen Export.");
+    throw exportfehler(
+        [](Sprache s) { return uebersetzt("Für das gewählte Format gibt es keinen Export.", s); });
 }
 
 } // namespace
@@ -222,7 +230,7 @@ int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     umgebung_vorbereiten();
     QApplication app(argc, argv);
-    if (const auto schrift = schriftpruefung()) {
+    if (const auto schrift = schriftpruefung(auftrag.sprache)) {
         std::fprintf(stderr, "sigmora: %s", schrift->meldung.c_str());
         if (schrift->keine_schrift) return exit_aufruffehler;
     }
@@ -237,7 +245,7 @@ int exportieren_ohne_fenster(int argc, char** argv, const Exportauftrag& auftrag
         if (!fertig) return exit_export_gescheitert;
     } catch (const Exportfehler& e) {
         if (terminal && auftrag.zeitschritte().size() > 1) std::fputs("\n", stderr);
-        std::fprintf(stderr, "sigmora: %s\n", e.what());
+        std::fprintf(stderr, "sigmora: %s\n", e.meldung(auftrag.sprache));
         if (!auftrag.ersetzen && name_belegt(auftrag.datei))
             std::fputs(
                 uebersetzt("Mit --ersetzen wird eine vorhandene Datei ersetzt.\n", auftrag.sprache),

@@ -8,18 +8,20 @@
 #include <QWidget>
 
 #include "app/dialoge.hpp"
+#include "app/sprachwahl.hpp"
 #include "export/bitmapexport.hpp"
 
 namespace sigmora {
 
 namespace {
 
-const QString frage = QStringLiteral("Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich "
-                                     "als  BITMAP- DATEI  abspeichern ?\r\r"
-                                     "              [ Dateigröße ca. 3-5 MB ] \r\r");
+const char* const frage =
+    zu_uebersetzen("Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich "
+                   "als  BITMAP- DATEI  abspeichern ?\r\r"
+                   "              [ Dateigröße ca. 3-5 MB ] \r\r");
 
-const QString keine_nummer =
-    QStringLiteral("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r"
+const char* const keine_nummer =
+    zu_uebersetzen("     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r"
                    "      Alle Nummern von 01 mit 99 sind bereits belegt.\r\r"
                    " Die Bildschirm- Anzeige kann  N I C H T  gespeichert werden.\r\r"
                    "    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
@@ -58,12 +60,15 @@ QImage fenster_abbild(QWidget& fenster)
 
 void bitmap_speichern(QWidget& fenster, Dialoge& dialoge)
 {
-    if (dialoge.zeigen(Meldungsart::bestaetigung, frage, Knoepfe::ja_nein) == Antwort::nein) return;
+    const Sprache sp = dialoge.sprache;
+    if (dialoge.zeigen(Meldungsart::bestaetigung, ui_text(frage, sp), Knoepfe::ja_nein) ==
+        Antwort::nein)
+        return;
     try {
         const std::filesystem::path verzeichnis = ".";
         const std::optional<int> nummer = freie_bitmap_nummer(verzeichnis);
         if (!nummer) {
-            dialoge.zeigen(Meldungsart::warnung, keine_nummer, Knoepfe::ok);
+            dialoge.zeigen(Meldungsart::warnung, ui_text(keine_nummer, sp), Knoepfe::ok);
             return;
         }
         const std::string name = bitmap_dateiname(*nummer);
@@ -77,12 +82,13 @@ void bitmap_speichern(QWidget& fenster, Dialoge& dialoge)
             neue_datei_schreiben(verzeichnis / name, bytes);
         }
         dialoge.zeigen(Meldungsart::bestaetigung,
-                       QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
-                                      "SIGMORA\r\rals Datei  >>") +
-                           QString::fromStdString(name) + QStringLiteral("<<  abgespeichert."),
+                       ui_text("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
+                               "SIGMORA\r\rals Datei  >>%1<<  abgespeichert.",
+                               sp)
+                           .arg(QString::fromStdString(name)),
                        Knoepfe::ok);
     } catch (const Exportfehler& e) {
-        dialoge.fehler(QString::fromStdString(e.what()));
+        dialoge.fehler(QString::fromStdString(e.meldung(sp)));
     }
 }
 

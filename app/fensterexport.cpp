@@ -88,6 +88,7 @@ Exportauftrag TForm1::aktueller_auftrag() const
 void TForm1::sprache_waehlen(Sprache s, bool merken)
 {
     dialoge.sprache = s;
+    qt_sprache_setzen(s);
     ausfuehren(steuerung.sprache_setzen(s));
     if (merken) sprache_speichern(s);
 }
@@ -144,7 +145,7 @@ void TForm1::bild_exportieren()
         if (!fertig) return;
     } catch (const Exportfehler& e) {
         anzeige.reset();
-        dialoge.fehler(QString::fromUtf8(e.what()));
+        dialoge.fehler(QString::fromUtf8(e.meldung(sp)));
         return;
     }
     dialoge.zeigen(Meldungsart::information,

@@ -52,9 +52,9 @@ QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe)
             (bildschirm_hoehe - 28 - fenster_aussen_hoehe) / 2};
 }
 
-QString programmkennung()
+QString programmkennung(Sprache sprache)
 {
-    return QStringLiteral("SIGMORA  -  Faltung von Signalen Schritt für Schritt  -  Version ") +
+    return ui_text("SIGMORA  -  Faltung von Signalen Schritt für Schritt  -  Version ", sprache) +
            QStringLiteral(SIGMORA_VERSION);
 }
 
@@ -243,17 +243,19 @@ void TForm1::resizeEvent(QResizeEvent*)
 
 void TForm1::bildschirm_pruefen()
 {
-    const QString kopf =
-        QStringLiteral("Für den optimalen Betrieb des Programms  SIGMORA\r"
-                       "ist die folgende Einstellung für die Anzeige erforderlich:\r\r");
+    // The window's language is not yet set here; the boxes speak the one the start chose.
+    const Sprache sp = dialoge.sprache;
+    const QString kopf = ui_text("Für den optimalen Betrieb des Programms  SIGMORA\r"
+                                 "ist die folgende Einstellung für die Anzeige erforderlich:\r\r",
+                                 sp);
     // Full screen fits any screen: no need to ask for a larger one.
     if (!vollbild_gewuenscht && (schirm.breite < 1024 || schirm.hoehe < 768))
         dialoge.zeigen(Meldungsart::information,
-                       kopf + QStringLiteral("  +  Minimalauflösung   1024 pixel * 768 pixel \r\r"),
+                       kopf + ui_text("  +  Minimalauflösung   1024 pixel * 768 pixel \r\r", sp),
                        Knoepfe::ok);
     if (!ist_96_dpi())
         dialoge.zeigen(Meldungsart::information,
-                       kopf + QStringLiteral("  +  Systemschrift   k l e i n   ( 96 dpi )\r\r"),
+                       kopf + ui_text("  +  Systemschrift   k l e i n   ( 96 dpi )\r\r", sp),
                        Knoepfe::ok);
 }
 
@@ -409,6 +411,7 @@ void TForm1::anwenden()
     if (b.sprache != gezeigte_sprache) {
         gezeigte_sprache = b.sprache;
         L_intervall->setText(ui_text("Intervall", b.sprache));
+        setWindowTitle(programmkennung(b.sprache));
         Label1->setText(ui_text("Timer-", b.sprache));
     }
     if (CB_intervall->currentIndex() != b.intervall_index)

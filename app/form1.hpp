@@ -44,7 +44,7 @@ inline constexpr int fenster_aussen_hoehe = 740;
 // Top-left corner for a screen: centred, 28 pixels off the height, truncating toward zero.
 QPoint fenster_position(int bildschirm_breite, int bildschirm_hoehe);
 
-QString programmkennung();
+QString programmkennung(Sprache sprache = Sprache::deutsch);
 
 // The key of the table for a key pressed with its modifiers; Taste::keine for any other.
 Taste taste_von(int taste, Qt::KeyboardModifiers mod);

@@ -1,10 +1,7 @@
 // Program entry: the command line first (help, version, export need no display), then one
 // window and the message loop.
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app/anwendung.hpp"
@@ -19,8 +16,11 @@ namespace {
 
 int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
 {
-    // Where Qt would abort without a screen, say in German what to do.
-    const sigmora::Startbefund start = sigmora::startpruefung(argc, argv);
+    // --sprache holds for this start; otherwise what the user chose last time. The settings
+    // are read without the application object, so that even its absence is told in the language.
+    const sigmora::Sprache sprache = aufruf.sprache.value_or(sigmora::gespeicherte_sprache());
+    // Where Qt would abort without a screen, say what to do.
+    const sigmora::Startbefund start = sigmora::startpruefung(argc, argv, sprache);
     if (start.meldung) {
         std::fputs(start.meldung->c_str(), stderr);
         return sigmora::exit_aufruffehler;
@@ -29,22 +29,17 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
     // The desktop's scaling wish, read before Qt's own scaling is switched off.
     const sigmora::Skalenwunsch wunsch = sigmora::umgebung_vorbereiten();
     sigmora::Meldungsfenster dialoge;
+    dialoge.sprache = sprache; // the start-up boxes come before the window takes the language
     sigmora::startmarke("Qt-Anwendung beginnt");
     sigmora::Anwendung app(argc, argv, dialoge);
     sigmora::startmarke("Qt-Anwendung steht");
-    if (const auto schrift = sigmora::schriftpruefung()) {
+    if (const auto schrift = sigmora::schriftpruefung(sprache)) {
         std::fputs(schrift->meldung.c_str(), stderr);
         if (schrift->keine_schrift) return sigmora::exit_aufruffehler;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/sigmora.png")));
-    // --sprache holds for this start; otherwise what the user chose last time.
-    const sigmora::Sprache sprache = aufruf.sprache.value_or(sigmora::gespeicherte_sprache());
-    // Qt's own dialogs (the file dialog) speak German too, when the program starts in German.
-    QTranslator qt_deutsch;
-    if (sprache == sigmora::Sprache::deutsch &&
-        qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt_deutsch);
+    // Qt's own dialogs (the file dialog) speak the program's language too.
+    sigmora::qt_sprache_setzen(sprache);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     sigmora::Bildschirmdaten schirm = sigmora::bildschirm_abfragen();
     schirm.skala = sigmora::desktop_skala(wunsch, schirm.dpi_x);
@@ -68,7 +63,7 @@ int main(int argc, char** argv)
         aufruf = sigmora::kommandozeile_lesen(argc, argv);
     } catch (const sigmora::Aufruffehler& e) {
         std::fprintf(stderr, "sigmora: %s\n%s\n", e.what(),
-                     std::string(sigmora::aufruf_hinweis).c_str());
+                     sigmora::uebersetzt(sigmora::aufruf_hinweis, e.sprache()));
         return sigmora::exit_aufruffehler;
     }
     switch (aufruf.art) {

@@ -10,6 +10,11 @@ namespace sigmora {
 Sprache gespeicherte_sprache();
 void sprache_speichern(Sprache s);
 
+// Qt's own texts (the file dialog's columns, buttons and tooltips) in the language: Qt's German
+// catalogue while the program speaks German, Qt's built-in English otherwise. Needs the
+// application object.
+void qt_sprache_setzen(Sprache s);
+
 // A German text of the window in the language, for Qt.
 inline QString ui_text(const char* deutsch, Sprache s)
 {

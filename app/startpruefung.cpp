@@ -174,25 +174,32 @@ struct Grund {
     bool anzeige;
 };
 
-Grund modul_fehlt(const std::string& name, const std::string& herkunft, const Module& m)
+Grund modul_fehlt(const std::string& name, const std::string& herkunft, const Module& m, Sprache sp)
 {
     const std::vector<std::string> vorhanden(m.schluessel.begin(), m.schluessel.end());
-    std::string text = "SIGMORA kann die Qt-Plattform »" + name + "«";
-    text += herkunft == "-platform"         ? " (aus der Option -platform)"
-            : herkunft == "QT_QPA_PLATFORM" ? " (aus QT_QPA_PLATFORM)"
-                                            : "";
-    text += " nicht laden: es gibt kein Qt-Plattformmodul dieses Namens.\n";
-    text +=
-        vorhanden.empty() ? "Es ist gar keines vorhanden" : "Vorhanden sind: " + liste(vorhanden);
-    text += " (gesucht in " + liste(m.ordner) + ").\n";
+    const std::string woher =
+        herkunft == "-platform"         ? uebersetzt(" (aus der Option -platform)", sp)
+        : herkunft == "QT_QPA_PLATFORM" ? uebersetzt(" (aus QT_QPA_PLATFORM)", sp)
+                                        : "";
+    std::string text = uebersetzt("SIGMORA kann die Qt-Plattform »%1«%2 nicht laden: es gibt kein "
+                                  "Qt-Plattformmodul dieses Namens.\n",
+                                  sp, {name, woher});
+    text += vorhanden.empty() ? uebersetzt("Es ist gar keines vorhanden (gesucht in %1).\n", sp,
+                                           {liste(m.ordner)})
+                              : uebersetzt("Vorhanden sind: %1 (gesucht in %2).\n", sp,
+                                           {liste(vorhanden), liste(m.ordner)});
     if (herkunft == "-platform")
-        text += "Lassen Sie die Option -platform weg, dann wählt Qt den Bildschirm selbst, oder "
-                "nennen Sie eine vorhandene Plattform (z. B. -platform xcb).\n";
+        text += uebersetzt("Lassen Sie die Option -platform weg, dann wählt Qt den Bildschirm "
+                           "selbst, oder nennen Sie eine vorhandene Plattform (z. B. -platform "
+                           "xcb).\n",
+                           sp);
     else if (herkunft == "QT_QPA_PLATFORM")
-        text += "Lassen Sie QT_QPA_PLATFORM leer, dann wählt Qt den Bildschirm selbst, oder "
-                "nennen Sie eine vorhandene Plattform (z. B. QT_QPA_PLATFORM=xcb).\n";
+        text +=
+            uebersetzt("Lassen Sie QT_QPA_PLATFORM leer, dann wählt Qt den Bildschirm selbst, "
+                       "oder nennen Sie eine vorhandene Plattform (z. B. QT_QPA_PLATFORM=xcb).\n",
+                       sp);
     else
-        text += "Installieren Sie Qt 6 vollständig (Paket libqt6gui6).\n";
+        text += uebersetzt("Installieren Sie Qt 6 vollständig (Paket libqt6gui6).\n", sp);
     return {text, false};
 }
 
@@ -220,28 +227,28 @@ template <class F> std::string stderr_auffangen(F f)
 
 // Opens a real connection, as Qt's xcb plugin will, and says why it failed; a working one
 // goes to offen.
-std::optional<Grund> x11_pruefen(const Optionen& o, std::shared_ptr<void>& offen)
+std::optional<Grund> x11_pruefen(const Optionen& o, std::shared_ptr<void>& offen, Sprache sp)
 {
-    const std::string quelle = o.anzeige ? "Option -display" : "DISPLAY";
+    const std::string quelle = o.anzeige ? uebersetzt("Option -display", sp) : "DISPLAY";
     const std::string zuweisung = o.anzeige ? "-display " : "DISPLAY=";
-    const std::string pruefen = o.anzeige ? "die Option -display" : "DISPLAY";
+    const std::string pruefen = o.anzeige ? uebersetzt("die Option -display", sp) : "DISPLAY";
     const std::string name = o.anzeige ? *o.anzeige : variable("DISPLAY");
     if (name.empty())
-        return Grund{"SIGMORA kann keinen X-Bildschirm öffnen: " + quelle +
-                         " ist leer.\nSetzen Sie DISPLAY auf den Bildschirm des Desktops (meist "
-                         "DISPLAY=:0).\n",
+        return Grund{uebersetzt("SIGMORA kann keinen X-Bildschirm öffnen: %1 ist leer.\nSetzen Sie "
+                                "DISPLAY auf den Bildschirm des Desktops (meist DISPLAY=:0).\n",
+                                sp, {quelle}),
                      true};
     const std::string anfang =
-        "SIGMORA kann den X-Bildschirm »" + name + "« (" + quelle + ") nicht öffnen: ";
+        uebersetzt("SIGMORA kann den X-Bildschirm »%1« (%2) nicht öffnen: ", sp, {name, quelle});
+    const std::string name_ungueltig =
+        uebersetzt("der Name ist ungültig.\nEin X-Bildschirm heißt z. B. »:0« oder »rechner:0«; "
+                   "prüfen Sie %1.\n",
+                   sp, {pruefen});
     char* host = nullptr;
     int nummer = 0;
     int schirm = 0;
     if (!xcb_parse_display(name.c_str(), &host, &nummer, &schirm))
-        return Grund{anfang +
-                         "der Name ist ungültig.\nEin X-Bildschirm heißt z. B. »:0« oder "
-                         "»rechner:0«; prüfen Sie " +
-                         pruefen + ".\n",
-                     true};
+        return Grund{anfang + name_ungueltig, true};
     const std::string rechner = host;
     std::free(host);
 
@@ -266,54 +273,58 @@ std::optional<Grund> x11_pruefen(const Optionen& o, std::shared_ptr<void>& offen
 
     const std::string kurz = rechner + ":" + std::to_string(nummer);
     if (!abweisung.empty())
-        return Grund{anfang + "der X-Server weist SIGMORA ab (er meldet »" + abweisung +
-                         "«).\nStarten Sie SIGMORA als der Benutzer, dem der Bildschirm gehört, "
-                         "oder nennen Sie in XAUTHORITY dessen Berechtigungsdatei (sudo und su "
-                         "geben sie nicht immer weiter).\n",
+        return Grund{anfang + uebersetzt("der X-Server weist SIGMORA ab (er meldet »%1«).\n"
+                                         "Starten Sie SIGMORA als der Benutzer, dem der Bildschirm "
+                                         "gehört, oder nennen Sie in XAUTHORITY dessen "
+                                         "Berechtigungsdatei (sudo und su geben sie nicht immer "
+                                         "weiter).\n",
+                                         sp, {abweisung}),
                      false};
-    if (fehler == XCB_CONN_CLOSED_PARSE_ERR)
-        return Grund{anfang +
-                         "der Name ist ungültig.\nEin X-Bildschirm heißt z. B. »:0« oder "
-                         "»rechner:0«; prüfen Sie " +
-                         pruefen + ".\n",
-                     true};
+    if (fehler == XCB_CONN_CLOSED_PARSE_ERR) return Grund{anfang + name_ungueltig, true};
     if (fehler == XCB_CONN_CLOSED_INVALID_SCREEN)
-        return Grund{
-            anfang + "der X-Server hat keinen Bildschirm Nummer " + std::to_string(schirm) +
-                ".\nLassen Sie die Nummer hinter dem Punkt weg (" + zuweisung + kurz + ").\n",
-            true};
+        return Grund{anfang +
+                         uebersetzt("der X-Server hat keinen Bildschirm Nummer %1.\nLassen Sie "
+                                    "die Nummer hinter dem Punkt weg (%2).\n",
+                                    sp, {std::to_string(schirm), zuweisung + kurz}),
+                     true};
     if (fehler == XCB_CONN_ERROR && (rechner.empty() || rechner == "unix"))
-        return Grund{anfang + "auf diesem Rechner läuft kein X-Server mit der Nummer " +
-                         std::to_string(nummer) + ".\nPrüfen Sie " + pruefen +
-                         ", oder starten Sie zuerst den X-Server.\n",
+        return Grund{anfang + uebersetzt("auf diesem Rechner läuft kein X-Server mit der Nummer "
+                                         "%1.\nPrüfen Sie %2, oder starten Sie zuerst den "
+                                         "X-Server.\n",
+                                         sp, {std::to_string(nummer), pruefen}),
                      true};
     if (fehler == XCB_CONN_ERROR)
-        return Grund{anfang + "der Rechner »" + rechner +
-                         "« ist nicht erreichbar, oder dort nimmt kein X-Server mit der Nummer " +
-                         std::to_string(nummer) + " Verbindungen an.\nPrüfen Sie " + pruefen +
-                         " und das Netz.\n",
+        return Grund{anfang + uebersetzt("der Rechner »%1« ist nicht erreichbar, oder dort nimmt "
+                                         "kein X-Server mit der Nummer %2 Verbindungen an.\n"
+                                         "Prüfen Sie %3 und das Netz.\n",
+                                         sp, {rechner, std::to_string(nummer), pruefen}),
                      true};
-    return Grund{anfang + "die Verbindung bricht ab (Fehler " + std::to_string(fehler) +
-                     " der X-Verbindung).\nPrüfen Sie " + pruefen + ".\n",
+    return Grund{anfang + uebersetzt("die Verbindung bricht ab (Fehler %1 der X-Verbindung).\n"
+                                     "Prüfen Sie %2.\n",
+                                     sp, {std::to_string(fehler), pruefen}),
                  true};
 }
 
 // Qt's Wayland plugin gives up without a compositor; a connection to its socket tells first.
-std::optional<Grund> wayland_pruefen(bool modul_da)
+std::optional<Grund> wayland_pruefen(bool modul_da, Sprache sp)
 {
     if (gesetzt("WAYLAND_SOCKET")) return std::nullopt; // a connection handed over by the parent
     const std::string name =
         variable("WAYLAND_DISPLAY").empty() ? "wayland-0" : variable("WAYLAND_DISPLAY");
-    const std::string anfang =
-        "SIGMORA kann die Wayland-Sitzung »" + name + "« (WAYLAND_DISPLAY) nicht nutzen: ";
+    const std::string anfang = uebersetzt(
+        "SIGMORA kann die Wayland-Sitzung »%1« (WAYLAND_DISPLAY) nicht nutzen: ", sp, {name});
     if (!modul_da)
-        return Grund{anfang + "das Qt-Plattformmodul für Wayland fehlt.\nInstallieren Sie das "
-                              "Paket qt6-wayland, oder setzen Sie DISPLAY für X11 (XWayland).\n",
+        return Grund{anfang + uebersetzt("das Qt-Plattformmodul für Wayland fehlt.\nInstallieren "
+                                         "Sie das Paket qt6-wayland, oder setzen Sie DISPLAY für "
+                                         "X11 (XWayland).\n",
+                                         sp),
                      true};
     const std::string ordner = variable("XDG_RUNTIME_DIR");
     if (name.front() != '/' && ordner.empty())
-        return Grund{anfang + "XDG_RUNTIME_DIR ist leer, so ist der Compositor nicht zu "
-                              "finden.\nStarten Sie SIGMORA aus der Sitzung des Desktops.\n",
+        return Grund{anfang + uebersetzt("XDG_RUNTIME_DIR ist leer, so ist der Compositor nicht zu "
+                                         "finden.\nStarten Sie SIGMORA aus der Sitzung des "
+                                         "Desktops.\n",
+                                         sp),
                      true};
     const std::string pfad = name.front() == '/' ? name : ordner + "/" + name;
     sockaddr_un adresse{};
@@ -327,15 +338,16 @@ std::optional<Grund> wayland_pruefen(bool modul_da)
         if (s >= 0) close(s);
     }
     if (verbunden) return std::nullopt;
-    return Grund{anfang + "unter " + pfad +
-                     " antwortet kein Wayland-Compositor.\nPrüfen Sie WAYLAND_DISPLAY und "
-                     "XDG_RUNTIME_DIR, oder setzen Sie DISPLAY für X11.\n",
+    return Grund{anfang + uebersetzt("unter %1 antwortet kein Wayland-Compositor.\nPrüfen Sie "
+                                     "WAYLAND_DISPLAY und XDG_RUNTIME_DIR, oder setzen Sie DISPLAY "
+                                     "für X11.\n",
+                                     sp, {pfad}),
                  true};
 }
 
 } // namespace
 
-Startbefund startpruefung(int argc, const char* const* argv)
+Startbefund startpruefung(int argc, const char* const* argv, Sprache sp)
 {
     Startbefund befund;
     const std::string programm = argc > 0 && argv[0] && *argv[0] ? argv[0] : "sigmora";
@@ -355,13 +367,13 @@ Startbefund startpruefung(int argc, const char* const* argv)
         const bool da = modul_da(name);
         std::optional<Grund> grund;
         if (klein(name) == "wayland" && wahl.herkunft.empty())
-            grund = wayland_pruefen(da);
+            grund = wayland_pruefen(da, sp);
         else if (!da)
-            grund = modul_fehlt(name, wahl.herkunft, *module);
+            grund = modul_fehlt(name, wahl.herkunft, *module, sp);
         else if (klein(name) == "xcb")
-            grund = x11_pruefen(o, befund.x_verbindung);
+            grund = x11_pruefen(o, befund.x_verbindung, sp);
         else if (klein(name).rfind("wayland", 0) == 0)
-            grund = wayland_pruefen(true);
+            grund = wayland_pruefen(true, sp);
         if (!grund) return befund; // Qt starts on the first platform that works
         gruende.push_back(*grund);
     }
@@ -369,10 +381,11 @@ Startbefund startpruefung(int argc, const char* const* argv)
     if (wahl.herkunft.empty() && !o.anzeige && variable("DISPLAY").empty() &&
         variable("WAYLAND_DISPLAY").empty()) {
         befund.meldung =
-            "SIGMORA braucht eine grafische Oberfläche, aber es ist kein Bildschirm "
-            "eingestellt (DISPLAY und WAYLAND_DISPLAY sind leer).\n"
-            "Starten Sie SIGMORA auf dem Desktop, über ssh mit »ssh -X« oder mit einem "
-            "virtuellen Bildschirm:\n" +
+            uebersetzt("SIGMORA braucht eine grafische Oberfläche, aber es ist kein Bildschirm "
+                       "eingestellt (DISPLAY und WAYLAND_DISPLAY sind leer).\n"
+                       "Starten Sie SIGMORA auf dem Desktop, über ssh mit »ssh -X« oder mit einem "
+                       "virtuellen Bildschirm:\n",
+                       sp) +
             xvfb;
         return befund;
     }
@@ -382,34 +395,42 @@ Startbefund startpruefung(int argc, const char* const* argv)
         meldung += g.text;
         anzeige = anzeige || g.anzeige;
     }
-    if (anzeige) meldung += "Ohne Desktop läuft SIGMORA mit einem virtuellen Bildschirm:\n" + xvfb;
+    if (anzeige)
+        meldung +=
+            uebersetzt("Ohne Desktop läuft SIGMORA mit einem virtuellen Bildschirm:\n", sp) + xvfb;
     befund.meldung = meldung;
     return befund;
 }
 
-std::optional<Schriftbefund> schriftpruefung()
+std::optional<Schriftbefund> schriftpruefung(Sprache sp)
 {
-    const std::string abhilfe = "Installieren Sie das Paket »fonts-liberation2«, zum Beispiel "
-                                "mit:\n  sudo apt install fonts-liberation2\n";
+    const std::string abhilfe =
+        uebersetzt("Installieren Sie das Paket »fonts-liberation2«, zum Beispiel mit:\n"
+                   "  sudo apt install fonts-liberation2\n",
+                   sp);
     // Without any font fontconfig still names its generic families, but nothing matches them.
     const QString ersatz = QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family();
     if (ersatz.isEmpty())
-        return Schriftbefund{"SIGMORA findet keine einzige Schrift; statt Buchstaben erschienen "
-                             "nur Kästchen.\n" +
+        return Schriftbefund{uebersetzt("SIGMORA findet keine einzige Schrift; statt Buchstaben "
+                                        "erschienen nur Kästchen.\n",
+                                        sp) +
                                  abhilfe,
                              true};
     std::vector<std::string> fehlen;
     for (const char* familie : {"Liberation Sans", "Liberation Mono"})
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(familie)))
-            fehlen.push_back(std::string("»") + familie + "«");
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(familie))) fehlen.push_back(familie);
     if (fehlen.empty()) return std::nullopt;
-    return Schriftbefund{"SIGMORA findet " +
-                             (fehlen.size() == 1
-                                  ? "die Schrift " + fehlen[0]
-                                  : "die Schriften " + fehlen[0] + " und " + fehlen[1]) +
-                             " nicht und nimmt ersatzweise »" + ersatz.toStdString() +
-                             "«; Texte passen dann nicht genau in ihre Felder.\n" + abhilfe,
-                         false};
+    const std::string statt = ersatz.toStdString();
+    return Schriftbefund{
+        (fehlen.size() == 1
+             ? uebersetzt("SIGMORA findet die Schrift »%1« nicht und nimmt ersatzweise »%2«; Texte "
+                          "passen dann nicht genau in ihre Felder.\n",
+                          sp, {fehlen[0], statt})
+             : uebersetzt("SIGMORA findet die Schriften »%1« und »%2« nicht und nimmt ersatzweise "
+                          "»%3«; Texte passen dann nicht genau in ihre Felder.\n",
+                          sp, {fehlen[0], fehlen[1], statt})) +
+            abhilfe,
+        false};
 }
 
 } // namespace sigmora

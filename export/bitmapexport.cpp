@@ -19,12 +19,17 @@ namespace {
 
 [[noreturn]] void scheitern(const std::filesystem::path& ziel, int fehler)
 {
-    throw Exportfehler(systemfehler_text(Dateivorgang::speichern, ziel, fehler));
+    throw exportfehler(
+        [&](Sprache s) { return systemfehler_text(Dateivorgang::speichern, ziel, fehler, s); });
 }
 
-[[noreturn]] void verweigern(const std::filesystem::path& ziel, const std::string& grund)
+// grund: a cause of the catalogue, with the path for %1.
+[[noreturn]] void verweigern(const std::filesystem::path& ziel, const char* grund)
 {
-    throw Exportfehler(dateifehler_text(Dateivorgang::speichern, ziel, grund));
+    throw exportfehler([&](Sprache s) {
+        return dateifehler_text(Dateivorgang::speichern, ziel,
+                                uebersetzt(grund, s, {ziel.lexically_normal().string()}), s);
+    });
 }
 
 void lege_ab(std::vector<std::uint8_t>& b, std::size_t stelle, std::uint32_t wert, int bytes)
@@ -158,11 +163,10 @@ void ersetzbar_pruefen(int verzeichnis, const std::filesystem::path& ziel)
     }
     if (S_ISDIR(info.st_mode)) scheitern(ziel, EISDIR);
     if (S_ISLNK(info.st_mode))
-        verweigern(ziel, "»" + ziel.lexically_normal().string() +
-                             "« ist eine symbolische Verknüpfung und wird nicht ersetzt");
+        verweigern(ziel, zu_uebersetzen("»%1« ist eine symbolische Verknüpfung und wird nicht "
+                                        "ersetzt"));
     if (!S_ISREG(info.st_mode))
-        verweigern(ziel, "»" + ziel.lexically_normal().string() +
-                             "« ist keine gewöhnliche Datei und wird nicht ersetzt");
+        verweigern(ziel, zu_uebersetzen("»%1« ist keine gewöhnliche Datei und wird nicht ersetzt"));
 }
 
 // The new name must survive a power cut as well as the content; a failure here changes
@@ -213,8 +217,10 @@ std::optional<int> freie_bitmap_nummer(const std::filesystem::path& verzeichnis)
         if (::lstat(pfad.c_str(), &info) == 0) continue;
         if (errno == ENOENT) return n;
         // Not knowing whether a name is free must not make it look free or taken.
-        throw Exportfehler(
-            systemfehler_text(Dateivorgang::verzeichnis_durchsuchen, verzeichnis, errno));
+        const int fehler = errno;
+        throw exportfehler([&](Sprache s) {
+            return systemfehler_text(Dateivorgang::verzeichnis_durchsuchen, verzeichnis, fehler, s);
+        });
     }
     return std::nullopt;
 }
@@ -224,11 +230,15 @@ std::vector<std::uint8_t> bmp_kodieren(int breite, int hoehe, const std::uint32_
 {
     constexpr std::size_t kopf = 14 + 40;
     if (breite <= 0 || hoehe <= 0 || breite > 65535 || hoehe > 65535)
-        throw Exportfehler("Ungültige Bildgröße " + std::to_string(breite) + " × " +
-                           std::to_string(hoehe) + ".");
+        throw exportfehler([&](Sprache s) {
+            return uebersetzt("Ungültige Bildgröße %1 × %2.", s,
+                              {std::to_string(breite), std::to_string(hoehe)});
+        });
     const std::size_t zeile = (static_cast<std::size_t>(breite) * 3 + 3) / 4 * 4;
     const std::size_t daten = zeile * static_cast<std::size_t>(hoehe);
-    if (kopf + daten > 0xFFFFFFFFu) throw Exportfehler("Das Bild ist zu groß für eine BMP-Datei.");
+    if (kopf + daten > 0xFFFFFFFFu)
+        throw exportfehler(
+            [](Sprache s) { return uebersetzt("Das Bild ist zu groß für eine BMP-Datei.", s); });
 
     std::vector<std::uint8_t> b(kopf + daten, 0);
     b[0] = 'B';

@@ -8,15 +8,37 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "texts/sprache.hpp"
 
 namespace sigmora {
 
-// A failed export; the message is one German sentence naming the file and the cause.
+// A failed export; the message is one sentence naming the file and the cause, in German
+// (what()) and in English.
 class Exportfehler : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // The same text in both languages, for texts that come already in the user's language.
+    explicit Exportfehler(const std::string& text) : std::runtime_error(text), englisch(text) {}
+    Exportfehler(const std::string& deutsch, std::string englisch)
+        : std::runtime_error(deutsch), englisch(std::move(englisch))
+    {
+    }
+    const char* meldung(Sprache s) const
+    {
+        return s == Sprache::englisch ? englisch.c_str() : what();
+    }
+
+private:
+    std::string englisch;
 };
+
+// The error with the sentence satz(s) gives for each language.
+template <class Satz> Exportfehler exportfehler(Satz satz)
+{
+    return Exportfehler(satz(Sprache::deutsch), satz(Sprache::englisch));
+}
 
 inline constexpr int hoechste_bitmap_nummer = 99;
 

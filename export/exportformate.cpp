@@ -24,11 +24,13 @@ constexpr Formatzeile zeilen[] = {
 };
 
 // "a, b und c"; every word but the last gets the suffix: "PDF-, GIF- und CSV".
-std::string aufzaehlung(const std::vector<std::string>& woerter, const std::string& zusatz)
+std::string aufzaehlung(const std::vector<std::string>& woerter, const std::string& zusatz,
+                        Sprache sprache)
 {
+    const std::string und = sprache == Sprache::englisch ? " and " : " und ";
     std::string s;
     for (std::size_t i = 0; i < woerter.size(); ++i) {
-        if (i > 0) s += zusatz + (i + 1 == woerter.size() ? " und " : ", ");
+        if (i > 0) s += zusatz + (i + 1 == woerter.size() ? und : ", ");
         s += woerter[i];
     }
     return s;
@@ -61,20 +63,21 @@ const Formatzeile* format_zur_endung(std::string_view endung)
     return nullptr;
 }
 
-std::string dateiarten(bool (*passt)(const Formatzeile&))
+std::string dateiarten(bool (*passt)(const Formatzeile&), Sprache sprache)
 {
     std::vector<std::string> namen;
     for (const Formatzeile& z : exportformate)
         if (passt(z)) namen.emplace_back(z.kurzname);
-    return aufzaehlung(namen, "-") + "-Dateien";
+    if (sprache == Sprache::englisch) return aufzaehlung(namen, "", sprache) + " files";
+    return aufzaehlung(namen, "-", sprache) + "-Dateien";
 }
 
-std::string endungen(bool (*passt)(const Formatzeile&))
+std::string endungen(bool (*passt)(const Formatzeile&), Sprache sprache)
 {
     std::vector<std::string> namen;
     for (const Formatzeile& z : exportformate)
         if (passt(z)) namen.push_back("." + std::string(z.endung));
-    return aufzaehlung(namen, "");
+    return aufzaehlung(namen, "", sprache);
 }
 
 } // namespace sigmora

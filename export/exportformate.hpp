@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/sprache.hpp"
+
 namespace sigmora {
 
 enum class Exportformat { png, svg, pdf, gif, csv };
@@ -38,10 +40,11 @@ const Formatzeile& formatzeile(Exportformat format);
 // The row whose extension this is, in any case, without the dot; nullptr for none.
 const Formatzeile* format_zur_endung(std::string_view endung);
 
-// The formats whose row passes, for a sentence: "PDF-, GIF- und CSV-Dateien".
-std::string dateiarten(bool (*passt)(const Formatzeile&));
+// The formats whose row passes, for a sentence: "PDF-, GIF- und CSV-Dateien", in English
+// "PDF, GIF and CSV files".
+std::string dateiarten(bool (*passt)(const Formatzeile&), Sprache sprache = Sprache::deutsch);
 
-// The extensions whose row passes, for a sentence: ".pdf, .gif und .csv".
-std::string endungen(bool (*passt)(const Formatzeile&));
+// The extensions whose row passes, for a sentence: ".pdf, .gif und .csv" (".pdf, .gif and .csv").
+std::string endungen(bool (*passt)(const Formatzeile&), Sprache sprache = Sprache::deutsch);
 
 } // namespace sigmora

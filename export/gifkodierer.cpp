@@ -26,6 +26,19 @@ int anhaengen(GifFileType* gif, const GifByteType* bytes, int anzahl)
     return anzahl;
 }
 
+Exportfehler speicher_fehlt()
+{
+    return exportfehler(
+        [](Sprache s) { return uebersetzt("Für das GIF reicht der Arbeitsspeicher nicht.", s); });
+}
+
+Exportfehler verbraucht_fehler()
+{
+    return exportfehler([](Sprache s) {
+        return uebersetzt("Das GIF ist bereits abgeschlossen oder gescheitert.", s);
+    });
+}
+
 } // namespace
 
 int gif_verzoegerung(int bildzeit_ms)
@@ -46,25 +59,29 @@ void GifKodierer::scheitern(const char* schritt)
     const int fehler = gif ? gif->Error : E_GIF_ERR_NOT_ENOUGH_MEM;
     verbraucht = true;
     if (fehler == E_GIF_ERR_NOT_ENOUGH_MEM || fehler == E_GIF_ERR_WRITE_FAILED)
-        throw Exportfehler("Für das GIF reicht der Arbeitsspeicher nicht.");
+        throw speicher_fehlt();
+    // giflib's own text is English; it stands in brackets after a sentence of ours.
     const char* text = GifErrorString(fehler);
-    throw Exportfehler(std::string("Das GIF konnte nicht erzeugt werden (") + schritt + ": " +
-                       (text ? text : "unbekannter Fehler") + ").");
+    throw exportfehler([&](Sprache s) {
+        return uebersetzt(
+            "Das GIF konnte nicht erzeugt werden (%1: %2).", s,
+            {uebersetzt(schritt, s), text ? text : uebersetzt("unbekannter Fehler", s)});
+    });
 }
 
 void GifKodierer::beginnen(int b, int h)
 {
     int fehler = 0;
     gif = EGifOpen(&daten, anhaengen, &fehler);
-    if (!gif) scheitern("öffnen");
+    if (!gif) scheitern(zu_uebersetzen("öffnen"));
     // The delays and the loop need GIF89a; the streaming writer would otherwise claim 87a.
     EGifSetGifVersion(gif, true);
     // The palette is known only at the end: a full table now, its colours patched in then.
     ColorMapObject* leer = GifMakeMapObject(palettengroesse, nullptr);
-    if (!leer) scheitern("Palette");
+    if (!leer) scheitern(zu_uebersetzen("Palette"));
     const int ok = EGifPutScreenDesc(gif, b, h, 8, 0, leer);
     GifFreeMapObject(leer);
-    if (ok != GIF_OK) scheitern("Kopf");
+    if (ok != GIF_OK) scheitern(zu_uebersetzen("Kopf"));
     palette_stelle = daten.size() - 3 * palettengroesse;
 
     static const char anwendung[] = "NETSCAPE2.0";
@@ -72,7 +89,7 @@ void GifKodierer::beginnen(int b, int h)
     if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
         EGifPutExtensionBlock(gif, 11, anwendung) != GIF_OK ||
         EGifPutExtensionBlock(gif, 3, endlos) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK)
-        scheitern("Wiederholung");
+        scheitern(zu_uebersetzen("Wiederholung"));
 
     breite = b;
     hoehe = h;
@@ -128,19 +145,25 @@ void GifKodierer::indizieren(int b, int h, const std::uint32_t* pixel, std::size
 void GifKodierer::bild_hinzufuegen(int b, int h, const std::uint32_t* pixel,
                                    std::size_t zeilenabstand)
 {
-    if (verbraucht) throw Exportfehler("Das GIF ist bereits abgeschlossen oder gescheitert.");
+    if (verbraucht) throw verbraucht_fehler();
     if (b <= 0 || h <= 0 || b > 65535 || h > 65535 || zeilenabstand < static_cast<std::size_t>(b)) {
         verbraucht = true;
-        throw Exportfehler("Ungültige Bildgröße " + std::to_string(b) + " × " + std::to_string(h) +
-                           " für ein GIF.");
+        throw exportfehler([&](Sprache s) {
+            return uebersetzt("Ungültige Bildgröße %1 × %2 für ein GIF.", s,
+                              {std::to_string(b), std::to_string(h)});
+        });
     }
     if (!gif) {
         beginnen(b, h);
     } else if (b != breite || h != hoehe) {
         verbraucht = true;
-        throw Exportfehler("Alle Bilder eines GIFs brauchen dieselbe Größe: " +
-                           std::to_string(breite) + " × " + std::to_string(hoehe) + ", nicht " +
-                           std::to_string(b) + " × " + std::to_string(h) + ".");
+        throw exportfehler([&](Sprache s) {
+            return uebersetzt("Alle Bilder eines GIFs brauchen dieselbe Größe: %1 × %2, nicht "
+                              "%3 × %4.",
+                              s,
+                              {std::to_string(breite), std::to_string(hoehe), std::to_string(b),
+                               std::to_string(h)});
+        });
     }
     indizieren(b, h, pixel, zeilenabstand);
 
@@ -183,14 +206,14 @@ void GifKodierer::bild_hinzufuegen(int b, int h, const std::uint32_t* pixel,
     GifByteType block[4];
     const std::size_t laenge = EGifGCBToExtension(&steuerung, block);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(laenge), block) != GIF_OK)
-        scheitern("Bildzeit");
+        scheitern(zu_uebersetzen("Bildzeit"));
 
     const int w = rechts - links + 1;
     if (EGifPutImageDesc(gif, links, oben, w, unten - oben + 1, false, nullptr) != GIF_OK)
-        scheitern("Bildkopf");
+        scheitern(zu_uebersetzen("Bildkopf"));
     for (int y = oben; y <= unten; ++y) {
         GifPixelType* anfang = indizes.data() + static_cast<std::size_t>(y) * b + links;
-        if (EGifPutLine(gif, anfang, w) != GIF_OK) scheitern("Bilddaten");
+        if (EGifPutLine(gif, anfang, w) != GIF_OK) scheitern(zu_uebersetzen("Bilddaten"));
     }
     indizes.swap(vorige);
     ++bilder;
@@ -198,17 +221,22 @@ void GifKodierer::bild_hinzufuegen(int b, int h, const std::uint32_t* pixel,
 
 std::vector<std::uint8_t> GifKodierer::abschliessen()
 {
-    if (verbraucht) throw Exportfehler("Das GIF ist bereits abgeschlossen oder gescheitert.");
-    if (bilder == 0) throw Exportfehler("Ein GIF braucht mindestens ein Bild.");
+    if (verbraucht) throw verbraucht_fehler();
+    if (bilder == 0)
+        throw exportfehler(
+            [](Sprache s) { return uebersetzt("Ein GIF braucht mindestens ein Bild.", s); });
     verbraucht = true;
     int fehler = 0;
     const int ok = EGifCloseFile(gif, &fehler);
     gif = nullptr;
     if (ok != GIF_OK) {
         if (fehler == E_GIF_ERR_WRITE_FAILED || fehler == E_GIF_ERR_NOT_ENOUGH_MEM)
-            throw Exportfehler("Für das GIF reicht der Arbeitsspeicher nicht.");
-        throw Exportfehler(std::string("Das GIF konnte nicht abgeschlossen werden (") +
-                           GifErrorString(fehler) + ").");
+            throw speicher_fehlt();
+        const char* text = GifErrorString(fehler);
+        throw exportfehler([&](Sprache s) {
+            return uebersetzt("Das GIF konnte nicht abgeschlossen werden (%1).", s,
+                              {text ? text : uebersetzt("unbekannter Fehler", s)});
+        });
     }
     for (std::size_t i = 0; i < palette.size(); ++i) {
         daten[palette_stelle + 3 * i] = static_cast<std::uint8_t>(palette[i] >> 16);

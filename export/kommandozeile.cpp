@@ -32,26 +32,47 @@ constexpr Option optionen[] = {
     {"--g-formel", true, Geltung::exportieren},
 };
 
-[[noreturn]] void fehler(const std::string& satz) { throw Aufruffehler(satz); }
+// The messages speak the language --sprache asks for; it is looked for before anything else
+// is read, so that every message of the call is in it.
+class Leser {
+public:
+    explicit Leser(Sprache sprache) : sp(sprache) {}
 
-// Long arguments are shortened in messages, at a character boundary.
-std::string zitat(std::string_view s)
-{
-    constexpr std::size_t hoechstens = 60;
-    if (s.size() <= hoechstens) return "»" + std::string(s) + "«";
-    std::size_t ende = hoechstens;
-    while (ende > 0 && (static_cast<unsigned char>(s[ende]) & 0xC0) == 0x80) --ende;
-    return "»" + std::string(s.substr(0, ende)) + "…«";
-}
+    [[noreturn]] void fehler(const std::string& satz) const { throw Aufruffehler(satz, sp); }
+
+    // Long arguments are shortened in messages, at a character boundary.
+    std::string zitat(std::string_view s) const
+    {
+        constexpr std::size_t hoechstens = 60;
+        const bool englisch = sp == Sprache::englisch;
+        const std::string auf = englisch ? "“" : "»", zu = englisch ? "”" : "«";
+        if (s.size() <= hoechstens) return auf + std::string(s) + zu;
+        std::size_t ende = hoechstens;
+        while (ende > 0 && (static_cast<unsigned char>(s[ende]) & 0xC0) == 0x80) --ende;
+        return auf + std::string(s.substr(0, ende)) + "…" + zu;
+    }
+
+    int ganzzahl_im_bereich(std::string_view option, std::string_view wert, int von, int bis,
+                            const char* zusatz = "");
+    double skala_lesen(std::string_view wert);
+    void datei_pruefen(Exportauftrag& a, const std::string& wert);
+    void formel_pruefen(std::string_view option, const std::string& formel,
+                        EigenesSignal (*abtasten)(const std::string&));
+    Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte);
+
+    const Sprache sp;
+};
 
 // Why an argument cannot be shown or used as text, or nullptr: invalid UTF-8 (overlong forms
 // and surrogates included) and control characters, also those of Latin-1 (U+0080..U+009F).
 const char* ungueltiger_text(std::string_view s)
 {
+    const char* steuerzeichen = zu_uebersetzen("ein Steuerzeichen");
+    const char* kein_utf8 = zu_uebersetzen("Bytes, die kein gültiges UTF-8 sind");
     std::size_t i = 0;
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x20 || b == 0x7F) return "ein Steuerzeichen";
+        if (b < 0x20 || b == 0x7F) return steuerzeichen;
         if (b < 0x80) {
             ++i;
             continue;
@@ -68,18 +89,17 @@ const char* ungueltiger_text(std::string_view s)
             folge = 3;
             c = b & 0x07;
         } else {
-            return "Bytes, die kein gültiges UTF-8 sind";
+            return kein_utf8;
         }
-        if (i + folge >= s.size()) return "Bytes, die kein gültiges UTF-8 sind";
+        if (i + folge >= s.size()) return kein_utf8;
         for (int k = 1; k <= folge; ++k) {
             const auto f = static_cast<unsigned char>(s[i + k]);
-            if ((f & 0xC0) != 0x80) return "Bytes, die kein gültiges UTF-8 sind";
+            if ((f & 0xC0) != 0x80) return kein_utf8;
             c = (c << 6) | (f & 0x3F);
         }
         const char32_t kleinster[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kleinster[folge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return "Bytes, die kein gültiges UTF-8 sind";
-        if (c >= 0x80 && c <= 0x9F) return "ein Steuerzeichen";
+        if (c < kleinster[folge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kein_utf8;
+        if (c >= 0x80 && c <= 0x9F) return steuerzeichen;
         i += folge + 1;
     }
     return nullptr;
@@ -96,17 +116,18 @@ std::optional<long> ganzzahl(std::string_view s)
     return wert;
 }
 
-int ganzzahl_im_bereich(std::string_view option, std::string_view wert, int von, int bis,
-                        const std::string& zusatz = "")
+int Leser::ganzzahl_im_bereich(std::string_view option, std::string_view wert, int von, int bis,
+                               const char* zusatz)
 {
     const std::optional<long> n = ganzzahl(wert);
     if (!n || *n < von || *n > bis)
-        fehler("»" + std::string(option) + "« erwartet eine ganze Zahl von " + std::to_string(von) +
-               " bis " + std::to_string(bis) + zusatz + ", nicht " + zitat(wert) + ".");
+        fehler(uebersetzt("»%1« erwartet eine ganze Zahl von %2 bis %3%4, nicht %5.", sp,
+                          {option, std::to_string(von), std::to_string(bis),
+                           *zusatz ? uebersetzt(zusatz, sp) : "", zitat(wert)}));
     return static_cast<int>(*n);
 }
 
-double skala_lesen(std::string_view wert)
+double Leser::skala_lesen(std::string_view wert)
 {
     // A German decimal comma is as welcome as the point.
     std::string text(wert);
@@ -116,63 +137,71 @@ double skala_lesen(std::string_view wert)
         std::from_chars(text.data(), text.data() + text.size(), s, std::chars_format::fixed);
     const bool zahl = !text.empty() && ergebnis == std::errc() && ende == text.data() + text.size();
     if (!zahl || !(s >= kleinste_skala && s <= groesste_skala))
-        fehler("»--skala« erwartet eine Zahl von 0.25 bis 8, nicht " + zitat(wert) + ".");
+        fehler(uebersetzt("»--skala« erwartet eine Zahl von 0.25 bis 8, nicht %1.", sp,
+                          {zitat(wert)}));
     return s;
 }
 
-void datei_pruefen(Exportauftrag& a, const std::string& wert)
+void Leser::datei_pruefen(Exportauftrag& a, const std::string& wert)
 {
-    if (wert.empty()) fehler("Bei »--export« fehlt der Dateiname.");
+    if (wert.empty()) fehler(uebersetzt("Bei »--export« fehlt der Dateiname.", sp, {}));
     if (wert.size() >= PATH_MAX)
-        fehler("Der Pfad bei »--export« ist zu lang: " + std::to_string(wert.size()) +
-               " Bytes, höchstens " + std::to_string(PATH_MAX - 1) + ".");
+        fehler(uebersetzt("Der Pfad bei »--export« ist zu lang: %1 Bytes, höchstens %2.", sp,
+                          {std::to_string(wert.size()), std::to_string(PATH_MAX - 1)}));
     const std::filesystem::path pfad(wert);
     for (const auto& teil : pfad)
         if (teil.native().size() > NAME_MAX)
-            fehler("Ein Name im Pfad bei »--export« ist zu lang: " +
-                   std::to_string(teil.native().size()) + " Bytes, höchstens " +
-                   std::to_string(NAME_MAX) + ".");
+            fehler(
+                uebersetzt("Ein Name im Pfad bei »--export« ist zu lang: %1 Bytes, höchstens %2.",
+                           sp, {std::to_string(teil.native().size()), std::to_string(NAME_MAX)}));
     const std::string name = pfad.filename().string();
     if (name.empty() || name == "." || name == "..")
-        fehler("Bei »--export« fehlt der Dateiname: " + zitat(wert) + " nennt ein Verzeichnis.");
+        fehler(uebersetzt("Bei »--export« fehlt der Dateiname: %1 nennt ein Verzeichnis.", sp,
+                          {zitat(wert)}));
     const std::string endung = pfad.extension().string();
-    const std::string moeglich =
-        "; möglich sind " + endungen([](const Formatzeile&) { return true; }) + ".";
-    if (endung.empty()) fehler(zitat(name) + " hat keine Dateiendung" + moeglich);
+    const std::string moeglich = endungen([](const Formatzeile&) { return true; }, sp);
+    if (endung.empty())
+        fehler(
+            uebersetzt("%1 hat keine Dateiendung; möglich sind %2.", sp, {zitat(name), moeglich}));
     const Formatzeile* zeile = format_zur_endung(std::string_view(endung).substr(1));
-    if (!zeile) fehler("Die Dateiendung " + zitat(endung) + " kennt SIGMORA nicht" + moeglich);
+    if (!zeile)
+        fehler(uebersetzt("Die Dateiendung %1 kennt SIGMORA nicht; möglich sind %2.", sp,
+                          {zitat(endung), moeglich}));
     a.datei = pfad;
     a.format = zeile->format;
 }
 
 // The formula must give a signal as the window would accept it.
-void formel_pruefen(std::string_view option, const std::string& formel,
-                    EigenesSignal (*abtasten)(const std::string&))
+void Leser::formel_pruefen(std::string_view option, const std::string& formel,
+                           EigenesSignal (*abtasten)(const std::string&))
 {
     try {
         abtasten(formel);
     } catch (const Formelfehler& f) {
-        fehler("»" + std::string(option) + "«: " + f.what());
+        fehler(uebersetzt("»%1«: %2", sp, {option, f.what()}));
     }
 }
 
-Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte)
+Exportauftrag Leser::auftrag_lesen(const std::map<std::string_view, std::string>& werte)
 {
     Exportauftrag a;
     datei_pruefen(a, werte.at("--export"));
     const auto gegeben = [&](std::string_view name) { return werte.count(name) > 0; };
     const auto wert = [&](std::string_view name) -> const std::string& { return werte.at(name); };
+    const auto schliessen_sich_aus = [&](std::string_view x, std::string_view y) {
+        fehler(uebersetzt("%1 und %2 schließen sich aus.", sp, {zitat(x), zitat(y)}));
+    };
 
     if (gegeben("--e")) a.wahl_e = ganzzahl_im_bereich("--e", wert("--e"), 1, 6);
     if (gegeben("--g")) a.wahl_g = ganzzahl_im_bereich("--g", wert("--g"), 1, 6);
     if (gegeben("--e-formel")) {
-        if (gegeben("--e")) fehler("»--e« und »--e-formel« schließen sich aus.");
+        if (gegeben("--e")) schliessen_sich_aus("--e", "--e-formel");
         formel_pruefen("--e-formel", wert("--e-formel"), eigener_eingang);
         a.e_formel = wert("--e-formel");
         a.wahl_e = 7;
     }
     if (gegeben("--g-formel")) {
-        if (gegeben("--g")) fehler("»--g« und »--g-formel« schließen sich aus.");
+        if (gegeben("--g")) schliessen_sich_aus("--g", "--g-formel");
         formel_pruefen("--g-formel", wert("--g-formel"), eigene_antwort);
         a.g_formel = wert("--g-formel");
         a.wahl_g = 7;
@@ -181,7 +210,8 @@ Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte
         if (wert("--zeit") == "alle")
             a.alle_zeiten = true;
         else
-            a.zeit = ganzzahl_im_bereich("--zeit", wert("--zeit"), 0, 55, " oder »alle«");
+            a.zeit = ganzzahl_im_bereich("--zeit", wert("--zeit"), 0, 55,
+                                         zu_uebersetzen(" oder »alle«"));
     }
     a.kont_modus = !gegeben("--diskret");
     a.hg_schwarz = !gegeben("--weiss");
@@ -192,21 +222,21 @@ Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte
         else if (wert("--info") == "rechts")
             a.info = Infoseite::rechts;
         else
-            fehler("»--info« erwartet »links« oder »rechts«, nicht " + zitat(wert("--info")) + ".");
+            fehler(uebersetzt("»--info« erwartet »links« oder »rechts«, nicht %1.", sp,
+                              {zitat(wert("--info"))}));
     }
     if (gegeben("--fenster")) a.bereich = Bildbereich::fenster;
-    if (gegeben("--breite") && gegeben("--skala"))
-        fehler("»--breite« und »--skala« schließen sich aus.");
+    if (gegeben("--breite") && gegeben("--skala")) schliessen_sich_aus("--breite", "--skala");
     if (gegeben("--breite")) {
         a.breite = ganzzahl_im_bereich("--breite", wert("--breite"), kleinste_breite,
-                                       groesste_breite, " (Pixel)");
+                                       groesste_breite, zu_uebersetzen(" (Pixel)"));
         a.skala = static_cast<double>(*a.breite) / a.bereich_breite();
     }
     if (gegeben("--skala")) a.skala = skala_lesen(wert("--skala"));
     a.ersetzen = gegeben("--ersetzen");
     if (gegeben("--bildzeit"))
         a.bildzeit_ms = ganzzahl_im_bereich("--bildzeit", wert("--bildzeit"), kuerzeste_bildzeit,
-                                            laengste_bildzeit, " (Millisekunden)");
+                                            laengste_bildzeit, zu_uebersetzen(" (Millisekunden)"));
 
     // What the format can show.
     const Formatzeile& zeile = formatzeile(a.format);
@@ -215,23 +245,40 @@ Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte
         for (std::string_view bild_option :
              {"--weiss", "--info", "--fenster", "--breite", "--skala"})
             if (gegeben(bild_option))
-                fehler("»" + std::string(bild_option) + "« gilt nur für Bilder; eine " + format +
-                       "-Datei enthält nur Zahlen.");
+                fehler(uebersetzt("»%1« gilt nur für Bilder; eine %2-Datei enthält nur Zahlen.", sp,
+                                  {bild_option, format}));
     }
     if (!zeile.bildzeit && gegeben("--bildzeit"))
-        fehler("»--bildzeit« gilt nur für " +
-               dateiarten([](const Formatzeile& z) { return z.bildzeit; }) + ".");
+        fehler(uebersetzt("»--bildzeit« gilt nur für %1.", sp,
+                          {dateiarten([](const Formatzeile& z) { return z.bildzeit; }, sp)}));
     if (zeile.schritte == Schrittumfang::alle) {
         if (gegeben("--zeit") && !a.alle_zeiten)
-            fehler("Eine " + format + "-Datei zeigt immer alle Zeitschritte; »--zeit " +
-                   wert("--zeit") + "« geht damit nicht.");
+            fehler(uebersetzt(
+                "Eine %1-Datei zeigt immer alle Zeitschritte; »--zeit %2« geht damit nicht.", sp,
+                {format, wert("--zeit")}));
         a.alle_zeiten = true;
     }
     if (a.alle_zeiten && zeile.schritte == Schrittumfang::einer)
-        fehler("»--zeit alle« geht nur mit " +
-               dateiarten([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; }) +
-               "; eine " + format + "-Datei zeigt einen Zeitschritt.");
+        fehler(uebersetzt(
+            "»--zeit alle« geht nur mit %1; eine %2-Datei zeigt einen Zeitschritt.", sp,
+            {dateiarten([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; },
+                        sp),
+             format}));
     return a;
+}
+
+// The language --sprache asks for, wherever it stands; nothing when it is not given or wrong.
+std::optional<Sprache> gewuenschte_sprache(const std::vector<std::string>& argumente)
+{
+    std::optional<Sprache> sprache;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& arg = argumente[i];
+        if (arg == "--sprache" && i + 1 < argumente.size())
+            sprache = sprache_aus_kuerzel(argumente[i + 1]);
+        else if (arg.rfind("--sprache=", 0) == 0)
+            sprache = sprache_aus_kuerzel(std::string_view(arg).substr(10));
+    }
+    return sprache;
 }
 
 } // namespace
@@ -261,10 +308,11 @@ int Exportauftrag::bild_hoehe() const
 
 Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
 {
+    Leser l(gewuenschte_sprache(argumente).value_or(Sprache::deutsch));
     for (std::size_t i = 0; i < argumente.size(); ++i)
         if (const char* grund = ungueltiger_text(argumente[i]))
-            fehler("Das " + std::to_string(i + 1) + ". Argument enthält " + grund +
-                   "; bitte nur lesbaren Text verwenden.");
+            l.fehler(uebersetzt("Das %1. Argument enthält %2; bitte nur lesbaren Text verwenden.",
+                                l.sp, {std::to_string(i + 1), uebersetzt(grund, l.sp)}));
 
     Aufruf aufruf;
     const auto kommt_vor = [&](std::string_view kurz, std::string_view lang) {
@@ -274,13 +322,7 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
     if (kommt_vor("-h", "--help")) {
         aufruf.art = Startart::hilfe;
         // The help speaks the language asked for, whatever else is wrong.
-        for (std::size_t i = 0; i < argumente.size(); ++i) {
-            const std::string& arg = argumente[i];
-            if (arg == "--sprache" && i + 1 < argumente.size())
-                aufruf.sprache = sprache_aus_kuerzel(argumente[i + 1]);
-            else if (arg.rfind("--sprache=", 0) == 0)
-                aufruf.sprache = sprache_aus_kuerzel(std::string_view(arg).substr(10));
-        }
+        aufruf.sprache = gewuenschte_sprache(argumente);
         return aufruf;
     }
     if (kommt_vor("-V", "--version")) {
@@ -292,24 +334,30 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& arg = argumente[i];
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-            if (arg.size() > 1 && arg[0] == '-') fehler("Unbekannte Option " + zitat(arg) + ".");
-            fehler("Unerwartetes Argument " + zitat(arg) + "; Optionen beginnen mit »--«.");
+            if (arg.size() > 1 && arg[0] == '-')
+                l.fehler(uebersetzt("Unbekannte Option %1.", l.sp, {l.zitat(arg)}));
+            l.fehler(uebersetzt("Unerwartetes Argument %1; Optionen beginnen mit »--«.", l.sp,
+                                {l.zitat(arg)}));
         }
         const std::size_t gleich = arg.find('=');
         const std::string_view name = std::string_view(arg).substr(0, gleich);
-        if (name == "--help" || name == "--version") fehler(zitat(name) + " nimmt keinen Wert an.");
+        if (name == "--help" || name == "--version")
+            l.fehler(uebersetzt("%1 nimmt keinen Wert an.", l.sp, {l.zitat(name)}));
         const auto option = std::find_if(std::begin(optionen), std::end(optionen),
                                          [&](const Option& o) { return o.name == name; });
-        if (option == std::end(optionen)) fehler("Unbekannte Option " + zitat(name) + ".");
-        if (werte.count(option->name)) fehler(zitat(name) + " ist doppelt angegeben.");
+        if (option == std::end(optionen))
+            l.fehler(uebersetzt("Unbekannte Option %1.", l.sp, {l.zitat(name)}));
+        if (werte.count(option->name))
+            l.fehler(uebersetzt("%1 ist doppelt angegeben.", l.sp, {l.zitat(name)}));
         std::string wert;
         if (gleich != std::string::npos) {
-            if (!option->mit_wert) fehler(zitat(name) + " nimmt keinen Wert an.");
+            if (!option->mit_wert)
+                l.fehler(uebersetzt("%1 nimmt keinen Wert an.", l.sp, {l.zitat(name)}));
             wert = arg.substr(gleich + 1);
         } else if (option->mit_wert) {
             // A following option is no value: "--export --e 3" lacks the file name.
             if (i + 1 == argumente.size() || argumente[i + 1].compare(0, 2, "--") == 0)
-                fehler("Bei " + zitat(name) + " fehlt der Wert.");
+                l.fehler(uebersetzt("Bei %1 fehlt der Wert.", l.sp, {l.zitat(name)}));
             wert = argumente[++i];
         }
         werte[option->name] = wert;
@@ -318,21 +366,24 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
     if (const auto w = werte.find("--sprache"); w != werte.end()) {
         aufruf.sprache = sprache_aus_kuerzel(w->second);
         if (!aufruf.sprache)
-            fehler("»--sprache« erwartet »de« oder »en«, nicht " + zitat(w->second) + ".");
+            l.fehler(uebersetzt("»--sprache« erwartet »de« oder »en«, nicht %1.", l.sp,
+                                {l.zitat(w->second)}));
     }
     const bool exportieren = werte.count("--export") > 0;
     if (exportieren && werte.count("--vollbild"))
-        fehler("»--vollbild« und »--export« schließen sich aus.");
+        l.fehler(uebersetzt("%1 und %2 schließen sich aus.", l.sp,
+                            {l.zitat("--vollbild"), l.zitat("--export")}));
     if (!exportieren) {
         for (const auto& [name, wert] : werte)
             for (const Option& o : optionen)
                 if (o.name == name && o.geltung == Geltung::exportieren)
-                    fehler(zitat(name) + " gilt nur zusammen mit »--export DATEI«.");
+                    l.fehler(uebersetzt("%1 gilt nur zusammen mit »--export DATEI«.", l.sp,
+                                        {l.zitat(name)}));
         aufruf.vollbild = werte.count("--vollbild") > 0;
         return aufruf;
     }
     aufruf.art = Startart::exportieren;
-    aufruf.auftrag = auftrag_lesen(werte);
+    aufruf.auftrag = l.auftrag_lesen(werte);
     aufruf.auftrag.sprache = aufruf.sprache.value_or(Sprache::deutsch);
     return aufruf;
 }
@@ -366,10 +417,8 @@ std::string formatzeilen(Sprache sprache)
 
 std::string hilfe_text(Sprache sprache)
 {
-    std::string alle =
-        endungen([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; });
-    if (sprache == Sprache::englisch)
-        if (const auto p = alle.rfind(" und "); p != std::string::npos) alle.replace(p, 5, " and ");
+    const std::string alle =
+        endungen([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; }, sprache);
     std::string s = uebersetzt(
         "SIGMORA – Lehrprogramm zur Faltung\n"
         "\n"

@@ -71,14 +71,23 @@ struct Aufruf {
     Exportauftrag auftrag;          // only for Startart::exportieren
 };
 
-// A wrong command line; the message is one German sentence. The program prints it with
-// aufruf_hinweis and ends with exit_aufruffehler.
+// A wrong command line; the message is one sentence, English when --sprache en is given
+// anywhere on it, German otherwise. The program prints it with aufruf_hinweis in the same
+// language and ends with exit_aufruffehler.
 class Aufruffehler : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Aufruffehler(const std::string& satz, Sprache sprache = Sprache::deutsch)
+        : std::runtime_error(satz), in(sprache)
+    {
+    }
+    Sprache sprache() const { return in; }
+
+private:
+    Sprache in;
 };
 
-inline constexpr std::string_view aufruf_hinweis = "Eine Übersicht zeigt »sigmora --help«.";
+inline constexpr const char* aufruf_hinweis =
+    zu_uebersetzen("Eine Übersicht zeigt »sigmora --help«.");
 
 // Reads the arguments after the program name. -h/--help anywhere means help and -V/--version
 // the version, whatever else is given; otherwise every argument must be valid. Values follow

@@ -23,13 +23,23 @@ void auswahl_pruefen(int wahl_e, int wahl_g)
 }
 
 struct Namen {
-    std::string auf, zu, e, a, zeit;
+    std::string auf, zu, e, a, zeit, g, trenner;
+    Sprache sprache;
 
     explicit Namen(Schreibweise s)
         : auf(s.kont_modus ? "(" : "["), zu(s.kont_modus ? ")" : "]"), e(s.bez_ea ? "e" : "x"),
-          a(s.bez_ea ? "a" : "y"), zeit(s.kont_modus ? "t" : "k")
+          a(s.bez_ea ? "a" : "y"), zeit(s.kont_modus ? "t" : "k"), g("g"), trenner(";"),
+          sprache(s.sprache)
     {
+        // The letters of the English scene.
+        if (sprache == Sprache::englisch) {
+            e = s.bez_ea ? "x" : "u";
+            a = "y";
+            g = s.bez_ea ? "h" : "g";
+            trenner = ",";
+        }
     }
+    std::string zahl(long double wert) const { return csv_zahl(wert, sprache); }
     std::string von(const std::string& name, const std::string& argument) const
     {
         return name + auf + argument + zu;
@@ -38,16 +48,18 @@ struct Namen {
 
 } // namespace
 
-std::string csv_zahl(long double wert)
+std::string csv_zahl(long double wert) { return csv_zahl(wert, Sprache::deutsch); }
+
+std::string csv_zahl(long double wert, Sprache sprache)
 {
     char puffer[64];
     const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert,
                                               std::chars_format::fixed, csv_nachkommastellen);
     if (fehler != std::errc()) throw std::runtime_error("Zahl passt nicht in den Puffer.");
     std::string s(puffer, ende);
-    std::replace(s.begin(), s.end(), '.', ',');
+    if (sprache == Sprache::deutsch) std::replace(s.begin(), s.end(), '.', ',');
     // A product like 0 · (−0.3), or a tiny negative value, shows no sign on nothing.
-    if (s[0] == '-' && s.find_first_not_of("-0,") == std::string::npos) s.erase(0, 1);
+    if (s[0] == '-' && s.find_first_not_of("-0,.") == std::string::npos) s.erase(0, 1);
     return s;
 }
 
@@ -70,14 +82,18 @@ std::string rechenweg_csv(const Abtastwerte& e, const Abtastwerte& g, int zeit,
     const Namen n(schreibweise);
     const std::string z = std::to_string(zeit);
     const std::string e_i = n.von(n.e, "i");
-    const std::string g_zi = n.von("g", z + "-i");
+    const std::string g_zi = n.von(n.g, z + "-i");
+    const std::string& t = n.trenner;
 
-    std::string s = std::string(bom) + "Impuls i;Eingang " + e_i + ";Antwort " + g_zi +
-                    ";Produkt " + e_i + malzeichen + g_zi + zeilenende;
+    std::string s = std::string(bom) +
+                    uebersetzt("Impuls i;Eingang %1;Antwort %2;Produkt %1%3%2", n.sprache,
+                               {e_i, g_zi, malzeichen}) +
+                    zeilenende;
     for (int i = 0; i <= std::min(zeit, hoechste_zeile); ++i)
-        s += std::to_string(i) + ";" + csv_zahl(e[5L * i + 1]) + ";" +
-             csv_zahl(g[5L * (zeit - i) + 1]) + ";" + csv_zahl(beitrag(g, e, zeit, i)) + zeilenende;
-    s += "Summe " + n.von(n.a, z) + ";;;" + csv_zahl(faltungssumme(g, e, zeit)) + zeilenende;
+        s += std::to_string(i) + t + n.zahl(e[5L * i + 1]) + t + n.zahl(g[5L * (zeit - i) + 1]) +
+             t + n.zahl(beitrag(g, e, zeit, i)) + zeilenende;
+    s += uebersetzt("Summe %1;;;", n.sprache, {n.von(n.a, z)}) + n.zahl(faltungssumme(g, e, zeit)) +
+         zeilenende;
     return s;
 }
 
@@ -94,17 +110,17 @@ std::string rechenweg_alle_csv(const Abtastwerte& e, const Abtastwerte& g,
                                Schreibweise schreibweise)
 {
     const Namen n(schreibweise);
-    std::string s = std::string(bom) + n.zeit + ";" + n.von(n.e, n.zeit) + ";" + n.von("g", n.zeit);
+    const std::string& t = n.trenner;
+    std::string s = std::string(bom) + n.zeit + t + n.von(n.e, n.zeit) + t + n.von(n.g, n.zeit);
     for (int i = 0; i <= hoechste_zeile; ++i)
-        s += ";" + n.von(n.e, std::to_string(i)) + malzeichen +
-             n.von("g", n.zeit + "-" + std::to_string(i));
-    s += ";" + n.von(n.a, n.zeit) + zeilenende;
+        s += t + n.von(n.e, std::to_string(i)) + malzeichen +
+             n.von(n.g, n.zeit + "-" + std::to_string(i));
+    s += t + n.von(n.a, n.zeit) + zeilenende;
     for (int zeit = 0; zeit <= 55; ++zeit) {
-        s += std::to_string(zeit) + ";" + csv_zahl(e[5L * zeit + 1]) + ";" +
-             csv_zahl(g[5L * zeit + 1]);
+        s += std::to_string(zeit) + t + n.zahl(e[5L * zeit + 1]) + t + n.zahl(g[5L * zeit + 1]);
         for (int i = 0; i <= hoechste_zeile; ++i)
-            s += ";" + (i <= zeit ? csv_zahl(beitrag(g, e, zeit, i)) : std::string());
-        s += ";" + csv_zahl(faltungssumme(g, e, zeit)) + zeilenende;
+            s += t + (i <= zeit ? n.zahl(beitrag(g, e, zeit, i)) : std::string());
+        s += t + n.zahl(faltungssumme(g, e, zeit)) + zeilenende;
     }
     return s;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "signals/abtastwerte.hpp"
+#include "texts/sprache.hpp"
 
 namespace sigmora {
 
@@ -12,6 +13,9 @@ namespace sigmora {
 struct Schreibweise {
     bool kont_modus = true; // e(i), g(12-i), a(12), time t; false: e[i], g[12-i], a[12], step k
     bool bez_ea = true;     // e and a; false: x and y
+    // English: the scene's English letters (x, y, h; u, y, g), English words, and the form
+    // English spreadsheets read without an import dialog: ',' between fields, a decimal point.
+    Sprache sprache = Sprache::deutsch;
 };
 
 // Decimal places of every number: enough for the drawn heights, few enough for a handout.
@@ -22,6 +26,8 @@ inline constexpr int csv_nachkommastellen = 4;
 // lines ending in '\n',
 // numbers with a decimal comma and csv_nachkommastellen places, rounded half to even, never "-0".
 std::string csv_zahl(long double wert);
+// The same with a decimal point for Sprache::englisch.
+std::string csv_zahl(long double wert, Sprache sprache);
 
 // One time step zeit (0..55) of input wahl_e and response wahl_g (1..6):
 //   Impuls i;Eingang e[i];Antwort g[12-i];Produkt e[i]·g[12-i]

@@ -8,6 +8,8 @@ trap 'chmod -R u+rwx "$arbeit"; rm -rf "$arbeit"' EXIT
 cd "$arbeit"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C
+# The window's start follows the language chosen before: none here, whatever the user chose.
+export XDG_CONFIG_HOME=$arbeit/.einstellungen
 fehler=0
 
 # Permission bits do not bind root: those cases run as a user without root rights.
@@ -53,6 +55,13 @@ for endung in png svg pdf gif csv; do
       "$programm" --export "schleife/x.$endung" "${skala[@]}" $ersetzen
   done
 done
+# The same refusals in English.
+if [ $ohne_zugang = 1 ]; then
+  pruefen 1 "“gesperrt/x\.png” could not be saved: no permission to write in the folder “gesperrt”" \
+    "${als_nutzer[@]}" "$programm" --export gesperrt/x.png --skala 0.25 --sprache en
+fi
+pruefen 1 "“schleife/x\.gif” could not be saved: the path goes through too many symbolic links" \
+  "$programm" --export schleife/x.gif --skala 0.25 --sprache en
 
 # A target of 4095 bytes, the longest path there is, with a short last name.
 pfad=.
@@ -102,6 +111,10 @@ echo '<?xml version="1.0"?><fontconfig></fontconfig>' > leer.conf
 pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" "$programm" --export a.png
 pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" QT_QPA_PLATFORM=offscreen \
   timeout 60 "$programm"
+pruefen 2 "SIGMORA finds no font at all; there would be boxes instead of letters" \
+  env FONTCONFIG_FILE="$arbeit/leer.conf" "$programm" --export a.png --sprache en
+pruefen 2 "^Install the package “fonts-liberation2”" env FONTCONFIG_FILE="$arbeit/leer.conf" \
+  QT_QPA_PLATFORM=offscreen timeout 60 "$programm" --sprache en
 [ -e a.png ] && { echo "FEHLER: ohne Schriften entstand a.png"; fehler=1; }
 # Other fonts but not these: a warning that names the package, and the export is made.
 if [ -d /usr/share/fonts/truetype/dejavu ]; then
@@ -110,14 +123,17 @@ if [ -d /usr/share/fonts/truetype/dejavu ]; then
   pruefen 0 "»Liberation Sans« und »Liberation Mono« nicht und nimmt ersatzweise" \
     env FONTCONFIG_FILE="$arbeit/andere.conf" "$programm" --export a.png
   [ -s a.png ] || { echo "FEHLER: mit anderen Schriften fehlt a.png"; fehler=1; }
-  rm -rf a.png andere.conf cache
+  pruefen 0 "does not find the fonts “Liberation Sans” and “Liberation Mono” and takes" \
+    env FONTCONFIG_FILE="$arbeit/andere.conf" "$programm" --export b.png --sprache en
+  rm -rf a.png b.png andere.conf cache
 else
   echo "ÜBERSPRUNGEN: andere Schriften, denn /usr/share/fonts/truetype/dejavu fehlt."
 fi
 
 # Nothing left behind: no temporary files, nothing half written.
 uebrig=$(ls -A | sort | tr '\n' ' ')
-if [ "$uebrig" != "gesperrt leer.conf schleife " ]; then
+if [ "$uebrig" != ".einstellungen gesperrt leer.conf schleife " ] &&
+   [ "$uebrig" != "gesperrt leer.conf schleife " ]; then
   echo "FEHLER: im Verzeichnis liegt: $uebrig"; fehler=1
 fi
 [ $fehler = 0 ] && echo "Fehlerfälle der Kommandozeile in Ordnung."

@@ -35,6 +35,37 @@ pruefen 0 "Gespeichert" bild.svg --export bild.svg --xy --info rechts --fenster
 pruefen 0 "Gespeichert" rechenweg.csv --export rechenweg.csv --zeit 30
 pruefen 1 "fehlt|nicht" - --export gibtsnicht/bild.png
 
+# The whole output, byte for byte: exit code | expected stdout and stderr | command ...
+genau() {
+  local erwartet=$1 text=$2; shift 2
+  local ausgabe code
+  ausgabe=$("$programm" "$@" 2>&1); code=$?
+  if [ "$code" != "$erwartet" ] || [ "$ausgabe" != "$text" ]; then
+    echo "FEHLER: sigmora $* → $code (erwartet $erwartet), Ausgabe:"; echo "$ausgabe"
+    echo "erwartet:"; echo "$text"; fehler=1
+  fi
+}
+# German stays as it was without --sprache and with --sprache de; --sprache en speaks English
+# with the same exit codes.
+genau 2 $'sigmora: Unbekannte Option »--farbe«.\nEine Übersicht zeigt »sigmora --help«.' --farbe
+genau 2 $'sigmora: Unbekannte Option »--farbe«.\nEine Übersicht zeigt »sigmora --help«.' \
+  --farbe --sprache de
+genau 2 $'sigmora: Unknown option “--farbe”.\nFor an overview, see “sigmora --help --sprache en”.' \
+  --farbe --sprache en
+genau 2 $'sigmora: “--e” expects a whole number from 1 to 6, not “7”.\nFor an overview, see “sigmora --help --sprache en”.' \
+  --sprache=en --export a.png --e 7
+pruefen 0 "^Usage:" - --help --sprache en
+pruefen 0 "^Aufruf:" - --help
+mkdir englisch
+pruefen 0 "^Saved: .*/englisch/bild.png$" englisch/bild.png --export englisch/bild.png --sprache en
+genau 1 $'sigmora: The file “englisch/bild.png” could not be saved: “englisch/bild.png” already exists.\n--ersetzen replaces an existing file.' \
+  --export englisch/bild.png --sprache en
+genau 1 $'sigmora: Die Datei »englisch/bild.png« konnte nicht gespeichert werden: »englisch/bild.png« existiert bereits.\nMit --ersetzen wird eine vorhandene Datei ersetzt.' \
+  --export englisch/bild.png
+pruefen 1 "“gibtsnicht/bild.png” could not be saved: the folder “gibtsnicht” does not exist" - \
+  --export gibtsnicht/bild.png --sprache en
+rm -r englisch
+
 # Nothing but the finished files: no temporaries, nothing half written.
 uebrig=$(ls -A | sort | tr '\n' ' ')
 if [ "$uebrig" != "alle.gif bild.png bild.svg rechenweg.csv seiten.pdf " ]; then

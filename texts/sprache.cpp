@@ -23,6 +23,24 @@ std::string uebersetzt(const std::string& deutsch, Sprache s)
     return uebersetzt(deutsch.c_str(), s);
 }
 
+std::string uebersetzt(const char* deutsch, Sprache s,
+                       std::initializer_list<std::string_view> werte)
+{
+    const std::string_view muster = uebersetzt(deutsch, s);
+    std::string text;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        const std::size_t nr =
+            i + 1 < muster.size() ? static_cast<std::size_t>(muster[i + 1] - '1') : werte.size();
+        if (muster[i] == '%' && nr < werte.size()) {
+            text += *(werte.begin() + nr);
+            ++i;
+        } else {
+            text += muster[i];
+        }
+    }
+    return text;
+}
+
 std::optional<Sprache> sprache_aus_kuerzel(std::string_view k)
 {
     if (k == "de") return Sprache::deutsch;

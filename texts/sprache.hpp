@@ -2,6 +2,7 @@
 // counterparts come from texts/en.po, compiled into a table at build time.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ constexpr const char* zu_uebersetzen(const char* deutsch) { return deutsch; }
 // the catalogue has no counterpart (the catalogue check fails the build's tests then).
 const char* uebersetzt(const char* deutsch, Sprache s);
 std::string uebersetzt(const std::string& deutsch, Sprache s);
+// The text in the language with %1, %2 … replaced by the values, in one pass: a value that
+// itself holds "%2" stays as it is. The languages may order the placeholders differently.
+std::string uebersetzt(const char* deutsch, Sprache s,
+                       std::initializer_list<std::string_view> werte);
 
 // "de" or "en" for the command line and the settings; nothing for anything else.
 std::optional<Sprache> sprache_aus_kuerzel(std::string_view kuerzel);

@@ -115,9 +115,13 @@ def pruefen(po, ordner):
         if not eintraege.get(text, '').strip():
             print(f'{datei}:{zeile}: ohne englische Fassung: {text!r}')
             fehlt += 1
-    # The English must fill the same printf and Qt arguments (%d, %s, %1 …) in the same order.
+    # The English must fill the same printf arguments (%d, %s) in the same order, and the same
+    # numbered ones (%1 …) in any order.
+    def platzhalter(t):
+        return re.findall(r'%[ds]', t), sorted(re.findall(r'%[0-9]', t))
+
     for de, en in eintraege.items():
-        if en and re.findall(r'%[ds]|%[0-9]', de) != re.findall(r'%[ds]|%[0-9]', en):
+        if en and platzhalter(de) != platzhalter(en):
             print(f'{po}: andere Platzhalter als im Deutschen: {en!r}')
             fehlt += 1
     if gefunden == 0:

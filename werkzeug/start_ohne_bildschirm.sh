@@ -12,6 +12,10 @@ while [ -e /tmp/.X11-unix/X$frei ] || [ -e /tmp/.X$frei-lock ] ||
   frei=$((frei + 1))
 done
 
+# The start follows the language chosen before: none here, whatever the user chose.
+einstellungen=$(mktemp -d)
+trap 'rm -rf "$einstellungen"' EXIT
+export XDG_CONFIG_HOME=$einstellungen
 ohne=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM)
 fehler=0
 # name, expected extended regular expression, command
@@ -40,4 +44,11 @@ pruefen "kein Bildschirm" "es ist kein Bildschirm eingestellt" "${ohne[@]}" "$pr
 pruefen "X-Server weist ab" "der X-Server weist SIGMORA ab" \
   xvfb-run -a -s "-screen 0 1024x768x24" \
   env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM XAUTHORITY=/dev/null "$programm"
+# In English on request, or when English was chosen in the window before.
+pruefen "kein X-Server, englisch" "“:$frei” \(DISPLAY\): no X server with the number $frei runs" \
+  "${ohne[@]}" DISPLAY=:$frei "$programm" --sprache en
+mkdir -p "$einstellungen/sigmora"
+printf '[General]\nsprache=en\n' > "$einstellungen/sigmora/sigmora.conf"
+pruefen "kein Bildschirm, englisch gewählt" "no display is set" "${ohne[@]}" "$programm"
+pruefen "kein Bildschirm, --sprache de" "es ist kein Bildschirm eingestellt" "${ohne[@]}" "$programm" --sprache de
 exit $fehler

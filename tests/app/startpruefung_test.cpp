@@ -167,3 +167,66 @@ TEST_F(Startpruefung, UmgebungMerktDenSkalenwunschUndSchaltetIhnAb)
     EXPECT_EQ(skalenwunsch_lesen(),
               (Skalenwunsch{std::nullopt, std::nullopt, "0", std::nullopt, "auto"}));
 }
+
+// Started with --sprache en (or English chosen before), the same causes in English: the
+// display or platform, the cause and what to do, and no German word in between.
+TEST_F(Startpruefung, AufEnglischDieselbenUrsachen)
+{
+    const std::string frei = freie_anzeige();
+    const struct {
+        std::vector<std::pair<std::string, std::string>> umgebung;
+        std::vector<std::string> argumente;
+        std::vector<std::string> folge;
+    } faelle[] = {
+        {{}, {}, {"no display is set (DISPLAY and WAYLAND_DISPLAY are empty)", "ssh -X", xvfb}},
+        {{{"DISPLAY", frei}},
+         {},
+         {"cannot open the X display “" + frei + "” (DISPLAY)",
+          "no X server with the number " + frei.substr(1) + " runs on this computer",
+          "Check DISPLAY", "Without a desktop SIGMORA runs with a virtual screen:\n", xvfb}},
+        {{{"DISPLAY", "nohost.invalid:0"}},
+         {},
+         {"the computer “nohost.invalid” cannot be reached"}},
+        {{{"DISPLAY", "ohne-doppelpunkt"}}, {}, {"the name is not valid", "“host:0”"}},
+        {{}, {"-display", frei}, {"(option -display)", "Check the option -display"}},
+        {{{"QT_QPA_PLATFORM", "xcb"}}, {}, {"cannot open an X display: DISPLAY is empty"}},
+        {{{"WAYLAND_DISPLAY", "wayland-sigmora-test"}},
+         {},
+         {"cannot use the Wayland session “wayland-sigmora-test” (WAYLAND_DISPLAY)",
+          "DISPLAY is empty"}},
+        {{{"QT_QPA_PLATFORM", "bogus"}},
+         {},
+         {"cannot load the Qt platform “bogus” (from QT_QPA_PLATFORM)", "There are: ", "offscreen",
+          "(searched in ", "Leave QT_QPA_PLATFORM empty"}},
+        {{{"QT_QPA_PLATFORM", "offscreen"}},
+         {"-platform", "bogus"},
+         {"“bogus” (from the option -platform)", "Leave out the option -platform"}},
+    };
+    for (const auto& fall : faelle) {
+        Umgebungsvariablen zeile;
+        std::string name;
+        for (const auto& [v, w] : fall.umgebung) {
+            zeile.setzen(v, w.c_str());
+            name += v + "=" + w + " ";
+        }
+        std::vector<const char*> argv = {"sigmora"};
+        for (const auto& a : fall.argumente) {
+            argv.push_back(a.c_str());
+            name += a + " ";
+        }
+        argv.push_back(nullptr);
+        const Startbefund befund =
+            startpruefung(static_cast<int>(argv.size()) - 1, argv.data(), Sprache::englisch);
+        ASSERT_TRUE(befund.meldung) << name;
+        const std::string& text = *befund.meldung;
+        std::size_t ab = 0;
+        for (const auto& teil : fall.folge) {
+            const std::size_t stelle = text.find(teil, ab);
+            EXPECT_NE(stelle, std::string::npos) << name << "missing: " << teil << "\n" << text;
+            if (stelle != std::string::npos) ab = stelle + teil.size();
+        }
+        for (const char* deutsch : {"»", "Sie ", " nicht", " kein", "Bildschirm", "ä", "ö", "ü"})
+            EXPECT_EQ(text.find(deutsch), std::string::npos) << name << deutsch << "\n" << text;
+        EXPECT_EQ(text.rfind("SIGMORA ", 0), 0u) << text;
+    }
+}

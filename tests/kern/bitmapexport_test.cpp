@@ -230,6 +230,13 @@ TEST(DateiSchreiben, ErsetztNurWasErlaubtIstUndHinterlaesstNieEinenTeil)
                       0u)
                 << f.fall << ": " << text;
             EXPECT_NE(text.find(f.ursache), std::string::npos) << f.fall << ": " << text;
+            // The same failure in English names the same file, with English quotes only.
+            const std::string englisch = e.meldung(Sprache::englisch);
+            EXPECT_EQ(englisch.rfind("The file “" + ziel.string() + "” could not be saved: ", 0),
+                      0u)
+                << f.fall << ": " << englisch;
+            EXPECT_EQ(englisch.find("»"), std::string::npos) << f.fall << ": " << englisch;
+            EXPECT_EQ(std::string(e.meldung(Sprache::deutsch)), text);
         }
         auto erwartet = vorher;
         if (!f.ursache) erwartet.insert(ziel.filename().string());

@@ -174,10 +174,19 @@ TEST(GifKodierer, FehlerWerdenGemeldet)
         std::vector<std::pair<int, int>> groessen; // frames to add, each with new colours
         int farben_je_bild;
         const char* meldung;
+        const char* englisch;
     } faelle[] = {
-        {"andere Größe", {{4, 3}, {3, 4}}, 2, "dieselbe Größe: 4 × 3, nicht 3 × 4"},
-        {"leere Größe", {{0, 3}}, 2, "Ungültige Bildgröße 0 × 3"},
-        {"kein Bild", {}, 0, "mindestens ein Bild"},
+        {"andere Größe",
+         {{4, 3}, {3, 4}},
+         2,
+         "dieselbe Größe: 4 × 3, nicht 3 × 4",
+         "All frames of a GIF need the same size: 4 × 3, not 3 × 4."},
+        {"leere Größe",
+         {{0, 3}},
+         2,
+         "Ungültige Bildgröße 0 × 3",
+         "Invalid picture size 0 × 3 for a GIF."},
+        {"kein Bild", {}, 0, "mindestens ein Bild", "A GIF needs at least one frame."},
     };
     for (const auto& f : faelle) {
         GifKodierer kodierer(100);
@@ -195,6 +204,7 @@ TEST(GifKodierer, FehlerWerdenGemeldet)
         } catch (const Exportfehler& e) {
             EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos)
                 << f.fall << ": " << e.what();
+            EXPECT_STREQ(e.meldung(Sprache::englisch), f.englisch) << f.fall;
         }
     }
 }

@@ -288,3 +288,116 @@ TEST(Kommandozeile, VersionAusDemProjekt)
 {
     EXPECT_EQ(version_text(), std::string("SIGMORA ") + SIGMORA_VERSION + "\n");
 }
+
+// With --sprache en anywhere on the line every message is English, whole sentences as the
+// user reads them; without it the same mistakes stay German (the table above).
+TEST(Kommandozeile, FehlerAufEnglischMitSpracheEn)
+{
+    const std::string langer_pfad = "a/" + std::string(PATH_MAX, 'b') + ".png";
+    const struct {
+        Argumente argumente;
+        std::string meldung;
+    } faelle[] = {
+        {{"--foo"}, "Unknown option “--foo”."},
+        {{"-x"}, "Unknown option “-x”."},
+        {{"bild.png"}, "Unexpected argument “bild.png”; options begin with “--”."},
+        {{"--export"}, "The value after “--export” is missing."},
+        {{"--export", "a.png", "--weiss=ja"}, "“--weiss” takes no value."},
+        {{"--help=1"}, "“--help” takes no value."},
+        {{"--vollbild", "--vollbild"}, "“--vollbild” is given twice."},
+        {{"--" + std::string(70, 'x')}, "Unknown option “--" + std::string(58, 'x') + "…”."},
+        {{"--export", "a.png", "--e-formel", "t", "--e", "2"},
+         "“--e” and “--e-formel” cannot be used together."},
+        {{"--export", "a.png", "--breite", "1000", "--skala", "2"},
+         "“--breite” and “--skala” cannot be used together."},
+        {{"--export", "a.png", "--vollbild"},
+         "“--vollbild” and “--export” cannot be used together."},
+        {{"--e", "3"}, "“--e” applies only together with “--export FILE”."},
+        {{"--export", "a.csv", "--info", "links"},
+         "“--info” applies to pictures only; CSV files hold only numbers."},
+        {{"--export", "a.svg", "--zeit", "alle"},
+         "“--zeit alle” works only with PDF, GIF and CSV files; SVG files show one time step."},
+        {{"--export", "a.svg", "--bildzeit", "100"}, "“--bildzeit” applies to GIF files only."},
+        {{"--export", "a.gif", "--zeit", "5"},
+         "GIF files always show all time steps; “--zeit 5” does not go with them."},
+        {{"--export", "a.png", "--e", "0"}, "“--e” expects a whole number from 1 to 6, not “0”."},
+        {{"--export", "a.png", "--zeit", "56"},
+         "“--zeit” expects a whole number from 0 to 55 or “alle”, not “56”."},
+        {{"--export", "a.png", "--breite", "99"},
+         "“--breite” expects a whole number from 100 to 8000 (pixels), not “99”."},
+        {{"--export", "a.gif", "--bildzeit", "19"},
+         "“--bildzeit” expects a whole number from 20 to 10000 (milliseconds), not “19”."},
+        {{"--export", "a.png", "--skala", "0.2"},
+         "“--skala” expects a number from 0.25 to 8, not “0.2”."},
+        {{"--export", "a.png", "--info", "oben"},
+         "“--info” expects “links” (left) or “rechts” (right), not “oben”."},
+        {{"--export", "a.png", "--info", "%2"},
+         "“--info” expects “links” (left) or “rechts” (right), not “%2”."},
+        {{"--export", ""}, "The file name after “--export” is missing."},
+        {{"--export", "bilder/"},
+         "The file name after “--export” is missing: “bilder/” names a folder."},
+        {{"--export", "bild"},
+         "“bild” has no file name extension; SIGMORA writes .png, .svg, .pdf, .gif and .csv."},
+        {{"--export", "a.bmp"},
+         "SIGMORA does not know the extension “.bmp”; it writes .png, .svg, .pdf, .gif and .csv."},
+        {{"--export", langer_pfad},
+         "The path after “--export” is too long: 4102 bytes, at most 4095."},
+        {{"--export", "a\xff.png"},
+         "Argument 2 contains bytes that are not valid UTF-8; please use readable text only."},
+        {{"--export", "a\tb.png"},
+         "Argument 2 contains a control character; please use readable text only."},
+    };
+    // --sprache in each of its forms and places; the messages' argument numbers count it too.
+    const std::vector<Argumente> sprachangaben = {{"--sprache", "en"}, {"--sprache=en"}};
+    for (const auto& f : faelle) {
+        for (const Argumente& sprache : sprachangaben) {
+            Argumente argumente = f.argumente;
+            // Behind the mistake, so the numbers of the arguments in the messages stay.
+            argumente.insert(argumente.end(), sprache.begin(), sprache.end());
+            std::string aufruf;
+            for (const auto& a : argumente) aufruf += a.substr(0, 40) + " ";
+            try {
+                const Aufruf a = kommandozeile_lesen(argumente);
+                ADD_FAILURE() << aufruf << ": no error, " << beschreibung(a);
+            } catch (const Aufruffehler& e) {
+                EXPECT_EQ(std::string(e.what()), f.meldung) << aufruf;
+                EXPECT_EQ(e.sprache(), Sprache::englisch) << aufruf;
+            }
+        }
+    }
+    // The hint after each message points to the English help.
+    EXPECT_STREQ(uebersetzt(aufruf_hinweis, Sprache::englisch),
+                 "For an overview, see “sigmora --help --sprache en”.");
+}
+
+// The German messages stay as they were, whole, and say German; --sprache de is the same.
+TEST(Kommandozeile, FehlerBleibenDeutschOhneEnglisch)
+{
+    const struct {
+        Argumente argumente;
+        const char* meldung;
+    } faelle[] = {
+        {{"--foo"}, "Unbekannte Option »--foo«."},
+        {{"--export", "a.png", "--e", "0", "--sprache", "de"},
+         "»--e« erwartet eine ganze Zahl von 1 bis 6, nicht »0«."},
+        {{"--export", "a.png", "--breite", "99"},
+         "»--breite« erwartet eine ganze Zahl von 100 bis 8000 (Pixel), nicht »99«."},
+        {{"--export", "a.svg", "--zeit", "alle"},
+         "»--zeit alle« geht nur mit PDF-, GIF- und CSV-Dateien; eine SVG-Datei zeigt einen "
+         "Zeitschritt."},
+        {{"--export", "a.png", "--sprache", "fr"},
+         "»--sprache« erwartet »de« oder »en«, nicht »fr«."},
+        {{"--export", "a.png", "--e", "1", "--vollbild"},
+         "»--vollbild« und »--export« schließen sich aus."},
+    };
+    for (const auto& f : faelle) {
+        try {
+            kommandozeile_lesen(f.argumente);
+            ADD_FAILURE() << f.meldung << ": no error";
+        } catch (const Aufruffehler& e) {
+            EXPECT_EQ(std::string(e.what()), f.meldung);
+            EXPECT_EQ(e.sprache(), Sprache::deutsch) << f.meldung;
+        }
+    }
+    EXPECT_EQ(std::string_view(aufruf_hinweis), "Eine Übersicht zeigt »sigmora --help«.");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <regex>
 #include <sstream>
@@ -201,4 +202,57 @@ TEST(Rechenweg, ZahlenMitKommaUndVierStellen)
         {-0.03125L, "-0,0312"},
     };
     for (const auto& f : faelle) EXPECT_EQ(csv_zahl(f.wert), f.text) << static_cast<double>(f.wert);
+}
+
+// In English the same numbers in the form English spreadsheets read: every row is the German
+// one with a decimal point and ',' between the fields; the header has the English scene's letters.
+TEST(Rechenweg, EnglischDieselbenZahlenMitPunktUndKomma)
+{
+    const auto englisch_geschrieben = [](std::string deutsch) {
+        std::replace(deutsch.begin(), deutsch.end(), ',', '.');
+        std::replace(deutsch.begin(), deutsch.end(), ';', ',');
+        return deutsch;
+    };
+    const auto ohne_kopf = [](const std::string& csv) { return csv.substr(csv.find('\n') + 1); };
+    const struct {
+        int e, g, z;
+        bool kont, ea;
+        const char* kopf;
+        const char* summe; // nullptr: all steps
+    } faelle[] = {
+        {2, 5, 3, true, true, "Pulse i,Input x(i),Response h(3-i),Product x(i)·h(3-i)",
+         "Sum y(3),,,"},
+        {3, 4, 30, false, false, "Pulse i,Input u[i],Response g[30-i],Product u[i]·g[30-i]",
+         "Sum y[30],,,"},
+        {6, 1, 0, true, true,
+         "t,x(t),h(t),x(0)·h(t-0),x(1)·h(t-1),x(2)·h(t-2),x(3)·h(t-3),x(4)·h(t-4),x(5)·h(t-5),"
+         "x(6)·h(t-6),y(t)",
+         nullptr},
+        {4, 2, 0, false, false,
+         "k,u[k],g[k],u[0]·g[k-0],u[1]·g[k-1],u[2]·g[k-2],u[3]·g[k-3],u[4]·g[k-4],u[5]·g[k-5],"
+         "u[6]·g[k-6],y[k]",
+         nullptr},
+    };
+    for (const auto& f : faelle) {
+        const Schreibweise de{f.kont, f.ea}, en{f.kont, f.ea, Sprache::englisch};
+        const std::string deutsch =
+            f.summe ? rechenweg_csv(f.e, f.g, f.z, de) : rechenweg_alle_csv(f.e, f.g, de);
+        const std::string englisch =
+            f.summe ? rechenweg_csv(f.e, f.g, f.z, en) : rechenweg_alle_csv(f.e, f.g, en);
+        EXPECT_EQ(englisch.substr(0, bom.size()), bom);
+        EXPECT_EQ(englisch.substr(bom.size(), englisch.find('\n') - bom.size()), f.kopf);
+        std::string rumpf = ohne_kopf(englisch);
+        if (f.summe) {
+            // The sum's row names the output in the English letters.
+            const std::size_t letzte = rumpf.rfind('\n', rumpf.size() - 2) + 1;
+            EXPECT_EQ(rumpf.compare(letzte, std::string(f.summe).size(), f.summe), 0) << rumpf;
+            rumpf = rumpf.substr(0, letzte);
+            const std::string d = ohne_kopf(deutsch);
+            EXPECT_EQ(rumpf, englisch_geschrieben(d.substr(0, d.rfind('\n', d.size() - 2) + 1)));
+        } else {
+            EXPECT_EQ(rumpf, englisch_geschrieben(ohne_kopf(deutsch)));
+        }
+    }
+    EXPECT_EQ(csv_zahl(-0.00004L, Sprache::englisch), "0.0000");
+    EXPECT_EQ(csv_zahl(0.09375L, Sprache::englisch), "0.0938");
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "export/kommandozeile.hpp"
 #include "texts/sprache.hpp"
@@ -114,4 +115,33 @@ TEST(Sprache, HerstellenNimmtDieSpracheDesAuftrags)
     a.sprache = Sprache::deutsch;
     s.herstellen(a, 3);
     EXPECT_EQ(s.bedienung()[Knopf::beenden].text, "Programm      beenden");
+}
+
+// Values go in where their number stands, once each place, and are never read again: a file
+// name with "%2" in it stays as it is.
+TEST(Sprache, PlatzhalterInEinemDurchgang)
+{
+    const struct {
+        const char* muster;
+        std::vector<std::string> werte;
+        const char* ergebnis;
+    } faelle[] = {
+        {"%1 und %2", {"a", "b"}, "a und b"},
+        {"%2 vor %1", {"a", "b"}, "b vor a"},
+        {"%1%1", {"x"}, "xx"},
+        {"»%1« bleibt", {"%2%1"}, "»%2%1« bleibt"},
+        {"ohne Wert: %3", {"a"}, "ohne Wert: %3"},
+        {"am Ende %", {"a"}, "am Ende %"},
+        {"100 %d", {"a"}, "100 %d"},
+        {"%1", {""}, ""},
+    };
+    for (const auto& f : faelle) {
+        const std::vector<std::string_view> w(f.werte.begin(), f.werte.end());
+        std::string text;
+        switch (w.size()) {
+        case 1: text = uebersetzt(f.muster, Sprache::deutsch, {w[0]}); break;
+        case 2: text = uebersetzt(f.muster, Sprache::deutsch, {w[0], w[1]}); break;
+        }
+        EXPECT_EQ(text, f.ergebnis) << f.muster;
+    }
 }

@@ -100,3 +100,45 @@ TEST(Systemfehler, OrtNachVorgang)
     for (const auto& f : faelle)
         EXPECT_EQ(systemfehler_text(f.vorgang, f.pfad, f.fehler), f.erwartet);
 }
+
+// In English every cause is a clause of our own too, the file and folder in English quotes; the
+// German sentences above stay as they are.
+TEST(Systemfehler, EnglischeSaetzeMitDateiname)
+{
+    const struct {
+        Dateivorgang vorgang;
+        const char* pfad;
+        int fehler;
+        const char* erwartet;
+    } faelle[] = {
+        {Dateivorgang::speichern, "./bilder/a.png", EACCES,
+         "The file “bilder/a.png” could not be saved: no permission to write in the folder "
+         "“bilder”."},
+        {Dateivorgang::speichern, "a.png", ENOENT,
+         "The file “a.png” could not be saved: the current folder does not exist."},
+        {Dateivorgang::speichern, "bilder/a.png", EEXIST,
+         "The file “bilder/a.png” could not be saved: “bilder/a.png” already exists."},
+        {Dateivorgang::speichern, "bilder/a.png", EISDIR,
+         "The file “bilder/a.png” could not be saved: “bilder/a.png” is a folder."},
+        {Dateivorgang::speichern, "a.png", ENOSPC,
+         "The file “a.png” could not be saved: the drive is full."},
+        {Dateivorgang::speichern, "a.png", 4711,
+         "The file “a.png” could not be saved: unexpected system error number 4711."},
+        {Dateivorgang::verzeichnis_durchsuchen, ".", EACCES,
+         "The current folder could not be searched: no permission."},
+        {Dateivorgang::verzeichnis_durchsuchen, "/tmp/x/", ENOTDIR,
+         "The folder “/tmp/x” could not be searched: a part of the path is not a folder."},
+        {Dateivorgang::verzeichnis_durchsuchen, "/tmp/x", ENOENT,
+         "The folder “/tmp/x” could not be searched: the folder does not exist."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(systemfehler_text(f.vorgang, f.pfad, f.fehler, Sprache::englisch), f.erwartet);
+    // Every number has an English clause of its own or says its number, never German.
+    for (int fehler = 1; fehler <= 133; ++fehler) {
+        const std::string text =
+            systemfehler_text(Dateivorgang::speichern, "a.png", fehler, Sprache::englisch);
+        EXPECT_EQ(text.rfind("The file “a.png” could not be saved: ", 0), 0u) << text;
+        for (const char* deutsch : {"»", "ä", "ö", "ü", "ß", " die ", " der ", " das "})
+            EXPECT_EQ(text.find(deutsch), std::string::npos) << text;
+    }
+}
