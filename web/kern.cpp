@@ -354,7 +354,7 @@ EMSCRIPTEN_KEEPALIVE const char* sg_csv()
             eia_berechnen(a.wahl_g, g);
         else
             g = eigene_antwort(a.g_formel).werte;
-        kern->text = rechenweg_csv(e, g, a.zeit, {a.kont_modus, a.bez_ea});
+        kern->text = rechenweg_csv(e, g, a.zeit, {a.kont_modus, a.bez_ea, a.sprache});
         return 0;
     });
     return r < 0 ? nullptr : kern->text.c_str();
