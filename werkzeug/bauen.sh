@@ -67,11 +67,18 @@ schalter=OFF
 [ $tests = 1 ] && schalter=ON
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSIGMORA_TESTS=$schalter -DSIGMORA_BENCH=$schalter "${cmake_optionen[@]}"
-[ $nur_web = 1 ] || cmake --build build -j "$(nproc)"
+# --web alone: of the native build only the glyph table of the raster canvas (made with Qt).
+if [ $nur_web = 1 ]; then
+  cmake --build build -j "$(nproc)" --target sigmora_render
+else
+  cmake --build build -j "$(nproc)"
+fi
 if [ $web = 1 ]; then
   # emcc finds its JavaScript modules (acorn) only in Debian's Node folder.
   export NODE_PATH=/usr/share/nodejs
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_HAERTEN=OFF
+  glyphen=()
+  [ -f build/render/glyphentabelle.cpp ] && glyphen=(-DSIGMORA_GLYPHEN_CPP="$PWD/build/render/glyphentabelle.cpp")
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_HAERTEN=OFF "${glyphen[@]}"
   cmake --build build-web -j "$(nproc)"
   echo "Die Web-Ausgabe steht in build-web/web; ausprobieren: python3 -m http.server -d build-web/web"
 fi

@@ -376,6 +376,21 @@ class Seite(unittest.TestCase):
                                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
                     with open(ziel, "rb") as f:
                         self.assertEqual(csv, f.read())
+        with self.subTest("CSV auf Englisch"):
+            from selenium.webdriver.support.ui import Select
+            Select(self.b.find_element(By.ID, "sprache")).select_by_value("en")
+            self.taste(Keys.PAGE_DOWN)
+            self.klick("csv")
+            csv = self.warte_auf_datei(self.b.execute_script("return sigmora.exportname(4)"))
+            if PROGRAMM:
+                with tempfile.TemporaryDirectory() as d:
+                    ziel = os.path.join(d, "x.csv")
+                    subprocess.run([PROGRAMM, "--export", ziel, "--e", "3", "--g", "2", "--zeit", "13",
+                                    "--sprache", "en"], check=True, capture_output=True,
+                                   env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                    with open(ziel, "rb") as f:
+                        self.assertEqual(csv, f.read())
+            Select(self.b.find_element(By.ID, "sprache")).select_by_value("de")
         with self.subTest("Bitmap"):
             self.klick("B_bmp")
             bmp = self.warte_auf_datei("SIGMORA_01.BMP")

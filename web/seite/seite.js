@@ -607,6 +607,7 @@
         return text_aus(K._sg_puffer_hash(szene.width, szene.height));
       },
       geraet: () => geraet,
+      exportname: (format) => text_aus(K._sg_exportname(format)),
       // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
       // the changed rectangles onto the canvas), the milliseconds of each; between 30 and 55
       // as the desktop's benchmark steps.
