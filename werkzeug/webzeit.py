@@ -69,9 +69,10 @@ try:
           % (statistics.median(ladezeiten), ", ".join("%.0f" % x for x in ladezeiten)))
     print("Seitenaufruf → erstes volles Bild: Median %.1f ms" % statistics.median(ab_start))
 
-    zeiten = b.execute_script("return sigmora.schritte_messen(400)")
+    zeiten, kern = b.execute_script("return sigmora.schritte_messen(400)")
     web_schritt = statistics.median(zeiten[50:])
-    print("Zeitschritt im Browser: Median %.3f ms (350 Schritte)" % web_schritt)
+    print("Zeitschritt im Browser: Median %.3f ms (350 Schritte), davon Programmkern "
+          "(Steuerung und Zeichendurchgang in WebAssembly) %.3f ms" % (web_schritt, statistics.median(kern[50:])))
     if os.access(bench, os.X_OK):
         r = subprocess.run([bench, "--benchmark_filter=^fenster_tick$", "--benchmark_repetitions=5",
                             "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],

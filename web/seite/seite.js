@@ -612,14 +612,18 @@
       // the changed rectangles onto the canvas), the milliseconds of each; between 30 and 55
       // as the desktop's benchmark steps.
       schritte_messen: (n) => {
-        const zeiten = [];
+        const zeiten = [], kern = [];
         for (let i = 0; i < n; ++i) {
           if (bed.zeit >= 54) { while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); }
           const t0 = performance.now();
-          wirkung(K._sg_knopf(2));
+          const code = K._sg_knopf(2);
+          const t1 = performance.now();
+          wirkung(code);
+          // wirkung() draws what the core's pass left; the pass itself ran in _sg_knopf.
           zeiten.push(performance.now() - t0);
+          kern.push(t1 - t0);
         }
-        return zeiten;
+        return [zeiten, kern];
       },
       takte_messen: () => { takte = []; },
       takte: () => takte,
