@@ -93,6 +93,13 @@
       m.style.color = bed.textfarbe;
       m.hidden = !sichtbar.includes(id);
     });
+    // For a screen reader: the time and the pair, not while the animation runs on.
+    if (!bed.animation) {
+      const ansage = (bed.sprache === 'en' ? 'Time ' : 'Zeit ') + bed.zeit + ', ' +
+        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_e) + ', ' +
+        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
+      if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
+    }
     $('L_intervall').textContent = bed.texte['Intervall'];
     $('Label1').textContent = bed.texte['Timer-'];
     $('CB_intervall').value = String(bed.intervall_index);
