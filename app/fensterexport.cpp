@@ -32,7 +32,7 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
     maler.save();
     maler.setClipRect(QRectF(0, 0, breite * s, bild_hoehe * s));
     if (s == 1.0 && !vektor) {
-        maler.drawImage(0, 0, raster.bild());
+        maler.drawImage(0, 0, als_qimage(raster));
     } else if (!vektor) {
         // The steps of an export one after the other: each on the background the last kept.
         Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};

@@ -280,7 +280,8 @@ void TForm1::paintEvent(QPaintEvent* e)
         return;
     }
     if (skala == 1.0 && versatz.isNull()) {
-        for (const QRect& r : e->region()) p.drawImage(r, raster.bild(), r);
+        const QImage bild = als_qimage(raster);
+        for (const QRect& r : e->region()) p.drawImage(r, bild, r);
         return;
     }
     // Around the scaled scene, the background colour of the scheme in force.
@@ -310,7 +311,7 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
                 m->uebernehmen();
             // A step on the kept background repaints only what it changed.
             if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
-                f.update(f.raster.veraendert());
+                f.update(als_region(f.raster.veraendert()));
             else if (f.skala != 1.0 && f.szene_skaliert.hintergrund_benutzt())
                 f.update(f.szene_skaliert.veraendert().translated(f.versatz));
             else

@@ -47,7 +47,7 @@ void durchgang(benchmark::State& state, bool kont, int zeit)
     auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
     for (auto _ : state) {
         bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
-        benchmark::DoNotOptimize(lw.bild().constBits());
+        benchmark::DoNotOptimize(lw.pixel());
     }
 }
 
@@ -67,7 +67,7 @@ void durchgang_kalt(benchmark::State& state, bool kont)
         if (zeit == 30) bild_zeichnen(z, lw, memos, {1, 1}, 30);
         state.ResumeTiming();
         bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
-        benchmark::DoNotOptimize(lw.bild().constBits());
+        benchmark::DoNotOptimize(lw.pixel());
     }
 }
 
@@ -135,7 +135,7 @@ void durchgang_voll(benchmark::State& state, bool kont, int zeit)
         // A background under another key: this pass finds none and draws everything.
         lw.hintergrund_merken({});
         bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
-        benchmark::DoNotOptimize(lw.bild().constBits());
+        benchmark::DoNotOptimize(lw.pixel());
     }
 }
 

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         // As in the benchmark: a background under another key makes the pass draw everything.
         if (voll) lw.hintergrund_merken({});
         bild_zeichnen(z, lw, memos, {1, 1}, 55);
-        summe += lw.bild().constBits()[i % 4096];
+        summe += reinterpret_cast<const unsigned char*>(lw.pixel())[i % 4096];
     }
     std::printf("%lu\n", summe);
     return 0;

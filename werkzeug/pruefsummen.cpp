@@ -54,7 +54,7 @@ struct Hash {
 
 std::uint64_t bild_hash(const TForm1& f)
 {
-    const QImage& b = f.leinwand().bild();
+    const QImage b = als_qimage(f.leinwand());
     Hash h;
     for (int y = 0; y < b.height(); ++y)
         h.bytes(b.constScanLine(y), static_cast<std::size_t>(b.width()) * 4);

@@ -168,7 +168,7 @@ TEST(Bildexport, PngImMassstabEinsGleichtDenSzenenpixelnDesFensters)
     const QImage fenster =
         w.f.grab(QRect(0, 0, szene_breite, bereich_hoehe)).toImage().convertToFormat(bild.format());
     EXPECT_EQ(bild, fenster);
-    EXPECT_NE(bild, w.f.leinwand().bild().copy(0, 0, szene_breite, bereich_hoehe));
+    EXPECT_NE(bild, als_qimage(w.f.leinwand()).copy(0, 0, szene_breite, bereich_hoehe));
 }
 
 TEST(Bildexport, ZustandAusDerSteuerungGleichtDemGeklicktenFenster)

@@ -108,10 +108,10 @@ TEST(Handler, KnoepfeZeigenDieBeschriftungDerSteuerung)
 
     w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund      schwarz");
-    EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(als_qimage(f.leinwand()).pixel(5, 300), qRgb(255, 255, 255));
     w.klick("B_invert");
     EXPECT_EQ(knopf(f, "B_invert")->text(), "Hintergrund        weiß");
-    EXPECT_EQ(f.leinwand().bild().pixel(5, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(als_qimage(f.leinwand()).pixel(5, 300), qRgb(0, 0, 0));
 }
 
 TEST(Handler, InfoanzeigeDecktAbUndSperrtUmschalter)
@@ -194,7 +194,7 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     Fenster w;
     TForm1& f = w.f;
     // Row 0's time axis: drawn only when the pass gets as far as the time-dependent part.
-    auto zeile_0 = [&] { return f.leinwand().bild().pixel(100, 220); };
+    auto zeile_0 = [&] { return als_qimage(f.leinwand()).pixel(100, 220); };
     EXPECT_EQ(zeile_0(), qRgb(255, 255, 255));
     fehlerprotokoll().fehler_texte.clear();
 
@@ -203,9 +203,9 @@ TEST(Fehler, WasEinemEreignisEntkommtMeldetDerZentraleHandler)
     ASSERT_TRUE(QTest::qWaitFor([] { return !fehlerprotokoll().fehler_texte.empty(); }, 2000));
     EXPECT_TRUE(fehlerprotokoll().fehler_texte[0].contains("Bereichsfehler"));
     // The partly drawn picture stays: frame, strip and both input pictures, no response row.
-    EXPECT_EQ(f.leinwand().bild().pixel(500, 108), qRgb(255, 255, 255));
-    EXPECT_EQ(f.leinwand().bild().pixel(35, 300), qRgb(255, 255, 255));
-    EXPECT_EQ(f.leinwand().bild().pixel(630, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(als_qimage(f.leinwand()).pixel(500, 108), qRgb(255, 255, 255));
+    EXPECT_EQ(als_qimage(f.leinwand()).pixel(35, 300), qRgb(255, 255, 255));
+    EXPECT_EQ(als_qimage(f.leinwand()).pixel(630, 300), qRgb(255, 255, 255));
     EXPECT_EQ(zeile_0(), qRgb(0, 0, 0));
 
     w.klick("B_einzel");

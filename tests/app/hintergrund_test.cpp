@@ -24,7 +24,7 @@ QImage ohne_hintergrund(const Anzeigezustand& zustand)
     Zeilenmemo m1, m2, m3, m4;
     Memos memos{m1, m2, m3, m4};
     bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
-    return lw.bild();
+    return als_qimage(lw).copy();
 }
 
 } // namespace
@@ -75,7 +75,7 @@ TEST(Hintergrund, GleichesBildWieOhne)
         int i = 0;
         for (const auto& schritt : fall.folge) {
             schritt(w);
-            EXPECT_EQ(w.f.leinwand().bild(), ohne_hintergrund(w.f.anzeigezustand()))
+            EXPECT_EQ(als_qimage(w.f.leinwand()), ohne_hintergrund(w.f.anzeigezustand()))
                 << "nach Schritt " << i;
             // From the second step on: the first starts from the pen the start-up left.
             if (std::string(fall.name) == "schrittweise" && i > 0) {

@@ -42,7 +42,7 @@ struct Malszene : Schrittszene {
     {
         RasterLeinwand lw;
         zeichnen(lw);
-        return lw.bild();
+        return als_qimage(lw).copy();
     }
     // Through the painter canvas onto any device at scale s.
     void malen(QPaintDevice& geraet, double s)
@@ -170,7 +170,7 @@ TEST(MalerLeinwand, AchsenlinienBeiZweiSindDieVerdoppeltenGdiPixel)
         EXPECT_TRUE(lw.direkt());
         zeichnen(lw);
     }
-    EXPECT_EQ(erster_unterschied(b, vergroessert(raster.bild(), 2)), "");
+    EXPECT_EQ(erster_unterschied(b, vergroessert(als_qimage(raster), 2)), "");
 
     // The same through the painter's own lines rather than straight into the memory.
     QPixmap p(80, 80);
@@ -259,7 +259,7 @@ TEST(MalerLeinwand, TextzellenBeiZweiDeckendAufDemRasterUndScharf)
     RasterLeinwand klein(80, 40);
     klein.loeschen(schwarz);
     schreiben(klein, 5, 3, "A");
-    EXPECT_NE(b.copy(10, 6, 16, 30), vergroessert(klein.bild().copy(5, 3, 8, 15), 2));
+    EXPECT_NE(b.copy(10, 6, 16, 30), vergroessert(als_qimage(klein).copy(5, 3, 8, 15), 2));
 }
 
 // At s = 1 the painter canvas draws the window's pixels, except along slanted lines, which it

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Farbe weiss = 0xFFFFFF, rot = 0x0000FF, schwarz = 0x000000;
 
-QRgb bei(const RasterLeinwand& lw, int x, int y) { return lw.bild().pixel(x, y); }
+QRgb bei(const RasterLeinwand& lw, int x, int y) { return als_qimage(lw).pixel(x, y); }
 
 bool ist(const RasterLeinwand& lw, int x, int y, Farbe f) { return bei(lw, x, y) == als_qrgb(f); }
 
@@ -138,18 +138,18 @@ TEST(Rasterleinwand, TextZellenDeckendUndSymbolZeigtGriechisch)
     EXPECT_TRUE(ist(lw, 26, 5, rot));
     EXPECT_TRUE(ist(lw, 10, 5 + zellhoehe, rot));
 
-    auto zelle = [&](int x, int y) { return lw.bild().copy(x, y, 8, zellhoehe); };
+    auto zelle = [&](int x, int y) { return als_qimage(lw).copy(x, y, 8, zellhoehe); };
     RasterLeinwand ref(80, 40);
     ref.loeschen(schwarz);
     ref.schrift.farbe = weiss;
     ref.text_out(0, 0, "τε");
     lw.schrift.name = schrift_symbol;
     lw.text_out(40, 20, "te");
-    EXPECT_EQ(zelle(40, 20), ref.bild().copy(0, 0, 8, zellhoehe));
-    EXPECT_EQ(zelle(48, 20), ref.bild().copy(8, 0, 8, zellhoehe));
+    EXPECT_EQ(zelle(40, 20), als_qimage(ref).copy(0, 0, 8, zellhoehe));
+    EXPECT_EQ(zelle(48, 20), als_qimage(ref).copy(8, 0, 8, zellhoehe));
     lw.schrift.name = schrift_courier;
     lw.text_out(40, 20, "t");
-    EXPECT_NE(zelle(40, 20), ref.bild().copy(0, 0, 8, zellhoehe));
+    EXPECT_NE(zelle(40, 20), als_qimage(ref).copy(0, 0, 8, zellhoehe));
 }
 
 TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
@@ -195,7 +195,7 @@ TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
     // Without rectangles it draws everywhere again.
     teil.ausschnitte_setzen({});
     zeichnen(teil);
-    EXPECT_EQ(teil.bild(), voll.bild());
+    EXPECT_EQ(als_qimage(teil), als_qimage(voll));
 }
 
 TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
@@ -233,36 +233,36 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
     RasterLeinwand lw(130, 60);
     lw.loeschen(schwarz);
     grund(lw);
-    ASSERT_EQ(lw.bild(), referenz()->bild());
+    ASSERT_EQ(als_qimage(lw), als_qimage(*referenz()));
 
     lw.hintergrund_merken({1});
-    const QImage hintergrund = lw.bild().copy();
+    const QImage hintergrund = als_qimage(lw).copy();
     for (int v : {0, 7, 3}) {
         darueber(lw, v);
         auto ref = referenz();
         darueber(*ref, v);
-        ASSERT_EQ(lw.bild(), ref->bild()) << v;
+        ASSERT_EQ(als_qimage(lw), als_qimage(*ref)) << v;
         ASSERT_TRUE(lw.hintergrund_holen({1}));
-        ASSERT_EQ(lw.bild(), hintergrund) << v;
+        ASSERT_EQ(als_qimage(lw), hintergrund) << v;
     }
 
     // A second background kept on the first, while the first still holds what it drew over.
     lw.stift_setzen(rot, 1);
     lw.strecke(0, 20, 130, 22);
     lw.hintergrund_merken({2});
-    const QImage zweiter = lw.bild().copy();
+    const QImage zweiter = als_qimage(lw).copy();
     for (int v : {5, 11}) {
         darueber(lw, v);
         ASSERT_TRUE(lw.hintergrund_holen({2}));
-        ASSERT_EQ(lw.bild(), zweiter) << v;
+        ASSERT_EQ(als_qimage(lw), zweiter) << v;
     }
 
     // An erase covers everything, in the colour of the last erase as in another.
     lw.loeschen(schwarz);
     grund(lw);
-    EXPECT_EQ(lw.bild(), referenz()->bild());
+    EXPECT_EQ(als_qimage(lw), als_qimage(*referenz()));
     lw.loeschen(weiss);
     QImage weiss_ueberall(130, 60, QImage::Format_RGB32);
     weiss_ueberall.fill(als_qrgb(weiss));
-    EXPECT_EQ(lw.bild(), weiss_ueberall);
+    EXPECT_EQ(als_qimage(lw), weiss_ueberall);
 }

@@ -87,7 +87,7 @@ TEST(Tasten, GleichesBildWieSchrittweise)
     Vortrag v, w;
     v.tasten({Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageUp});
     for (int i = 0; i < 53; ++i) knopf(w.f, "B_einzel")->click();
-    const QImage &a = v.f.leinwand().bild(), &b = w.f.leinwand().bild();
+    const QImage &a = als_qimage(v.f.leinwand()), &b = als_qimage(w.f.leinwand());
     int anders = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)

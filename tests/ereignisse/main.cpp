@@ -69,7 +69,7 @@ struct Gesicht {
 
     std::string zeichnen()
     {
-        const QImage vorher = raster.bild().copy();
+        const QImage vorher = als_qimage(raster).copy();
         RasterLeinwand frisch;
         frisch.stift = raster.stift;
         frisch.schrift = raster.schrift;
@@ -80,21 +80,20 @@ struct Gesicht {
         Anzeigezustand kopie = z;
         Memosatz frische_memos;
         bild_zeichnen(kopie, frisch, frische_memos.memos, kopie.paar(), kopie.zeitindex);
-        const QImage& bild = raster.bild();
+        const QImage bild = als_qimage(raster), frisch_bild = als_qimage(frisch);
         // The pixels of a row only: the copy before the pass has rows of another stride.
         const auto zeilenbytes = static_cast<std::size_t>(bild.width()) * sizeof(QRgb);
         for (int y = 0; y < bild.height(); ++y) {
-            if (std::memcmp(bild.constScanLine(y), frisch.bild().constScanLine(y), zeilenbytes) ==
-                0)
+            if (std::memcmp(bild.constScanLine(y), frisch_bild.constScanLine(y), zeilenbytes) == 0)
                 continue;
             for (int x = 0; x < bild.width(); ++x)
-                if (bild.pixel(x, y) != frisch.bild().pixel(x, y))
+                if (bild.pixel(x, y) != frisch_bild.pixel(x, y))
                     return "Bild weicht vom frischen Durchgang ab bei " + std::to_string(x) + "," +
                            std::to_string(y);
         }
         // A window repaints only this region after a pass on the kept background.
         if (!raster.hintergrund_benutzt()) return {};
-        const QRegion bereich = raster.veraendert();
+        const QRegion bereich = als_region(raster.veraendert());
         for (int y = 0; y < bild.height(); ++y) {
             if (std::memcmp(bild.constScanLine(y), vorher.constScanLine(y), zeilenbytes) == 0)
                 continue;

@@ -114,7 +114,7 @@ TEST(BitmapBildschirm, ProgrammfensterMitSzeneUndNummernfolge)
     EXPECT_EQ(datei.size(), form.frameGeometry().size());
     const QPoint innen = form.geometry().topLeft() - form.frameGeometry().topLeft();
     // The scene as drawn: frame lines and the corners of the middle boxes.
-    const QImage& szene = form.leinwand().bild();
+    const QImage& szene = als_qimage(form.leinwand());
     for (QPoint p : {QPoint(500, 108), QPoint(928, 400), QPoint(335, 190), QPoint(587, 364),
                      QPoint(345, 435), QPoint(40, 300), QPoint(700, 600)})
         EXPECT_EQ(datei.pixel(p + innen), szene.pixel(p)) << p.x() << "," << p.y();

@@ -62,7 +62,7 @@ int abweichungen_am_schirm(TForm1& f)
     QGuiApplication::sync();
     const QImage schirm =
         f.screen()->grabWindow(0, f.x(), f.y(), szene_breite, bild_hoehe).toImage();
-    const QImage soll = f.leinwand().bild().copy(0, 0, szene_breite, bild_hoehe);
+    const QImage soll = als_qimage(f.leinwand()).copy(0, 0, szene_breite, bild_hoehe);
     const QImage ist = schirm.convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(ist.size(), soll.size());
     if (ist.size() != soll.size()) return -1;
