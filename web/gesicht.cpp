@@ -6,7 +6,7 @@ namespace sigmora {
 
 void Zeilenmemo::zeile_anfuegen(const std::string& utf8)
 {
-    if (!text.empty()) text += '\n';
+    if (zeilen++ > 0) text += '\n';
     const std::size_t anfang = text.size();
     text += utf8;
     std::replace(text.begin() + static_cast<std::ptrdiff_t>(anfang), text.end(), '\r', '\n');

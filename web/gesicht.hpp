@@ -15,8 +15,15 @@ namespace sigmora {
 class Zeilenmemo : public Memo {
 public:
     std::string text; // the lines joined by '\n', a stored '\r' as '\n', as the window shows them
-    void zeilen_loeschen() override { text.clear(); }
+    void zeilen_loeschen() override
+    {
+        text.clear();
+        zeilen = 0;
+    }
     void zeile_anfuegen(const std::string& utf8) override;
+
+private:
+    int zeilen = 0; // an empty first line counts too
 };
 
 class Gesicht {
