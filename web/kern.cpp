@@ -3,6 +3,7 @@
 // pixel buffer or, at any other scale, as a journal of device operations the page replays.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +39,7 @@ struct Kern {
     std::string text; // the last string handed out
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint32_t> puffer;
+    std::array<std::string, 4> memos_gesendet;
 };
 
 Kern* kern = nullptr;
@@ -181,8 +183,9 @@ EMSCRIPTEN_KEEPALIVE int sg_eigen(int welches, const char* formel)
 EMSCRIPTEN_KEEPALIVE const char* sg_text() { return kern->text.c_str(); }
 EMSCRIPTEN_KEEPALIVE int sg_text_laenge() { return static_cast<int>(kern->text.size()); }
 
-// Everything the page shows besides the scene, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
+// Everything the page shows besides the scene, as JSON; with `alles` also the memos
+// whether changed or not, the key table and the About text.
+EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
 {
     const Bedienung b = kern->g.steuerung.bedienung();
     const Anzeigezustand& z = kern->g.steuerung.zustand();
@@ -209,14 +212,22 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
     j += ",\"hintergrund\":\"" + farbe_css(z.farben.hintergrund) + "\"";
     j += ",\"memofarbe\":\"" + farbe_css(z.farben.memo) + "\"";
     j += ",\"textfarbe\":\"" + farbe_css(z.farben.text) + "\"";
-    j += ",\"memos\":[";
+    // The memos only when they changed since last asked, or all is asked for: most steps
+    // keep them, and they are most of the text.
     const Zeilenmemo* m[] = {&kern->g.links, &kern->g.rechts_o, &kern->g.rechts_m,
                              &kern->g.rechts_u};
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i) j += ',';
-        json_text(j, m[i]->text);
+    bool neu = alles != 0;
+    for (std::size_t i = 0; i < 4; ++i) neu = neu || m[i]->text != kern->memos_gesendet[i];
+    if (neu) {
+        j += ",\"memos\":[";
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (i) j += ',';
+            json_text(j, m[i]->text);
+            kern->memos_gesendet[i] = m[i]->text;
+        }
+        j += ']';
     }
-    j += "],\"texte\":{";
+    j += ",\"texte\":{";
     const char* worte[] = {"Intervall", "Timer-"};
     for (std::size_t i = 0; i < 2; ++i) {
         if (i) j += ',';
@@ -224,27 +235,32 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung()
         j += ':';
         json_text(j, uebersetzt(worte[i], z.sprache));
     }
-    j += "},\"tasten\":[";
-    bool erste = true;
-    for (const Tastenzeile& t : tastentabelle) {
-        // The page has no context menu of its own.
-        if (t.wirkung == Tastenwirkung::menue) continue;
-        if (!erste) j += ',';
-        erste = false;
-        json_text(j, tastenzeile(t, z.sprache));
+    j += '}';
+    if (alles) {
+        j += ",\"tasten\":[";
+        bool erste = true;
+        for (const Tastenzeile& t : tastentabelle) {
+            // The page has no context menu of its own.
+            if (t.wirkung == Tastenwirkung::menue) continue;
+            if (!erste) j += ',';
+            erste = false;
+            json_text(j, tastenzeile(t, z.sprache));
+        }
+        j += "],\"ueber\":[";
+        json_text(j, std::string("SIGMORA  -  ") +
+                         uebersetzt("Faltung von Signalen Schritt für Schritt", z.sprache) +
+                         "\nVersion " SIGMORA_VERSION);
+        j += ',';
+        json_text(
+            j, uebersetzt("SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten "
+                          "Systems als Faltung des Eingangssignals mit der Impulsantwort "
+                          "entsteht: links als Überlagerung der Antworten auf einzelne Impulse, "
+                          "rechts durch Falten, Verschieben und Multiplizieren.\n\nTasten und "
+                          "Maus:\n",
+                          z.sprache));
+        j += ']';
     }
-    j += "],\"ueber\":[";
-    json_text(j, std::string("SIGMORA  -  ") +
-                     uebersetzt("Faltung von Signalen Schritt für Schritt", z.sprache) +
-                     "\nVersion " SIGMORA_VERSION);
-    j += ',';
-    json_text(j, uebersetzt("SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten "
-                            "Systems als Faltung des Eingangssignals mit der Impulsantwort "
-                            "entsteht: links als Überlagerung der Antworten auf einzelne Impulse, "
-                            "rechts durch Falten, Verschieben und Multiplizieren.\n\nTasten und "
-                            "Maus:\n",
-                            z.sprache));
-    j += "],\"eigen_e\":";
+    j += ",\"eigen_e\":";
     json_text(j, z.eigen_e ? z.eigen_e->formel : std::string());
     j += ",\"eigen_g\":";
     json_text(j, z.eigen_g ? z.eigen_g->formel : std::string());

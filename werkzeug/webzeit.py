@@ -69,10 +69,11 @@ try:
           % (statistics.median(ladezeiten), ", ".join("%.0f" % x for x in ladezeiten)))
     print("Seitenaufruf → erstes volles Bild: Median %.1f ms" % statistics.median(ab_start))
 
-    zeiten, kern = b.execute_script("return sigmora.schritte_messen(400)")
-    web_schritt = statistics.median(zeiten[50:])
-    print("Zeitschritt im Browser: Median %.3f ms (350 Schritte), davon Programmkern "
-          "(Steuerung und Zeichendurchgang in WebAssembly) %.3f ms" % (web_schritt, statistics.median(kern[50:])))
+    zeiten, kern, mittel, mittel_kern = b.execute_script("return sigmora.schritte_messen(400)")
+    web_schritt = mittel
+    print("Zeitschritt im Browser: Mittel %.3f ms über 400 Schritte (Median der einzeln "
+          "gemessenen %.3f ms, performance.now() auf 0,1 ms gerundet), davon Programmkern "
+          "(Steuerung und Zeichendurchgang in WebAssembly) %.3f ms" % (mittel, statistics.median(zeiten[50:]), mittel_kern))
     if os.access(bench, os.X_OK):
         r = subprocess.run([bench, "--benchmark_filter=^fenster_tick$", "--benchmark_repetitions=5",
                             "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],

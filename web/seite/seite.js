@@ -74,8 +74,10 @@
   }
 
   // ---- Controls -------------------------------------------------------------------------
-  function anwenden() {
-    bed = JSON.parse(text_aus(K._sg_bedienung()));
+  function anwenden(alles) {
+    const vorher = bed;
+    bed = JSON.parse(text_aus(K._sg_bedienung(alles ? 1 : 0)));
+    if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
     KNOEPFE.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
       if (el.textContent !== k.text) {
@@ -377,6 +379,7 @@
   window.addEventListener('resize', massstab_waehlen);
 
   function ueber_zeigen() {
+    anwenden(true);
     $('ueber_titel').textContent = bed.ueber[0];
     $('ueber_satz').textContent = bed.ueber[1];
     const liste = $('tastenliste');
@@ -592,7 +595,7 @@
     if ('g' in adresse && adresse.g) {
       if (formel_setzen(1, adresse.g)) $('formel_g').value = adresse.g;
     }
-    anwenden();
+    anwenden(true);
     zeichnen(true);
     massstab_waehlen();
     $('B_uein').focus();
@@ -630,7 +633,24 @@
           zeiten.push(performance.now() - t0);
           kern.push(t1 - t0);
         }
-        return [zeiten, kern];
+        // performance.now() is coarse (0.1 ms) in a page without isolation: also the mean
+        // of a run of n steps, timed as a whole.
+        let zurueck = 0;
+        const t0 = performance.now();
+        for (let i = 0; i < n; ++i) {
+          if (bed.zeit >= 54) { const t2 = performance.now(); while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); zurueck += performance.now() - t2; }
+          wirkung(K._sg_knopf(2));
+        }
+        const ganz = performance.now() - t0 - zurueck;
+        zurueck = 0;
+        const t1 = performance.now();
+        for (let i = 0; i < n; ++i) {
+          if (bed.zeit >= 54) { const t2 = performance.now(); while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); zurueck += performance.now() - t2; }
+          K._sg_knopf(2);
+          bed.zeit = (bed.zeit + 1);
+        }
+        const nur_kern = performance.now() - t1 - zurueck;
+        return [zeiten, kern, ganz / n, nur_kern / n];
       },
       takte_messen: () => { takte = []; },
       takte: () => takte,
