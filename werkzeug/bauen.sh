@@ -65,20 +65,23 @@ fi
 
 schalter=OFF
 [ $tests = 1 ] && schalter=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSIGMORA_TESTS=$schalter -DSIGMORA_BENCH=$schalter "${cmake_optionen[@]}"
-# --web alone: of the native build only the glyph table of the raster canvas (made with Qt).
+nativ=build
 if [ $nur_web = 1 ]; then
-  cmake --build build -j "$(nproc)" --target sigmora_render
+  # --web alone: of a native build only the glyph table of the raster canvas (made with Qt),
+  # in a folder of its own, so that build/ keeps its settings.
+  nativ=build-glyphen
+  cmake -S . -B $nativ -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_TESTS=OFF -DSIGMORA_BENCH=OFF
+  cmake --build $nativ -j "$(nproc)" --target sigmora_render
 else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSIGMORA_TESTS=$schalter -DSIGMORA_BENCH=$schalter "${cmake_optionen[@]}"
   cmake --build build -j "$(nproc)"
 fi
 if [ $web = 1 ]; then
   # emcc finds its JavaScript modules (acorn) only in Debian's Node folder.
   export NODE_PATH=/usr/share/nodejs
-  glyphen=()
-  [ -f build/render/glyphentabelle.cpp ] && glyphen=(-DSIGMORA_GLYPHEN_CPP="$PWD/build/render/glyphentabelle.cpp")
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_HAERTEN=OFF "${glyphen[@]}"
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_HAERTEN=OFF \
+    -DSIGMORA_GLYPHEN_CPP="$PWD/$nativ/render/glyphentabelle.cpp"
   cmake --build build-web -j "$(nproc)"
   echo "Die Web-Ausgabe steht in build-web/web; ausprobieren: python3 -m http.server -d build-web/web"
 fi
