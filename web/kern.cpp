@@ -40,6 +40,7 @@ struct Kern {
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint32_t> puffer;
     std::array<std::string, 4> memos_gesendet;
+    std::vector<std::uint32_t> rgba;
 };
 
 Kern* kern = nullptr;
@@ -293,6 +294,38 @@ EMSCRIPTEN_KEEPALIVE const int* sg_veraendert()
     }
     return r.data();
 }
+
+// The raster picture as the canvas's ImageData lays it out (bytes R, G, B, A), converted
+// where sg_veraendert() says it changed, or whole; kept between calls.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* sg_rgba(int ganz)
+{
+    std::vector<std::uint32_t>& ziel = kern->rgba;
+    const auto n = static_cast<std::size_t>(bild_breite) * bild_hoehe;
+    if (ziel.size() != n) ziel.assign(n, 0), ganz = 1;
+    const int* r = sg_veraendert();
+    const RasterLeinwand& raster = kern->g.raster;
+    const auto umsetzen = [&](int x1, int y1, int x2, int y2) {
+        for (int y = y1; y < y2; ++y) {
+            const std::uint32_t* q =
+                raster.pixel() + static_cast<std::ptrdiff_t>(y) * raster.spanne();
+            std::uint32_t* z = ziel.data() + static_cast<std::ptrdiff_t>(y) * bild_breite;
+            for (int x = x1; x < x2; ++x) {
+                const std::uint32_t p = q[x];
+                z[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
+            }
+        }
+    };
+    if (ganz || r[0] < 0) {
+        umsetzen(0, 0, bild_breite, bild_hoehe);
+    } else {
+        for (int i = 0; i < r[0]; ++i)
+            umsetzen(r[1 + 4 * i], r[2 + 4 * i], r[3 + 4 * i], r[4 + 4 * i]);
+    }
+    return ziel.data();
+}
+
+// The rectangles sg_rgba() converted, laid out as sg_veraendert() gives them.
+EMSCRIPTEN_KEEPALIVE const int* sg_rechtecke() { return kern->rechtecke.data(); }
 
 // Draws at s device pixels per layout pixel from now on: the journal of the page's canvas.
 EMSCRIPTEN_KEEPALIVE int sg_massstab(double s)

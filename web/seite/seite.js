@@ -38,7 +38,8 @@
   let skala = 1;            // layout pixel → CSS pixel
   let geraet = 1;           // layout pixel → device pixel of the canvas
   let zeitgeber = null, zeitgeber_ms = 0;
-  let bild = null;          // ImageData of the raster at scale 1
+  let bild = null;          // ImageData of the raster at scale 1, a view of the core's memory
+  let bild_zeiger = 0;
   let ebenen = [null, null];// kept pictures of the scaled drawing
   let schrift_geladen = false;
   let lupe_bereich = 0;
@@ -149,27 +150,23 @@
   // ---- Drawing --------------------------------------------------------------------------
   // Scale 1: the raster canvas's pixels, after a time step only the changed rectangles.
   function raster_zeigen(ganz) {
-    const zeiger = K._sg_pixel() >> 2, spanne = K._sg_spanne();
-    const quelle = K.HEAPU32;
-    const ziel = new Uint32Array(bild.data.buffer);
-    const kopieren = (x1, y1, x2, y2) => {
-      for (let y = y1; y < y2; ++y) {
-        let q = zeiger + y * spanne + x1, z = y * B + x1;
-        for (let x = x1; x < x2; ++x, ++q, ++z) {
-          const p = quelle[q]; // 0xFFRRGGBB → bytes R, G, B, A
-          ziel[z] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-        }
-      }
-    };
-    const r = ganz ? null : K.HEAP32.subarray(K._sg_veraendert() >> 2);
-    if (!r || r[0] < 0) {
-      kopieren(0, 0, B, H);
+    K._sg_pixel(); // draws the raster if the scale kept it out of date
+    const p = K._sg_rgba(ganz ? 1 : 0);
+    // The core converted the changed parts; the ImageData is a view of its memory, made
+    // anew when the memory grew.
+    if (!bild || bild.data.buffer !== K.HEAPU8.buffer || bild_zeiger !== p) {
+      bild = new ImageData(new Uint8ClampedArray(K.HEAPU8.buffer, p, B * H * 4), B, H);
+      bild_zeiger = p;
+      ganz = true;
+    }
+    const r = K.HEAP32.subarray(K._sg_rechtecke() >> 2);
+    if (ganz || r[0] < 0) {
+      if (ganz && r[0] >= 0) K._sg_rgba(1);
       ctx.putImageData(bild, 0, 0);
       return;
     }
     for (let i = 0; i < r[0]; ++i) {
       const x1 = r[1 + 4 * i], y1 = r[2 + 4 * i], x2 = r[3 + 4 * i], y2 = r[4 + 4 * i];
-      kopieren(x1, y1, x2, y2);
       ctx.putImageData(bild, 0, 0, x1, y1, x2 - x1, y2 - y1);
     }
   }
@@ -576,7 +573,6 @@
   // ---- Start ----------------------------------------------------------------------------
   function start(modul) {
     K = modul;
-    bild = new ImageData(B, H);
     const adresse = adresse_lesen();
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
