@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -226,7 +227,10 @@ void proben_anhaengen(Leinwand::Hintergrundschluessel& k, const Abtastwerte& a)
 {
     for (long i = 0; i < anzahl_abtastwerte; ++i) {
         std::array<std::uint64_t, 2> bits{};
-        std::memcpy(bits.data(), &a[i], 10); // the 80 bits of the x87 format
+        // The 80 bits of the x87 format, or all of WebAssembly's 128.
+        constexpr std::size_t n = std::numeric_limits<long double>::digits == 64 ? 10 : 16;
+        static_assert(sizeof(long double) >= n);
+        std::memcpy(bits.data(), &a[i], n);
         k.insert(k.end(), bits.begin(), bits.end());
     }
 }

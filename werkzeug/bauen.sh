@@ -4,19 +4,23 @@
 #   bash werkzeug/bauen.sh --tests           the program, tests and benchmarks
 #   bash werkzeug/bauen.sh --sanitizer       as --tests, and the tests again with ASan and UBSan
 #                                            into build-san/
+#   bash werkzeug/bauen.sh --web             the web edition into build-web/web (emscripten)
 #   bash werkzeug/bauen.sh [--tests] -- -DSIGMORA_WERROR=ON ...   extra CMake options
+# --tests and --sanitizer build the web edition as well, for its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tests=0
 sanitizer=0
+web=0
 cmake_optionen=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --tests) tests=1 ;;
     --sanitizer) tests=1; sanitizer=1 ;;
+    --web) web=1 ;;
     --) shift; cmake_optionen+=("$@"); break ;;
-    *) echo "bauen.sh: unbekannte Option »$1«. Aufruf: bash werkzeug/bauen.sh [--tests|--sanitizer] [-- CMake-Optionen]" >&2
+    *) echo "bauen.sh: unbekannte Option »$1«. Aufruf: bash werkzeug/bauen.sh [--tests|--sanitizer|--web] [-- CMake-Optionen]" >&2
        exit 2 ;;
   esac
   shift
@@ -30,6 +34,16 @@ if [ $tests = 1 ]; then
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth clang-format-14 desktop-file-utils
            appstream dpkg-dev file librsvg2-bin poppler-utils lintian xdotool python3 strace
            openbox x11-utils)
+fi
+
+# The web edition: emscripten, and for its tests Node (emscripten's), chromium and Selenium.
+# --web alone builds no desktop program, only what the web edition needs of the native build.
+nur_web=0
+[ $web = 1 ] && [ $tests = 0 ] && nur_web=1
+[ $tests = 1 ] && web=1
+if [ $web = 1 ]; then
+  pakete+=(emscripten python3)
+  [ $tests = 1 ] && pakete+=(nodejs chromium chromium-driver python3-selenium)
 fi
 
 fehlend=()
@@ -51,9 +65,26 @@ fi
 
 schalter=OFF
 [ $tests = 1 ] && schalter=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSIGMORA_TESTS=$schalter -DSIGMORA_BENCH=$schalter "${cmake_optionen[@]}"
-cmake --build build -j "$(nproc)"
+nativ=build
+if [ $nur_web = 1 ]; then
+  # --web alone: of a native build only the glyph table of the raster canvas (made with Qt),
+  # in a folder of its own, so that build/ keeps its settings.
+  nativ=build-glyphen
+  cmake -S . -B $nativ -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_TESTS=OFF -DSIGMORA_BENCH=OFF
+  cmake --build $nativ -j "$(nproc)" --target sigmora_render
+else
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSIGMORA_TESTS=$schalter -DSIGMORA_BENCH=$schalter "${cmake_optionen[@]}"
+  cmake --build build -j "$(nproc)"
+fi
+if [ $web = 1 ]; then
+  # emcc finds its JavaScript modules (acorn) only in Debian's Node folder.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_HAERTEN=OFF \
+    -DSIGMORA_GLYPHEN_CPP="$PWD/$nativ/render/glyphentabelle.cpp"
+  cmake --build build-web -j "$(nproc)"
+  echo "Die Web-Ausgabe steht in build-web/web; ausprobieren: python3 -m http.server -d build-web/web"
+fi
 if [ $sanitizer = 1 ]; then
   # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
   cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -32,6 +32,13 @@ std::uint64_t bild_hash(const std::uint32_t* pixel, int breite, int hoehe, int s
     return h.h;
 }
 
+std::string farbname(Farbe f)
+{
+    char s[8];
+    std::snprintf(s, sizeof s, "#%02x%02x%02x", f & 0xFF, f >> 8 & 0xFF, f >> 16 & 0xFF);
+    return s;
+}
+
 namespace {
 
 // An info memo as the window's text box holds it: the lines collected by the last pass.
@@ -40,14 +47,6 @@ struct Textmemo : Memo {
     void zeilen_loeschen() override { zeilen.clear(); }
     void zeile_anfuegen(const std::string& utf8) override { zeilen.push_back(utf8); }
 };
-
-// "#rrggbb", as a colour's name reads.
-std::string farbname(Farbe f)
-{
-    char s[8];
-    std::snprintf(s, sizeof s, "#%02x%02x%02x", f & 0xFF, f >> 8 & 0xFF, f >> 16 & 0xFF);
-    return s;
-}
 
 // The plain text the window's memo gives back for its lines: joined by line breaks, a
 // carriage return a line break, cut after 5000 UTF-16 units; the text box returns line and
@@ -82,7 +81,7 @@ std::string memotext(const std::vector<std::string>& zeilen)
 
 // The face without a window: what TForm1 does with the controller's answers that shows in
 // the picture and the memos.
-class Fahrer {
+class Fahrer : public Pruefgesicht {
 public:
     explicit Fahrer(Sprache sprache)
     {
@@ -94,15 +93,15 @@ public:
         ausfuehren(st.aktivieren());
     }
 
-    const Anzeigezustand& zustand() const { return st.zustand(); }
-    const RasterLeinwand& leinwand() const { return lw; }
-    void klick(Knopf k)
+    const Anzeigezustand& zustand() const override { return st.zustand(); }
+    const RasterLeinwand& leinwand() override { return lw; }
+    void klick(Knopf k) override
     {
         // A disabled button takes no click.
         if (st.bedienung()[k].aktiv) ausfuehren(st.knopf(k));
     }
     // What the window's memos show: text and colours where visible, else "-".
-    std::string memo(int i) const
+    std::string memo(int i) const override
     {
         const Infoseite info = st.bedienung().info;
         const bool sichtbar = i == 0 ? info == Infoseite::links : info == Infoseite::rechts;
@@ -148,6 +147,11 @@ void zeile(std::string& aus, const std::string& text, std::uint64_t h)
 std::string pruefsummen_text(Sprache sprache, bool schritte)
 {
     Fahrer f(sprache);
+    return pruefsummen_text(f, schritte);
+}
+
+std::string pruefsummen_text(Pruefgesicht& f, bool schritte)
+{
     std::string aus;
     for (int kont = 1; kont >= 0; --kont)
         for (int schwarz = 1; schwarz >= 0; --schwarz)

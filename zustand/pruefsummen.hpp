@@ -9,6 +9,7 @@
 
 #include "render/rasterleinwand.hpp"
 #include "texts/sprache.hpp"
+#include "zustand/steuerung.hpp"
 
 namespace sigmora {
 
@@ -31,8 +32,26 @@ inline std::uint64_t bild_hash(const RasterLeinwand& lw)
     return bild_hash(lw.pixel(), lw.breite(), lw.hoehe(), lw.spanne());
 }
 
+// "#rrggbb", as a colour's name reads.
+std::string farbname(Farbe f);
+
+// What the walk needs of a face over the controller: the state, a click as the face's button
+// takes it, the picture, and what each memo shows.
+class Pruefgesicht {
+public:
+    virtual ~Pruefgesicht() = default;
+    virtual const Anzeigezustand& zustand() const = 0;
+    virtual void klick(Knopf k) = 0;
+    virtual const RasterLeinwand& leinwand() = 0;
+    // Left, right top, right middle, right bottom: the text and the memo and text colours'
+    // names where the memo is visible, else "-".
+    virtual std::string memo(int i) const = 0;
+};
+
 // One line per presentation, scheme, naming and signal pair (the hash of its 56 steps) and
 // one per info display; with `schritte` also one line per time step before each pair's.
+std::string pruefsummen_text(Pruefgesicht& f, bool schritte);
+// The same walk over a face of the controller without a window.
 std::string pruefsummen_text(Sprache sprache, bool schritte);
 
 } // namespace sigmora

@@ -1,0 +1,16 @@
+# The web edition's tests, on the page werkzeug/bauen.sh --tests builds into SIGMORA_WEB_BAU.
+# Not in the sanitizer round: the browser runs no code of this build.
+set(SIGMORA_WEB_BAU ${PROJECT_SOURCE_DIR}/build-web CACHE PATH "The emscripten build of the web edition")
+if(NOT SIGMORA_SANITIZE)
+  # The web core under Node: the hash of every state of the guard's walk, as the desktop's.
+  find_program(NODE NAMES node nodejs REQUIRED)
+  set(KNOTEN ${SIGMORA_WEB_BAU}/web-bau/sigmora_pruefsummen_knoten.js)
+  add_test(NAME Web_Pruefsummen
+    COMMAND sh -c "${NODE} ${KNOTEN} | diff -u ${PROJECT_SOURCE_DIR}/tests/daten/pruefsummen.txt -")
+  add_test(NAME Web_Pruefsummen_en
+    COMMAND sh -c "${NODE} ${KNOTEN} --sprache en | diff -u ${PROJECT_SOURCE_DIR}/tests/daten/pruefsummen_en.txt -")
+  # The page in headless chromium: controls, keys, pointer, downloads, address, scales.
+  add_test(NAME Web_Seite COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/seite_pruefen.py)
+  set_tests_properties(Web_Seite PROPERTIES TIMEOUT 900 ENVIRONMENT
+    "SIGMORA_SEITE=${SIGMORA_WEB_BAU}/web;SIGMORA_DATEN=${PROJECT_SOURCE_DIR}/tests/daten;SIGMORA_PROGRAMM=$<TARGET_FILE:sigmora>")
+endif()

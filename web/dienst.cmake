@@ -1,0 +1,16 @@
+# Writes sw.js: the files of the page and a cache name that changes with their contents, so
+# that a new build replaces what an installed page keeps.
+file(GLOB dateien RELATIVE ${SEITE} ${SEITE}/*)
+list(REMOVE_ITEM dateien sw.js)
+list(SORT dateien)
+set(summen "")
+set(liste "'./'")
+foreach(d IN LISTS dateien)
+  file(MD5 ${SEITE}/${d} s)
+  string(APPEND summen ${s})
+  string(APPEND liste ",\n  './${d}'")
+endforeach()
+string(MD5 VERSION "${summen}")
+string(SUBSTRING ${VERSION} 0 12 VERSION)
+set(DATEIEN "${liste}")
+configure_file(${VORLAGE} ${SEITE}/sw.js @ONLY)

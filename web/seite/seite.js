@@ -1,0 +1,682 @@
+// SIGMORA im Browser: the page is a face over the core's controller, as the desktop window
+// is. The core (sigmora.wasm) keeps the state, draws the scene and says what every control
+// shows; this file puts that into page elements and turns the user's actions into calls.
+'use strict';
+
+(function () {
+  const B = 1018, H = 715;
+  // The controller's buttons, in its order (zustand/steuerung.hpp, Knopf).
+  const KNOEPFE = ['B_uein', 'B_eia', 'B_einzel', 'B_start', 'B_kontdisk', 'b_bez', 'B_invert',
+    'B_info_links', 'B_info_rechts', 'B_zurueck', 'B_bmp', 'B_beenden'];
+  const MEMOS = ['M_links', 'M_rechts_o', 'M_rechts_m', 'M_rechts_u'];
+  // The keys of the key table (zustand/tasten.hpp, Taste).
+  const TASTEN = { PageDown: 1, PageUp: 2, ArrowRight: 3, ArrowLeft: 4, Home: 5, End: 6, F1: 7,
+    F5: 8, F11: 9, Escape: 10 };
+  const FOLGE = { keine: 0, bitmap: 1, exportieren: 2, ueber: 3, vollbild: 4, schliessen: 5 };
+  const $ = (id) => document.getElementById(id);
+
+  // The side bar's own words; the scene and the controls take theirs from the core.
+  const WORTE = {
+    de: { sprache_text: 'Sprache / Language', vollbild: 'Vollbild (F11)', herunterladen_text: 'Herunterladen',
+      png_szene: 'Szene als PNG', png_fenster: 'Fenster als PNG', csv: 'Rechenweg als CSV',
+      bmp: 'Bitmap (BMP)', eigene_text: 'Eigene Signale', formel_e_text: 'Eingang e(t) =',
+      formel_g_text: 'Impulsantwort g(t) =', formeln: 'Übernehmen',
+      formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben.',
+      ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.',
+      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).' },
+    en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', herunterladen_text: 'Download',
+      png_szene: 'Scene as PNG', png_fenster: 'Window as PNG', csv: 'Worked numbers as CSV',
+      bmp: 'Bitmap (BMP)', eigene_text: 'Own signals', formel_e_text: 'Input x(t) =',
+      formel_g_text: 'Impulse response h(t) =', formeln: 'Apply',
+      formel_hinweis: 'The formulas then stand in the page address: a link to pass on.',
+      ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.',
+      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).' },
+  };
+
+  let K = null;             // the core's module
+  let bed = null;           // the last Bedienung
+  let skala = 1;            // layout pixel → CSS pixel
+  let geraet = 1;           // layout pixel → device pixel of the canvas
+  let zeitgeber = null, zeitgeber_ms = 0;
+  let bild = null;          // ImageData of the raster at scale 1, a view of the core's memory
+  let bild_zeiger = 0;
+  let ebenen = [null, null];// kept pictures of the scaled drawing
+  let schrift_geladen = false;
+  let lupe_bereich = 0;
+  let takte = null;         // while measured: when each animation tick was done
+  const szene = $('szene');
+  const ctx = szene.getContext('2d', { alpha: false });
+
+  function melden(text) {
+    const p = document.createElement('p');
+    p.textContent = text;
+    $('meldungen').appendChild(p);
+  }
+  function meldungen_leeren() { $('meldungen').textContent = ''; }
+
+  // ---- The core -------------------------------------------------------------------------
+  function text_aus(zeiger) { return zeiger ? K.UTF8ToString(zeiger) : ''; }
+  function mit_text(s, f) {
+    const n = K.lengthBytesUTF8(s) + 1;
+    const p = K._malloc(n);
+    K.stringToUTF8(s, p, n);
+    try { return f(p); } finally { K._free(p); }
+  }
+  // Every action: the core's answer, the controls, the picture, what follows.
+  function wirkung(code) {
+    if (code < 0) {
+      melden(text_aus(K._sg_text()));
+      return false;
+    }
+    anwenden();
+    if ((code & 3) !== 0) zeichnen();
+    folgen((code >> 2) & 7);
+    return (code & 32) !== 0;
+  }
+
+  // ---- Controls -------------------------------------------------------------------------
+  function anwenden(alles) {
+    const vorher = bed;
+    bed = JSON.parse(text_aus(K._sg_bedienung(alles ? 1 : 0)));
+    if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
+    KNOEPFE.forEach((id, i) => {
+      const k = bed.knoepfe[i], el = $(id);
+      if (el.textContent !== k.text) {
+        el.textContent = k.text;
+        el.setAttribute('aria-label', k.text.replace(/\s+/g, ' ').trim());
+      }
+      el.hidden = !k.sichtbar;
+      el.disabled = !k.aktiv;
+    });
+    const sichtbar = bed.info === 1 ? ['M_links'] : bed.info === 2 ? ['M_rechts_o', 'M_rechts_m', 'M_rechts_u'] : [];
+    MEMOS.forEach((id, i) => {
+      const m = $(id);
+      if (m.value !== bed.memos[i]) m.value = bed.memos[i];
+      m.style.background = bed.memofarbe;
+      m.style.color = bed.textfarbe;
+      m.hidden = !sichtbar.includes(id);
+    });
+    // For a screen reader: the time and the pair, not while the animation runs on.
+    if (!bed.animation) {
+      const ansage = (bed.sprache === 'en' ? 'Time ' : 'Zeit ') + bed.zeit + ', ' +
+        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_e) + ', ' +
+        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
+      if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
+    }
+    $('L_intervall').textContent = bed.texte['Intervall'];
+    $('Label1').textContent = bed.texte['Timer-'];
+    $('CB_intervall').value = String(bed.intervall_index);
+    document.body.style.background = bed.hintergrund;
+    const mit_lupe = bed.lupe !== 0;
+    if (mit_lupe !== $('fenster').classList.contains('lupe')) {
+      $('fenster').classList.toggle('lupe', mit_lupe);
+      lupe.hidden = !mit_lupe;
+      if (mit_lupe) lupe_zeigen();
+      // Keys still reach the page with every control hidden.
+      if (!mit_lupe) $('B_uein').focus();
+    } else if (mit_lupe && lupe_bereich !== bed.lupe) {
+      lupe_zeigen();
+    }
+    lupe_bereich = bed.lupe;
+    $('fenster').style.background = bed.hintergrund;
+    document.documentElement.lang = bed.sprache;
+    const w = WORTE[bed.sprache];
+    for (const id in w) $(id).textContent = w[id];
+    $('sprache').value = bed.sprache;
+    // A running timer restarts, so its next tick comes one new interval from now.
+    if (bed.animation && (!zeitgeber || zeitgeber_ms !== bed.intervall_ms)) {
+      clearInterval(zeitgeber);
+      zeitgeber_ms = bed.intervall_ms;
+      zeitgeber = setInterval(() => {
+        wirkung(K._sg_zeitschritt());
+        if (takte) takte.push(performance.now());
+      }, zeitgeber_ms);
+    } else if (!bed.animation && zeitgeber) {
+      clearInterval(zeitgeber);
+      zeitgeber = null;
+    }
+  }
+
+  function folgen(f) {
+    switch (f) {
+      case FOLGE.bitmap: bitmap_herunterladen(); break;
+      case FOLGE.exportieren: $('png_szene').focus(); break;
+      case FOLGE.ueber: ueber_zeigen(); break;
+      case FOLGE.vollbild: vollbild_umschalten(); break;
+      case FOLGE.schliessen: beenden(); break;
+    }
+  }
+
+  // ---- Drawing --------------------------------------------------------------------------
+  // Scale 1: the raster canvas's pixels, after a time step only the changed rectangles.
+  function raster_zeigen(ganz) {
+    K._sg_pixel(); // draws the raster if the scale kept it out of date
+    const p = K._sg_rgba(ganz ? 1 : 0);
+    // The core converted the changed parts; the ImageData is a view of its memory, made
+    // anew when the memory grew.
+    if (!bild || bild.data.buffer !== K.HEAPU8.buffer || bild_zeiger !== p) {
+      bild = new ImageData(new Uint8ClampedArray(K.HEAPU8.buffer, p, B * H * 4), B, H);
+      bild_zeiger = p;
+      ganz = true;
+    }
+    const r = K.HEAP32.subarray(K._sg_rechtecke() >> 2);
+    if (ganz || r[0] < 0) {
+      if (ganz && r[0] >= 0) K._sg_rgba(1);
+      ctx.putImageData(bild, 0, 0);
+      return;
+    }
+    for (let i = 0; i < r[0]; ++i) {
+      const x1 = r[1 + 4 * i], y1 = r[2 + 4 * i], x2 = r[3 + 4 * i], y2 = r[4 + 4 * i];
+      ctx.putImageData(bild, 0, 0, x1, y1, x2 - x1, y2 - y1);
+    }
+  }
+
+  const farben = new Map();
+  function css(f) {
+    let c = farben.get(f);
+    if (!c) {
+      c = 'rgb(' + (f & 0xFF) + ',' + ((f >> 8) & 0xFF) + ',' + ((f >> 16) & 0xFF) + ')';
+      farben.set(f, c);
+    }
+    return c;
+  }
+  function ebene(i) {
+    if (!ebenen[i] || ebenen[i].width !== szene.width || ebenen[i].height !== szene.height) {
+      ebenen[i] = document.createElement('canvas');
+      ebenen[i].width = szene.width;
+      ebenen[i].height = szene.height;
+    }
+    return ebenen[i];
+  }
+
+  // Any other scale: the core's journal of device operations, replayed by Canvas 2D on the
+  // canvas's own pixels; the kept backgrounds are copies of the canvas.
+  function journal_zeigen() {
+    const n = K._sg_journal_laenge();
+    abspielen(ctx, K.HEAPF64.subarray(K._sg_journal() >> 3, (K._sg_journal() >> 3) + n), true);
+  }
+  // mit_ebenen: false for the Lupe's journal, which keeps no pictures of its own.
+  function abspielen(ctx, j, mit_ebenen) {
+    const n = j.length;
+    let schrift = 0;
+    ctx.lineCap = 'round';
+    for (let i = 0; i < n;) {
+      switch (j[i]) {
+        case 1: // flaeche
+          ctx.fillStyle = css(j[i + 5]);
+          ctx.fillRect(j[i + 1], j[i + 2], j[i + 3] - j[i + 1], j[i + 4] - j[i + 2]);
+          i += 6; break;
+        case 2: // schraeg
+          ctx.strokeStyle = css(j[i + 6]);
+          ctx.lineWidth = j[i + 5];
+          ctx.beginPath(); ctx.moveTo(j[i + 1], j[i + 2]); ctx.lineTo(j[i + 3], j[i + 4]); ctx.stroke();
+          i += 7; break;
+        case 3: // glyphe: zeichen, x1, grundlinie, pixelgroesse, farbe
+          if (schrift !== j[i + 4]) {
+            schrift = j[i + 4];
+            ctx.font = schrift + 'px SigmoraMono';
+          }
+          ctx.fillStyle = css(j[i + 5]);
+          ctx.fillText(String.fromCodePoint(j[i + 1]), j[i + 2], j[i + 3]);
+          i += 6; break;
+        case 4: // merken
+          if (mit_ebenen) ebene(j[i + 1]).getContext('2d').drawImage(szene, 0, 0);
+          i += 2; break;
+        case 5: // holen
+          if (mit_ebenen) ctx.drawImage(ebene(j[i + 1]), 0, 0);
+          i += 2; break;
+        case 6: { // klippen
+          const m = j[i + 1];
+          ctx.save();
+          ctx.beginPath();
+          for (let k = 0; k < m; ++k) {
+            const x1 = j[i + 2 + 4 * k], y1 = j[i + 3 + 4 * k], x2 = j[i + 4 + 4 * k], y2 = j[i + 5 + 4 * k];
+            if (ebenen[0]) ctx.drawImage(ebenen[0], x1, y1, x2 - x1, y2 - y1, x1, y1, x2 - x1, y2 - y1);
+            ctx.rect(x1, y1, x2 - x1, y2 - y1);
+          }
+          ctx.clip();
+          i += 2 + 4 * m; break;
+        }
+        case 7: ctx.restore(); i += 1; break;
+        default: throw new Error('Unbekannter Eintrag im Zeichenprotokoll: ' + j[i]);
+      }
+    }
+  }
+
+  // The Lupe: one part of the layout, as large as fits the window, drawn sharp.
+  const LUPENBEREICHE = [null, [0, 109, 331, H - 109], [331, 109, 928 - 331, H - 109], [0, 0, 928, 109]];
+  const lupe = $('lupe'), lupe_ctx = lupe.getContext('2d', { alpha: false });
+  let lupe_massstab = 1;
+  function lupe_zeigen() {
+    if (!schrift_geladen) {
+      schrift_laden().then(() => { if (bed.lupe) lupe_zeigen(); });
+      return;
+    }
+    const [bx, by, bw, bh] = LUPENBEREICHE[bed.lupe];
+    lupe_massstab = Math.min(B / bw, H / bh);
+    const s = lupe_massstab * geraet; // device pixels per layout pixel
+    const n = K._sg_lupe(s, bx, by);
+    if (n < 0) { melden(text_aus(K._sg_text())); return; }
+    const breite = Math.round(bw * s), hoehe = Math.round(bh * s);
+    if (lupe.width !== breite || lupe.height !== hoehe) { lupe.width = breite; lupe.height = hoehe; }
+    lupe.style.width = (breite / geraet) + 'px';
+    lupe.style.height = (hoehe / geraet) + 'px';
+    lupe.style.left = ((B - breite / geraet) / 2) + 'px';
+    lupe.style.top = ((H - hoehe / geraet) / 2) + 'px';
+    lupe_ctx.textBaseline = 'alphabetic';
+    abspielen(lupe_ctx, K.HEAPF64.subarray(K._sg_lupenjournal() >> 3, (K._sg_lupenjournal() >> 3) + n), false);
+  }
+
+  function zeichnen(ganz) {
+    if (geraet === 1) raster_zeigen(ganz);
+    else journal_zeigen();
+    if (bed && bed.lupe) lupe_zeigen();
+    if (!performance.getEntriesByName('sigmora-erstes-bild').length) performance.mark('sigmora-erstes-bild');
+  }
+
+  // The scale: as large as the browser window allows, at most 1 beside the side bar, any
+  // size in full screen; the canvas gets the device pixels of that size.
+  function massstab_waehlen() {
+    const voll = !!document.fullscreenElement;
+    document.body.classList.toggle('vollbild', voll);
+    const frei_b = window.innerWidth - (voll ? 0 : 256), frei_h = window.innerHeight;
+    let s = Math.min(frei_b / B, frei_h / H);
+    if (!voll) s = Math.min(1, s);
+    s = Math.max(0.3, s);
+    const dpr = window.devicePixelRatio || 1;
+    // Whole device pixels for the canvas; the CSS scale follows from them.
+    const g = Math.max(0.3, Math.floor(s * dpr * B) / B);
+    skala = g / dpr;
+    document.documentElement.style.setProperty('--s', String(skala));
+    if (g === geraet && szene.width === Math.round(B * g)) return;
+    const neu = Math.abs(g - 1) < 1e-9 ? 1 : g;
+    const bereit = neu === 1 || schrift_geladen ? Promise.resolve() : schrift_laden();
+    bereit.then(() => {
+      geraet = neu;
+      const code = K._sg_massstab(neu);
+      if (code < 0) melden(text_aus(K._sg_text()));
+      // The canvas's own pixels; the layout's CSS size and the transform show them 1:1,
+      // never a stretched bitmap.
+      szene.width = K._sg_geraet_breite();
+      szene.height = K._sg_geraet_hoehe();
+      ctx.textBaseline = 'alphabetic';
+      zeichnen(true);
+    });
+  }
+  function schrift_laden() {
+    const f = new FontFace('SigmoraMono', 'url(LiberationMono-Regular.ttf)');
+    return f.load().then((geladen) => {
+      document.fonts.add(geladen);
+      schrift_geladen = true;
+    }, () => {
+      melden('Die Schrift LiberationMono-Regular.ttf ließ sich nicht laden; die vergrößerte Szene zeigt eine Ersatzschrift.');
+      schrift_geladen = true;
+    });
+  }
+
+  // ---- Pointer and keys -----------------------------------------------------------------
+  function zeigen(e) {
+    const r = szene.getBoundingClientRect();
+    const x = Math.floor((e.clientX - r.left) * B / r.width);
+    const y = Math.floor((e.clientY - r.top) * H / r.height);
+    wirkung(K._sg_zeigen_auf(x, y));
+  }
+  szene.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 || !K) return;
+    szene.setPointerCapture(e.pointerId);
+    zeigen(e);
+    e.preventDefault();
+  });
+  szene.addEventListener('pointermove', (e) => {
+    if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e);
+  });
+
+  function zeigen_lupe(e) {
+    const [bx, by] = LUPENBEREICHE[bed.lupe];
+    const r = lupe.getBoundingClientRect();
+    const x = bx + Math.round((e.clientX - r.left) * lupe.width / r.width / (lupe_massstab * geraet));
+    const y = by + Math.round((e.clientY - r.top) * lupe.height / r.height / (lupe_massstab * geraet));
+    wirkung(K._sg_zeigen_auf(x, y));
+  }
+  lupe.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 || !K || !bed.lupe) return;
+    lupe.setPointerCapture(e.pointerId);
+    zeigen_lupe(e);
+    e.preventDefault();
+  });
+  lupe.addEventListener('pointermove', (e) => {
+    if (K && bed.lupe && lupe.hasPointerCapture(e.pointerId)) zeigen_lupe(e);
+  });
+
+  document.addEventListener('keydown', (e) => {
+    if (!K || $('ueber_dialog').open) return;
+    const ziel = e.target;
+    // Typing a formula keeps its keys.
+    if (ziel && (ziel.tagName === 'INPUT' || ziel.tagName === 'TEXTAREA') && !ziel.readOnly) return;
+    let t = TASTEN[e.key] || 0;
+    if (e.key === 'l' || e.key === 'L') t = 11;
+    if ((e.key === 's' || e.key === 'S') && (e.ctrlKey || e.metaKey) && !e.altKey) t = 12;
+    else if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (!t) return;
+    if (wirkung(K._sg_taste(t, document.fullscreenElement ? 1 : 0))) e.preventDefault();
+  });
+
+  // ---- What follows an action -----------------------------------------------------------
+  function vollbild_umschalten() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(() =>
+        melden('Der Browser hat das Vollbild abgelehnt. Vollbild gibt es nur nach einem Klick oder einer Taste auf der Seite.'));
+    } else {
+      melden('Dieser Browser kennt kein Vollbild für Seiten.');
+    }
+  }
+  document.addEventListener('fullscreenchange', massstab_waehlen);
+  window.addEventListener('resize', massstab_waehlen);
+
+  function ueber_zeigen() {
+    anwenden(true);
+    $('ueber_titel').textContent = bed.ueber[0];
+    $('ueber_satz').textContent = bed.ueber[1];
+    const liste = $('tastenliste');
+    liste.textContent = '';
+    for (const z of bed.tasten) {
+      const li = document.createElement('li');
+      li.textContent = z;
+      liste.appendChild(li);
+    }
+    const d = $('ueber_dialog');
+    if (!d.open) d.showModal();
+  }
+
+  function beenden() {
+    clearInterval(zeitgeber);
+    zeitgeber = null;
+    $('beendet').hidden = false;
+    $('neustart').focus();
+  }
+  $('neustart').addEventListener('click', () => location.reload());
+
+  // ---- Downloads ------------------------------------------------------------------------
+  function herunterladen(name, blob) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+  // The scene at scale 1, exactly the raster canvas's pixels.
+  function szene_leinwand() {
+    const c = document.createElement('canvas');
+    c.width = B; c.height = H;
+    const zeiger = K._sg_pixel() >> 2, spanne = K._sg_spanne();
+    const d = new ImageData(B, H), ziel = new Uint32Array(d.data.buffer);
+    for (let y = 0; y < H; ++y) {
+      for (let x = 0; x < B; ++x) {
+        const p = K.HEAPU32[zeiger + y * spanne + x];
+        ziel[y * B + x] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+      }
+    }
+    c.getContext('2d').putImageData(d, 0, 0);
+    return c;
+  }
+  // The window as the page shows it: the scene and, drawn over it at their places, the
+  // controls and memos that are visible, in the order they lie on each other.
+  function fenster_leinwand() {
+    const c = szene_leinwand(), g = c.getContext('2d');
+    for (const el of $('fenster').querySelectorAll('.knopf, .memo, #P_intervall')) {
+      if (el.hidden) continue;
+      const x = el.offsetLeft, y = el.offsetTop, w = el.offsetWidth, h = el.offsetHeight;
+      const st = getComputedStyle(el);
+      g.fillStyle = st.backgroundColor;
+      g.fillRect(x, y, w, h);
+      g.strokeStyle = '#808080';
+      g.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
+      g.fillStyle = st.color;
+      g.font = st.fontSize + ' ' + st.fontFamily;
+      g.textBaseline = 'top';
+      if (el.id === 'P_intervall') {
+        for (const k of el.children) {
+          if (k.tagName === 'SELECT') {
+            g.fillStyle = '#fff'; g.fillRect(x + k.offsetLeft, y + k.offsetTop, k.offsetWidth, k.offsetHeight);
+            g.fillStyle = '#000'; g.fillText(k.options[k.selectedIndex].text, x + k.offsetLeft + 3, y + k.offsetTop + 5);
+          } else {
+            g.fillText(k.textContent, x + k.offsetLeft, y + k.offsetTop);
+          }
+        }
+        continue;
+      }
+      const zeilen = el.tagName === 'TEXTAREA' ? el.value.split('\n') : umbrechen(g, el.textContent, w - 4);
+      const zh = parseFloat(st.lineHeight) || 15;
+      let ty = el.tagName === 'TEXTAREA' ? y + 3 : y + (h - zeilen.length * zh) / 2;
+      g.save();
+      g.beginPath(); g.rect(x, y, w, h); g.clip();
+      for (const z of zeilen) {
+        const tx = el.tagName === 'TEXTAREA' ? x + 5 : x + (w - g.measureText(z).width) / 2;
+        g.fillText(z, tx, ty);
+        ty += zh;
+      }
+      g.restore();
+    }
+    return c;
+  }
+  function umbrechen(g, text, breite) {
+    const worte = text.split(/\s+/).filter((w) => w), zeilen = [];
+    let zeile = '';
+    for (const w of worte) {
+      const versuch = zeile ? zeile + ' ' + w : w;
+      if (zeile && g.measureText(versuch).width > breite) { zeilen.push(zeile); zeile = w; } else zeile = versuch;
+    }
+    if (zeile) zeilen.push(zeile);
+    return zeilen;
+  }
+  function png_herunterladen(c, name) {
+    c.toBlob((b) => herunterladen(name, b), 'image/png');
+  }
+  $('png_szene').addEventListener('click', () => png_herunterladen(szene_leinwand(), text_aus(K._sg_exportname(0))));
+  $('png_fenster').addEventListener('click', () =>
+    png_herunterladen(fenster_leinwand(), text_aus(K._sg_exportname(0)).replace(/\.png$/, '_fenster.png')));
+  $('csv').addEventListener('click', () => {
+    const p = K._sg_csv();
+    if (!p) { melden(text_aus(K._sg_text())); return; }
+    // The bytes as they are, byte order mark included.
+    const csv = K.HEAPU8.slice(p, p + K._sg_text_laenge());
+    herunterladen(text_aus(K._sg_exportname(4)), new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+  });
+  // The desktop's numbered bitmap: the browser cannot look into the download folder, so the
+  // page counts the numbers it gave out itself.
+  function bitmap_herunterladen() {
+    let n = parseInt(localStorage.getItem('sigmora.bitmapnummer') || '0', 10) + 1;
+    if (!(n >= 1 && n <= 99)) n = 1;
+    localStorage.setItem('sigmora.bitmapnummer', String(n));
+    const c = fenster_leinwand();
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    const quelle = new Uint32Array(d.data.buffer);
+    const p = K._sg_puffer(quelle.length) >> 2;
+    for (let i = 0; i < quelle.length; ++i) {
+      const v = quelle[i]; // bytes R, G, B, A → 0xAARRGGBB
+      K.HEAPU32[p + i] = (0xFF000000 | ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF)) >>> 0;
+    }
+    const z = K._sg_bmp(c.width, c.height);
+    const bytes = K.HEAPU8.slice(z, z + K._sg_bytes_laenge());
+    herunterladen(text_aus(K._sg_bitmap_name(n)), new Blob([bytes], { type: 'image/bmp' }));
+  }
+  $('bmp').addEventListener('click', () => wirkung(K._sg_knopf(10)));
+
+  // ---- Own signals and the page address -------------------------------------------------
+  function formel_setzen(welches, formel) {
+    const code = mit_text(formel, (p) => K._sg_eigen(welches, p));
+    if (code < 0) {
+      melden((welches === 0 ? 'Eingang' : 'Impulsantwort') + ': ' + text_aus(K._sg_text()));
+      return false;
+    }
+    wirkung(code);
+    return true;
+  }
+  function adresse_schreiben() {
+    const p = new URLSearchParams();
+    if (bed.sprache !== 'de') p.set('sprache', bed.sprache);
+    if (bed.eigen_e) p.set('e', bed.eigen_e);
+    if (bed.eigen_g) p.set('g', bed.eigen_g);
+    const s = p.toString();
+    history.replaceState(null, '', location.pathname + (s ? '?' + s : ''));
+  }
+  $('formeln').addEventListener('click', () => {
+    meldungen_leeren();
+    formel_setzen(0, $('formel_e').value.trim());
+    formel_setzen(1, $('formel_g').value.trim());
+    adresse_schreiben();
+  });
+
+  // The address: ?sprache=de|en, ?e=… and ?g=… (own input and response as formulas in t).
+  function adresse_lesen() {
+    const werte = {};
+    const roh = location.search.replace(/^\?/, '');
+    if (!roh) return werte;
+    for (const teil of roh.split('&')) {
+      if (!teil) continue;
+      const gleich = teil.indexOf('=');
+      const name_roh = gleich < 0 ? teil : teil.slice(0, gleich);
+      const wert_roh = gleich < 0 ? '' : teil.slice(gleich + 1);
+      let name, wert;
+      try {
+        name = decodeURIComponent(name_roh.replace(/\+/g, ' '));
+        wert = decodeURIComponent(wert_roh.replace(/\+/g, ' '));
+      } catch (e) {
+        melden('Der Teil »' + teil + '« der Adresse ist nicht richtig kodiert und wird übergangen.');
+        continue;
+      }
+      if (!['sprache', 'e', 'g'].includes(name)) {
+        melden('Unbekannter Parameter »' + name + '« in der Adresse; er wird übergangen. ' +
+          'Bekannt sind sprache=de oder sprache=en, e=Formel und g=Formel.');
+        continue;
+      }
+      if (name in werte) melden('Der Parameter »' + name + '« steht mehrfach in der Adresse; es gilt der letzte.');
+      werte[name] = wert;
+    }
+    return werte;
+  }
+
+  function sprache_setzen(kuerzel) {
+    wirkung(K._sg_sprache(kuerzel === 'en' ? 1 : 0));
+    try { localStorage.setItem('sigmora.sprache', kuerzel); } catch (e) { /* private mode */ }
+  }
+  $('sprache').addEventListener('change', (e) => { sprache_setzen(e.target.value); adresse_schreiben(); });
+  $('vollbild').addEventListener('click', vollbild_umschalten);
+  $('ueber').addEventListener('click', ueber_zeigen);
+  $('CB_intervall').addEventListener('change', (e) => wirkung(K._sg_intervall(parseInt(e.target.value, 10))));
+  KNOEPFE.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
+
+  // ---- Start ----------------------------------------------------------------------------
+  function start(modul) {
+    K = modul;
+    const adresse = adresse_lesen();
+    let sprache = null;
+    try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
+    if ('sprache' in adresse) {
+      if (adresse.sprache === 'de' || adresse.sprache === 'en') {
+        sprache = adresse.sprache;
+        try { localStorage.setItem('sigmora.sprache', sprache); } catch (e) { /* private mode */ }
+      } else {
+        melden('Unbekannte Sprache »' + adresse.sprache + '« in der Adresse; erlaubt sind de und en.');
+      }
+    }
+    if (K._sg_start(sprache === 'en' ? 1 : 0) < 0) melden(text_aus(K._sg_text()));
+    if ('e' in adresse && adresse.e) {
+      if (formel_setzen(0, adresse.e)) $('formel_e').value = adresse.e;
+    }
+    if ('g' in adresse && adresse.g) {
+      if (formel_setzen(1, adresse.g)) $('formel_g').value = adresse.g;
+    }
+    anwenden(true);
+    zeichnen(true);
+    massstab_waehlen();
+    $('B_uein').focus();
+    window.sigmora = testzugang();
+  }
+
+  // For the browser tests: the picture on the canvas, hashed as the desktop's guard does.
+  function testzugang() {
+    return {
+      bedienung: () => bed,
+      leinwand_hash: () => {
+        const d = ctx.getImageData(0, 0, szene.width, szene.height);
+        const q = new Uint32Array(d.data.buffer);
+        const p = K._sg_puffer(q.length) >> 2;
+        for (let i = 0; i < q.length; ++i) {
+          const v = q[i];
+          K.HEAPU32[p + i] = (0xFF000000 | ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF)) >>> 0;
+        }
+        return text_aus(K._sg_puffer_hash(szene.width, szene.height));
+      },
+      geraet: () => geraet,
+      exportname: (format) => text_aus(K._sg_exportname(format)),
+      // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
+      // the changed rectangles onto the canvas), the milliseconds of each; between 30 and 55
+      // as the desktop's benchmark steps.
+      schritte_messen: (n) => {
+        const zeiten = [], kern = [];
+        for (let i = 0; i < n; ++i) {
+          if (bed.zeit >= 54) { while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); }
+          const t0 = performance.now();
+          const code = K._sg_knopf(2);
+          const t1 = performance.now();
+          wirkung(code);
+          // wirkung() draws what the core's pass left; the pass itself ran in _sg_knopf.
+          zeiten.push(performance.now() - t0);
+          kern.push(t1 - t0);
+        }
+        // performance.now() is coarse (0.1 ms) in a page without isolation: also the mean
+        // of a run of n steps, timed as a whole.
+        let zurueck = 0;
+        const t0 = performance.now();
+        for (let i = 0; i < n; ++i) {
+          if (bed.zeit >= 54) { const t2 = performance.now(); while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); zurueck += performance.now() - t2; }
+          wirkung(K._sg_knopf(2));
+        }
+        const ganz = performance.now() - t0 - zurueck;
+        zurueck = 0;
+        const t1 = performance.now();
+        for (let i = 0; i < n; ++i) {
+          if (bed.zeit >= 54) { const t2 = performance.now(); while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); zurueck += performance.now() - t2; }
+          K._sg_knopf(2);
+          bed.zeit = (bed.zeit + 1);
+        }
+        const nur_kern = performance.now() - t1 - zurueck;
+        return [zeiten, kern, ganz / n, nur_kern / n];
+      },
+      takte_messen: () => { takte = []; },
+      takte: () => takte,
+      // The whole scene drawn anew, without any kept background.
+      ganz_neu: () => { K._sg_neu(); zeichnen(true); },
+    };
+  }
+
+  function ohne_wasm() {
+    $('buehne').hidden = true;
+    $('ohne_wasm').hidden = false;
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    ohne_wasm();
+    return;
+  }
+  const skript = document.createElement('script');
+  skript.src = 'sigmora.js';
+  skript.onload = () => {
+    SigmoraKern().then(start, (e) => {
+      melden('Der Programmkern (sigmora.wasm) ließ sich nicht starten: ' + e);
+    });
+  };
+  skript.onerror = () => melden('Die Datei sigmora.js ließ sich nicht laden. Bitte die Seite neu laden.');
+  document.head.appendChild(skript);
+
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    });
+  }
+})();

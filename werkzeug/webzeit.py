@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""Speed of the web edition in headless chromium, served from a local static server:
+  - load event → first full picture: median of 10 loads (Performance API);
+  - a time step in the browser (handler, pass, changed rectangles onto the canvas) against
+    the desktop window's tick (sigmora_bench fenster_tick), both measured in this run;
+  - the animation at 100 ms: the mean and spread of the intervals between ticks;
+  - the transfer size of the page, file by file.
+  /usr/bin/python3 werkzeug/webzeit.py [build-web/web] [build/bench/sigmora_bench]"""
+import functools
+import gzip
+import http.server
+import json
+import os
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+from selenium import webdriver
+
+seite = sys.argv[1] if len(sys.argv) > 1 else "build-web/web"
+bench = sys.argv[2] if len(sys.argv) > 2 else "build/bench/sigmora_bench"
+if not os.path.isfile(os.path.join(seite, "index.html")):
+    sys.exit("webzeit.py: keine Seite in »%s«; erst bash werkzeug/bauen.sh --web" % seite)
+
+
+class Leise(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *a):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                         functools.partial(Leise, directory=seite))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+url = "http://127.0.0.1:%d/" % server.server_address[1]
+
+o = webdriver.ChromeOptions()
+o.binary_location = "/usr/bin/chromium"
+for a in ("--headless=new", "--no-sandbox", "--window-size=1280,900", "--disable-dev-shm-usage"):
+    o.add_argument(a)
+b = webdriver.Chrome(options=o)
+
+
+def bereit():
+    for _ in range(400):
+        if b.execute_script("return !!window.sigmora && performance.getEntriesByName('sigmora-erstes-bild').length > 0"):
+            return
+        time.sleep(0.02)
+    sys.exit("webzeit.py: die Seite zeigt kein Bild")
+
+
+try:
+    ladezeiten, ab_start = [], []
+    for i in range(11):
+        # A fresh load each time, as a new visitor without the service worker's copies.
+        b.execute_cdp_cmd("Network.clearBrowserCache", {})
+        b.get(url)
+        bereit()
+        time.sleep(0.05)
+        t = b.execute_script("""
+            const n = performance.getEntriesByType('navigation')[0];
+            const m = performance.getEntriesByName('sigmora-erstes-bild')[0];
+            return [m.startTime - n.loadEventEnd, m.startTime];""")
+        if i:  # the first load warms the disk cache of the server
+            ladezeiten.append(t[0])
+            ab_start.append(t[1])
+    print("Ladeereignis → erstes volles Bild: Median %.1f ms (10 Ladevorgänge: %s)"
+          % (statistics.median(ladezeiten), ", ".join("%.0f" % x for x in ladezeiten)))
+    print("Seitenaufruf → erstes volles Bild: Median %.1f ms" % statistics.median(ab_start))
+
+    zeiten, kern, mittel, mittel_kern = b.execute_script("return sigmora.schritte_messen(400)")
+    web_schritt = mittel
+    print("Zeitschritt im Browser: Mittel %.3f ms über 400 Schritte (Median der einzeln "
+          "gemessenen %.3f ms, performance.now() auf 0,1 ms gerundet), davon Programmkern "
+          "(Steuerung und Zeichendurchgang in WebAssembly) %.3f ms" % (mittel, statistics.median(zeiten[50:]), mittel_kern))
+    if os.access(bench, os.X_OK):
+        r = subprocess.run([bench, "--benchmark_filter=^fenster_tick$", "--benchmark_repetitions=5",
+                            "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+                           capture_output=True, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        daten = json.loads(r.stdout)
+        median = [x for x in daten["benchmarks"] if x.get("aggregate_name") == "median"][0]
+        faktor = {"us": 1e-3, "ms": 1.0, "ns": 1e-6}[median["time_unit"]]
+        desktop = median["real_time"] * faktor
+        print("Zeitschritt am Desktop (fenster_tick): Median %.3f ms → Browser/Desktop = %.2f"
+              % (desktop, web_schritt / desktop))
+    else:
+        print("(kein %s: der Vergleich mit dem Desktop fehlt)" % bench)
+
+    b.execute_script("document.getElementById('CB_intervall').value = '0';"
+                     "document.getElementById('CB_intervall').dispatchEvent(new Event('change'));"
+                     "sigmora.takte_messen(); document.getElementById('B_start').click();")
+    time.sleep(5)
+    takte = b.execute_script("document.getElementById('B_start').click(); return sigmora.takte()")
+    abstaende = [y - x for x, y in zip(takte, takte[1:])]
+    print("Animation bei 100 ms: %d Takte in 5 s, Abstand Mittel %.1f ms, Median %.1f ms, "
+          "größter %.1f ms" % (len(takte), statistics.mean(abstaende), statistics.median(abstaende),
+                               max(abstaende)))
+finally:
+    b.quit()
+    server.shutdown()
+
+gesamt = gesamt_gz = 0
+zeilen = []
+for name in sorted(os.listdir(seite)):
+    pfad = os.path.join(seite, name)
+    if not os.path.isfile(pfad):
+        continue
+    with open(pfad, "rb") as f:
+        roh = f.read()
+    gz = len(gzip.compress(roh, 9))
+    gesamt += len(roh)
+    gesamt_gz += gz
+    zeilen.append((len(roh), gz, name))
+print("Übertragung der ganzen Seite: %d Bytes (%.2f MB), gzip %d Bytes" % (gesamt, gesamt / 1e6, gesamt_gz))
+for roh, gz, name in sorted(zeilen, reverse=True):
+    print("  %8d  %8d gzip  %s" % (roh, gz, name))
