@@ -162,9 +162,13 @@ std::string kastenzeile(const Durchgang& d, const EigenesSignal& s, char16_t zei
 
 void auswahl_und_rahmen(const Durchgang& d)
 {
-    const auto nr = [&d](int w) { return w == wahl_eigen ? d.tr("eigen") : std::to_string(w); };
-    d.lw.text_out(940, 35, d.tr("[ Nr=") + nr(d.wahl.e) + " ]");
-    d.lw.text_out(940, 90, d.tr("[ Nr=") + nr(d.wahl.g) + " ]");
+    // "[ Nr=eigen ]" would run past the window's edge: an own signal's label has no "Nr=".
+    const auto nr = [&d](int w) {
+        return w == wahl_eigen ? "[ " + std::string(d.tr("eigen")) + " ]"
+                               : d.tr("[ Nr=") + std::to_string(w) + " ]";
+    };
+    d.lw.text_out(940, 35, nr(d.wahl.e));
+    d.lw.text_out(940, 90, nr(d.wahl.g));
 
     d.lw.stift_setzen(d.z.farben.text, 2);
     d.lw.strecke(0, 108, 928, 108);

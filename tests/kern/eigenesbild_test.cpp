@@ -227,6 +227,15 @@ TEST(EigenesBild, FormelOderGezeichnetInKaestenUndStreifen)
         ASSERT_TRUE(links && rechts && streifen) << fall;
         EXPECT_EQ(links->text, f.links ? f.links : "<                             ") << fall;
         EXPECT_EQ(rechts->text, f.rechts ? f.rechts : "                            >") << fall;
+        // The choice labels end inside the picture, 1018 pixels wide, 8 pixels a character.
+        for (const auto& [y, eigen] :
+             {std::pair{35, f.e.has_value()}, std::pair{90, f.g.has_value()}}) {
+            const Vorgang* nr = s.lw.text_bei(940, y);
+            ASSERT_TRUE(nr) << fall;
+            const std::string erwartet = f.sprache == Sprache::englisch ? "[ own ]" : "[ eigen ]";
+            if (eigen) EXPECT_EQ(nr->text, erwartet) << fall;
+            EXPECT_LE(940 + 8 * static_cast<int>(nr->text.size()), 1018) << nr->text;
+        }
         EXPECT_EQ(streifen->text, f.streifen                       ? f.streifen
                                   : f.sprache == Sprache::englisch ? "y(t) = IR = h(t)"
                                                                    : "a(t) = E I A = g(t)")
