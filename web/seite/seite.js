@@ -81,8 +81,9 @@
     if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
     KNOEPFE.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
-      if (el.textContent !== k.text) {
-        el.textContent = k.text;
+      // The blanks around a caption only steer the desktop's line breaks.
+      if (el.textContent !== k.text.trim()) {
+        el.textContent = k.text.trim();
         el.setAttribute('aria-label', k.text.replace(/\s+/g, ' ').trim());
       }
       el.hidden = !k.sichtbar;
@@ -122,6 +123,7 @@
     document.documentElement.lang = bed.sprache;
     const w = WORTE[bed.sprache];
     for (const id in w) $(id).textContent = w[id];
+    $('formel_e').placeholder = (bed.sprache === 'en' ? 'e.g. ' : 'z. B. ') + 'exp(-t/3)*cos(2*t)';
     $('sprache').value = bed.sprache;
     // A running timer restarts, so its next tick comes one new interval from now.
     if (bed.animation && (!zeitgeber || zeitgeber_ms !== bed.intervall_ms)) {
