@@ -89,8 +89,8 @@
         el.textContent = k.text;
         el.setAttribute('aria-label', k.text.replace(/\s+/g, ' ').trim());
       }
-      el.hidden = !k.sichtbar;
-      el.disabled = !k.aktiv;
+      if (el.hidden !== !k.sichtbar) el.hidden = !k.sichtbar;
+      if (el.disabled !== !k.aktiv) el.disabled = !k.aktiv;
     });
     const sichtbar = bed.info === 1 ? ['M_links'] : bed.info === 2 ? ['M_rechts_o', 'M_rechts_m', 'M_rechts_u'] : [];
     // Colours only when they change: every write of a style costs the browser a new style
@@ -103,7 +103,7 @@
         m.style.background = bed.memofarbe;
         m.style.color = bed.textfarbe;
       }
-      m.hidden = !sichtbar.includes(id);
+      if (m.hidden !== !sichtbar.includes(id)) m.hidden = !sichtbar.includes(id);
     });
     // For a screen reader: the time and the pair, not while the animation runs on.
     if (!bed.animation) {
@@ -277,11 +277,15 @@
     abspielen(lupe_ctx, K.HEAPF64.subarray(K._sg_lupenjournal() >> 3, (K._sg_lupenjournal() >> 3) + n), false);
   }
 
+  let erstes_bild = false;  // marked for the measurement of the page's start
   function zeichnen(ganz) {
     if (geraet === 1) raster_zeigen(ganz);
     else journal_zeigen();
     if (bed && bed.lupe) lupe_zeigen();
-    if (!performance.getEntriesByName('sigmora-erstes-bild').length) performance.mark('sigmora-erstes-bild');
+    if (!erstes_bild) {
+      performance.mark('sigmora-erstes-bild');
+      erstes_bild = true;
+    }
   }
 
   // The scale: as large as the browser window allows, at most 1 beside the side bar, any
