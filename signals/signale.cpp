@@ -71,13 +71,23 @@ void eia_berechnen(int nummer, Abtastwerte& g)
 
 bool signal_berechnen(int nummer, Abtastwerte& e)
 {
-    bool sprung_flag = false;
-    e.fuellen(0.0L);
-    for (long i = 0; i <= 33; ++i) {
-        e[i] = signal_roh(nummer, i);
-        if (nummer != 5) sprung_flag = true;
+    if (nummer < 1 || nummer > 6) {
+        e.fuellen(0.0L);
+        ungueltige_nummer("Eingangssignal", nummer);
     }
-    return sprung_flag;
+    // As the responses: each input evaluated once (in software on WebAssembly), then copied.
+    static const std::array<Abtastwerte, 6> signale = [] {
+        std::array<Abtastwerte, 6> a;
+        for (int n = 1; n <= 6; ++n) {
+            Abtastwerte& s = a[static_cast<std::size_t>(n - 1)];
+            s.fuellen(0.0L);
+            for (long i = 0; i <= 33; ++i) s[i] = signal_roh(n, i);
+        }
+        return a;
+    }();
+    e = signale[static_cast<std::size_t>(nummer - 1)];
+    // The sine (5) alone has no sprung_flag.
+    return nummer != 5;
 }
 
 } // namespace sigmora

@@ -3,6 +3,7 @@
 // pixel buffer or, at any other scale, as a journal of device operations the page replays.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -289,7 +290,19 @@ EMSCRIPTEN_KEEPALIVE const int* sg_veraendert()
     std::vector<int>& r = kern->rechtecke;
     r.assign(1, -1);
     if (kern->g.massstab() == 1.0 && kern->g.raster.hintergrund_benutzt()) {
-        const auto v = kern->g.raster.veraendert();
+        // The canvas's rectangles come in bands of rows; one band's rectangle continues one
+        // of the band above with the same columns, as in the time column: one rectangle for
+        // both, each a call to the canvas fewer.
+        std::vector<Leinwand::Rechteck> v;
+        for (const Leinwand::Rechteck& k : kern->g.raster.veraendert()) {
+            auto oben = std::find_if(v.rbegin(), v.rend(), [&k](const Leinwand::Rechteck& o) {
+                return o.x1 == k.x1 && o.x2 == k.x2 && o.y2 == k.y1;
+            });
+            if (oben != v.rend())
+                oben->y2 = k.y2;
+            else
+                v.push_back(k);
+        }
         r[0] = static_cast<int>(v.size());
         for (const Leinwand::Rechteck& k : v) r.insert(r.end(), {k.x1, k.y1, k.x2, k.y2});
     }
@@ -310,7 +323,17 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* sg_rgba(int ganz)
             const std::uint32_t* q =
                 raster.pixel() + static_cast<std::ptrdiff_t>(y) * raster.spanne();
             std::uint32_t* z = ziel.data() + static_cast<std::ptrdiff_t>(y) * bild_breite;
-            for (int x = x1; x < x2; ++x) {
+            int x = x1;
+            // Two pixels in one 64-bit word, as WebAssembly computes it natively: red and blue
+            // trade places, green stays, alpha is opaque.
+            for (; x + 1 < x2; x += 2) {
+                std::uint64_t p;
+                std::memcpy(&p, q + x, sizeof p);
+                p = 0xFF000000FF000000ULL | (p & 0x0000FF000000FF00ULL) |
+                    (p & 0x000000FF000000FFULL) << 16 | (p >> 16 & 0x000000FF000000FFULL);
+                std::memcpy(z + x, &p, sizeof p);
+            }
+            for (; x < x2; ++x) {
                 const std::uint32_t p = q[x];
                 z[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
             }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int x0 = x0_rechts;
 constexpr int y_mitte = 410;
+// The folded response's place among the kept curve heights, after the seven rows; its
+// factor 1 leaves every sample as it is.
+constexpr std::size_t platz_gefaltet = 7;
 
 void aktuelle_zeit(const Durchgang& d, int x_t)
 {
@@ -46,20 +49,21 @@ void etikett(const Durchgang& d, int p)
 // g(t − τ): sample c of the response lies at x_t − c.
 void gefaltet_kontinuierlich(const Durchgang& d, int x_t, int p)
 {
-    const Abtastwerte& g = d.z.eia_werte;
+    const Kurvenhoehen& h =
+        Kurvenhoehen::fuer(platz_gefaltet, d.z.eia_werte, 1.0L, d.skala_eingang);
     d.lw.strecke(x0 + 281, y_mitte, p, y_mitte);
     d.lw.move_to(p, y_mitte);
     for (int c = 0; c <= 281; ++c)
-        if (x_t - c <= x0 + 281) d.lw.line_to(x_t - c, wert_y(d, y_mitte, g[c]));
+        if (x_t - c <= x0 + 281) d.lw.line_to(x_t - c, h.y(y_mitte, c));
 }
 
 void gefaltet_diskret(const Durchgang& d, int x_t)
 {
-    const Abtastwerte& g = d.z.eia_werte;
+    const Kurvenhoehen& h =
+        Kurvenhoehen::fuer(platz_gefaltet, d.z.eia_werte, 1.0L, d.skala_eingang);
     abtastmarken(d, x0, y_mitte, -56);
     for (int j = 0; j <= 56; ++j)
-        if (x_t - 5 * j <= x0 + 281)
-            stab_zeichnen(d, x_t - 5 * j, y_mitte, wert_y(d, y_mitte, g[5L * j]));
+        if (x_t - 5 * j <= x0 + 281) stab_zeichnen(d, x_t - 5 * j, y_mitte, h.y(y_mitte, 5L * j));
 }
 
 // The products B_i at the pulse times; the output picture shows their sum a[z].

@@ -92,10 +92,12 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
     const long double puls = d.z.signal_werte[5L * i + 1];
     const int y = y_zeile(d, i), p = x_schritt(i);
     zeile_beschriften(d, i);
+    const Kurvenhoehen& h =
+        Kurvenhoehen::fuer(static_cast<std::size_t>(i), g, puls, d.skala_eingang);
 
     d.lw.stift_setzen(d.z.farben.antwort, 3);
     d.lw.strecke(x0 - 10, y, p, y);
-    const int y_start = wert_y(d, y, g[0] * puls);
+    const int y_start = h.y(y, 0);
     d.lw.line_to(p, y_start);
 
     if (mit_zeit) {
@@ -105,8 +107,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
 
     d.lw.stift_setzen(d.z.farben.antwort, 3);
     d.lw.move_to(p, y_start);
-    for (int c = 0; c <= 281 && p + c <= x0 + 281; ++c)
-        d.lw.line_to(p + c, wert_y(d, y, g[c] * puls));
+    for (int c = 0; c <= 281 && p + c <= x0 + 281; ++c) d.lw.line_to(p + c, h.y(y, c));
 }
 
 void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
@@ -115,11 +116,13 @@ void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
     const long double puls = d.z.signal_werte[5L * i + 1];
     const int y = y_zeile(d, i), p = x_schritt(i);
     zeile_beschriften(d, i);
+    const Kurvenhoehen& h =
+        Kurvenhoehen::fuer(static_cast<std::size_t>(i), g, puls, d.skala_eingang);
 
     d.lw.stift_setzen(d.z.farben.antwort, 1);
     abtastmarken(d, x0, y);
     for (int k = 0; k <= 56 && p + 5 * k <= x0 + 281; ++k)
-        stab_zeichnen(d, p + 5 * k, y, wert_y(d, y, g[5L * k] * puls));
+        stab_zeichnen(d, p + 5 * k, y, h.y(y, 5L * k));
 
     if (mit_zeit) {
         beitrag_zeichnen(d, i, 1);

@@ -170,3 +170,47 @@ TEST(Gemeinsames, AchsenPfeilStabUndSymbol)
     EXPECT_EQ(r.front().stift.stil, Stiftstil::punktiert);
     EXPECT_EQ(r.front().stift.farbe, 0x505050u);
 }
+
+// The kept curve heights give what wert_y gives, also when the samples, the factor or the
+// scale change by as little as one bit under the same place, with another place used between.
+TEST(Kurvenhoehen, WieWertYAuchNachKleinsterAenderung)
+{
+    Abtastwerte g;
+    for (long c = 0; c < anzahl_abtastwerte; ++c) g[c] = static_cast<long double>(c % 17) / 8.0L;
+    Abtastwerte andere = g;
+    andere[5] = -3.0L;
+    const struct {
+        const char* was;
+        long c; // the sample set before this case, to `wert`
+        long double wert;
+        long double f;
+        int skala;
+    } faelle[] = {
+        // 2 · 0.25 is a half, rounded to even (0); one bit more rounds up (1).
+        {"Anfang", 100, 0.25L, 1.0L, 2},
+        {"dasselbe noch einmal", 100, 0.25L, 1.0L, 2},
+        {"ein Bit mehr in einer Probe", 100, std::nextafter(0.25L, 1.0L), 1.0L, 2},
+        {"andere Skala", 100, 0.25L, 1.0L, 6},
+        {"anderer Faktor", 100, 0.25L, -1.0L, 6},
+        {"Faktor ein Bit kleiner", 100, 0.25L, std::nextafter(-1.0L, 0.0L), 6},
+    };
+    for (const auto& f : faelle) {
+        g[f.c] = f.wert;
+        (void)Kurvenhoehen::fuer(4, andere, 0.5L, 7);
+        const Kurvenhoehen& h = Kurvenhoehen::fuer(3, g, f.f, f.skala);
+        for (long c = 0; c < anzahl_abtastwerte; ++c)
+            ASSERT_EQ(h.y(410, c), pixel_y(410, f.skala, g[c] * f.f)) << f.was << ", Probe " << c;
+    }
+}
+
+TEST(Kurvenhoehen, ScheitertWoWertYScheitert)
+{
+    Abtastwerte g;
+    g[7] = 1e12L; // beyond any pixel
+    const Kurvenhoehen& h = Kurvenhoehen::fuer(0, g, 1.0L, 46);
+    EXPECT_EQ(h.y(220, 6), 220);
+    EXPECT_THROW(pixel_y(220, 46, g[7]), Bereichsfehler);
+    EXPECT_THROW(h.y(220, 7), Bereichsfehler);
+    EXPECT_THROW(h.y(220, anzahl_abtastwerte), Bereichsfehler);
+    EXPECT_THROW(h.y(220, -1), Bereichsfehler);
+}

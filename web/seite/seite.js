@@ -75,6 +75,10 @@
   }
 
   // ---- Controls -------------------------------------------------------------------------
+  let farben_gesetzt = '';  // the colours last written into the page's styles
+  // A text written only when it changed: the same text written again is a new text node and
+  // a new layout for the browser.
+  function text_setzen(el, t) { if (el.textContent !== t) el.textContent = t; }
   function anwenden(alles) {
     const vorher = bed;
     bed = JSON.parse(text_aus(K._sg_bedienung(alles ? 1 : 0)));
@@ -86,16 +90,21 @@
         el.textContent = k.text.trim();
         el.setAttribute('aria-label', k.text.replace(/\s+/g, ' ').trim());
       }
-      el.hidden = !k.sichtbar;
-      el.disabled = !k.aktiv;
+      if (el.hidden !== !k.sichtbar) el.hidden = !k.sichtbar;
+      if (el.disabled !== !k.aktiv) el.disabled = !k.aktiv;
     });
     const sichtbar = bed.info === 1 ? ['M_links'] : bed.info === 2 ? ['M_rechts_o', 'M_rechts_m', 'M_rechts_u'] : [];
+    // Colours only when they change: every write of a style costs the browser a new style
+    // pass, at every time step.
+    const farben_neu = bed.hintergrund + bed.memofarbe + bed.textfarbe;
     MEMOS.forEach((id, i) => {
       const m = $(id);
       if (m.value !== bed.memos[i]) m.value = bed.memos[i];
-      m.style.background = bed.memofarbe;
-      m.style.color = bed.textfarbe;
-      m.hidden = !sichtbar.includes(id);
+      if (farben_neu !== farben_gesetzt) {
+        m.style.background = bed.memofarbe;
+        m.style.color = bed.textfarbe;
+      }
+      if (m.hidden !== !sichtbar.includes(id)) m.hidden = !sichtbar.includes(id);
     });
     // For a screen reader: the time and the pair, not while the animation runs on.
     if (!bed.animation) {
@@ -104,10 +113,10 @@
         $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
       if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
     }
-    $('L_intervall').textContent = bed.texte['Intervall'];
-    $('Label1').textContent = bed.texte['Timer-'];
-    $('CB_intervall').value = String(bed.intervall_index);
-    document.body.style.background = bed.hintergrund;
+    text_setzen($('L_intervall'), bed.texte['Intervall']);
+    text_setzen($('Label1'), bed.texte['Timer-']);
+    if ($('CB_intervall').value !== String(bed.intervall_index)) $('CB_intervall').value = String(bed.intervall_index);
+    if (farben_neu !== farben_gesetzt) document.body.style.background = bed.hintergrund;
     const mit_lupe = bed.lupe !== 0;
     if (mit_lupe !== $('fenster').classList.contains('lupe')) {
       $('fenster').classList.toggle('lupe', mit_lupe);
@@ -119,12 +128,14 @@
       lupe_zeigen();
     }
     lupe_bereich = bed.lupe;
-    $('fenster').style.background = bed.hintergrund;
-    document.documentElement.lang = bed.sprache;
+    if (farben_neu !== farben_gesetzt) $('fenster').style.background = bed.hintergrund;
+    farben_gesetzt = farben_neu;
+    if (document.documentElement.lang !== bed.sprache) document.documentElement.lang = bed.sprache;
     const w = WORTE[bed.sprache];
-    for (const id in w) $(id).textContent = w[id];
-    $('formel_e').placeholder = (bed.sprache === 'en' ? 'e.g. ' : 'z. B. ') + 'exp(-t/3)*cos(2*t)';
-    $('sprache').value = bed.sprache;
+    for (const id in w) text_setzen($(id), w[id]);
+    const beispiel = (bed.sprache === 'en' ? 'e.g. ' : 'z. B. ') + 'exp(-t/3)*cos(2*t)';
+    if ($('formel_e').placeholder !== beispiel) $('formel_e').placeholder = beispiel;
+    if ($('sprache').value !== bed.sprache) $('sprache').value = bed.sprache;
     // A running timer restarts, so its next tick comes one new interval from now.
     if (bed.animation && (!zeitgeber || zeitgeber_ms !== bed.intervall_ms)) {
       clearInterval(zeitgeber);
@@ -269,11 +280,15 @@
     abspielen(lupe_ctx, K.HEAPF64.subarray(K._sg_lupenjournal() >> 3, (K._sg_lupenjournal() >> 3) + n), false);
   }
 
+  let erstes_bild = false;  // marked for the measurement of the page's start
   function zeichnen(ganz) {
     if (geraet === 1) raster_zeigen(ganz);
     else journal_zeigen();
     if (bed && bed.lupe) lupe_zeigen();
-    if (!performance.getEntriesByName('sigmora-erstes-bild').length) performance.mark('sigmora-erstes-bild');
+    if (!erstes_bild) {
+      performance.mark('sigmora-erstes-bild');
+      erstes_bild = true;
+    }
   }
 
   // The scale: as large as the browser window allows, at most 1 beside the side bar, any
