@@ -397,60 +397,6 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
 
 int wert_y(const Durchgang& d, int y0, long double v) { return pixel_y(y0, d.skala_eingang, v); }
 
-namespace {
-
-// The bytes of a long double that hold its value: the 80 bits of the x87 format, or all of
-// WebAssembly's 128.
-constexpr std::size_t wertbytes = std::numeric_limits<long double>::digits == 64 ? 10 : 16;
-
-bool bitgleich(const long double& a, const long double& b)
-{
-    return std::memcmp(&a, &b, wertbytes) == 0;
-}
-
-} // namespace
-
-bool Kurvenhoehen::gleich(const Abtastwerte& g2, long double f2, int skala2) const
-{
-    if (!belegt || skala != skala2 || !bitgleich(f, f2)) return false;
-    for (std::size_t c = 0; c < g.werte.size(); ++c)
-        if (!bitgleich(g.werte[c], g2.werte[c])) return false;
-    return true;
-}
-
-const Kurvenhoehen& Kurvenhoehen::fuer(std::size_t platz, const Abtastwerte& g, long double f,
-                                       int skala)
-{
-    // One place per curve a pass draws: the seven rows, the folded response.
-    thread_local std::array<Kurvenhoehen, 8> plaetze;
-    Kurvenhoehen& k = plaetze.at(platz);
-    if (k.gleich(g, f, skala)) return k;
-    k.belegt = false;
-    k.g = g;
-    k.f = f;
-    k.skala = skala;
-    for (long c = 0; c < anzahl_abtastwerte; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        try {
-            k.hoehe[i] = gerundet(skala, g[c] * f);
-            k.gueltig[i] = true;
-        } catch (const std::exception&) {
-            // Left to y(), which fails there as the drawing would have.
-            k.gueltig[i] = false;
-        }
-    }
-    k.belegt = true;
-    return k;
-}
-
-int Kurvenhoehen::y(int y0, long c) const
-{
-    // Outside the samples, g[c] fails as the drawing's look-up would.
-    if (c < 0 || c >= anzahl_abtastwerte || !gueltig[static_cast<std::size_t>(c)])
-        return pixel_y(y0, skala, g[c] * f);
-    return minus(y0, hoehe[static_cast<std::size_t>(c)]);
-}
-
 void zeitachse_zeichnen(const Durchgang& d, int x_anfang, int x0, int y)
 {
     const int spitze = x0 + 281 + d.ueberstand;

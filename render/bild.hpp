@@ -110,26 +110,6 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl,
 // y of amplitude v over the zero line y0, at the views' scale.
 int wert_y(const Durchgang& d, int y0, long double v);
 
-// The rounded skala·(g[c]·f) of every sample c of a curve, kept between passes: each time
-// step draws the same curves again, and WebAssembly computes long double in software.
-class Kurvenhoehen {
-public:
-    // The heights for g, f and skala, computed anew only when `platz` last held others.
-    static const Kurvenhoehen& fuer(std::size_t platz, const Abtastwerte& g, long double f,
-                                    int skala);
-    // y0 − round(skala·g[c]·f), as wert_y gives it, failing where wert_y fails.
-    int y(int y0, long c) const;
-
-private:
-    Abtastwerte g{};
-    long double f = 0.0L;
-    int skala = 0;
-    bool belegt = false;
-    std::array<int, anzahl_abtastwerte> hoehe{};
-    std::array<bool, anzahl_abtastwerte> gueltig{};
-    bool gleich(const Abtastwerte& g2, long double f2, int skala2) const;
-};
-
 // Shared drawing operations; all use the canvas's current pen unless stated.
 void zeitachse_zeichnen(const Durchgang& d, int x_anfang, int x0, int y);
 void hochachse_zeichnen(const Durchgang& d, int x0, int y_oben, int y_unten);

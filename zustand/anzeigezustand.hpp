@@ -1,5 +1,6 @@
 // The display state: everything that decides what the scene shows.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "render/farbe.hpp"
 #include "signals/abtastwerte.hpp"
 #include "signals/eigenesignal.hpp"
+#include "signals/kurvenhoehen.hpp"
 #include "texts/sprache.hpp"
 
 namespace sigmora {
@@ -75,6 +77,9 @@ struct Anzeigezustand {
     Abtastwerte eia_werte;     // indexed by sample
     Abtastwerte signal_werte;  // indexed by sample
     Abtastwerte ausgang_werte; // indexed by time step, 0..56 used
+    // The pixel heights of the curves the pass draws (the seven rows, the folded response),
+    // derived from the values above and kept for the next pass.
+    mutable std::array<Kurvenhoehen, 8> kurvenhoehen;
 
     Paar paar() const { return {wahl_g, wahl_e}; }
 };

@@ -50,7 +50,7 @@ void etikett(const Durchgang& d, int p)
 void gefaltet_kontinuierlich(const Durchgang& d, int x_t, int p)
 {
     const Kurvenhoehen& h =
-        Kurvenhoehen::fuer(platz_gefaltet, d.z.eia_werte, 1.0L, d.skala_eingang);
+        Kurvenhoehen::fuer(d.z.kurvenhoehen, platz_gefaltet, d.z.eia_werte, 1.0L, d.skala_eingang);
     d.lw.strecke(x0 + 281, y_mitte, p, y_mitte);
     d.lw.move_to(p, y_mitte);
     for (int c = 0; c <= 281; ++c)
@@ -60,7 +60,7 @@ void gefaltet_kontinuierlich(const Durchgang& d, int x_t, int p)
 void gefaltet_diskret(const Durchgang& d, int x_t)
 {
     const Kurvenhoehen& h =
-        Kurvenhoehen::fuer(platz_gefaltet, d.z.eia_werte, 1.0L, d.skala_eingang);
+        Kurvenhoehen::fuer(d.z.kurvenhoehen, platz_gefaltet, d.z.eia_werte, 1.0L, d.skala_eingang);
     abtastmarken(d, x0, y_mitte, -56);
     for (int j = 0; j <= 56; ++j)
         if (x_t - 5 * j <= x0 + 281) stab_zeichnen(d, x_t - 5 * j, y_mitte, h.y(y_mitte, 5L * j));

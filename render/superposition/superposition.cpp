@@ -93,7 +93,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
     const int y = y_zeile(d, i), p = x_schritt(i);
     zeile_beschriften(d, i);
     const Kurvenhoehen& h =
-        Kurvenhoehen::fuer(static_cast<std::size_t>(i), g, puls, d.skala_eingang);
+        Kurvenhoehen::fuer(d.z.kurvenhoehen, static_cast<std::size_t>(i), g, puls, d.skala_eingang);
 
     d.lw.stift_setzen(d.z.farben.antwort, 3);
     d.lw.strecke(x0 - 10, y, p, y);
@@ -117,7 +117,7 @@ void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
     const int y = y_zeile(d, i), p = x_schritt(i);
     zeile_beschriften(d, i);
     const Kurvenhoehen& h =
-        Kurvenhoehen::fuer(static_cast<std::size_t>(i), g, puls, d.skala_eingang);
+        Kurvenhoehen::fuer(d.z.kurvenhoehen, static_cast<std::size_t>(i), g, puls, d.skala_eingang);
 
     d.lw.stift_setzen(d.z.farben.antwort, 1);
     abtastmarken(d, x0, y);

@@ -194,10 +194,11 @@ TEST(Kurvenhoehen, WieWertYAuchNachKleinsterAenderung)
         {"anderer Faktor", 100, 0.25L, -1.0L, 6},
         {"Faktor ein Bit kleiner", 100, 0.25L, std::nextafter(-1.0L, 0.0L), 6},
     };
+    std::array<Kurvenhoehen, 8> plaetze;
     for (const auto& f : faelle) {
         g[f.c] = f.wert;
-        (void)Kurvenhoehen::fuer(4, andere, 0.5L, 7);
-        const Kurvenhoehen& h = Kurvenhoehen::fuer(3, g, f.f, f.skala);
+        (void)Kurvenhoehen::fuer(plaetze, 4, andere, 0.5L, 7);
+        const Kurvenhoehen& h = Kurvenhoehen::fuer(plaetze, 3, g, f.f, f.skala);
         for (long c = 0; c < anzahl_abtastwerte; ++c)
             ASSERT_EQ(h.y(410, c), pixel_y(410, f.skala, g[c] * f.f)) << f.was << ", Probe " << c;
     }
@@ -207,7 +208,8 @@ TEST(Kurvenhoehen, ScheitertWoWertYScheitert)
 {
     Abtastwerte g;
     g[7] = 1e12L; // beyond any pixel
-    const Kurvenhoehen& h = Kurvenhoehen::fuer(0, g, 1.0L, 46);
+    std::array<Kurvenhoehen, 8> plaetze;
+    const Kurvenhoehen& h = Kurvenhoehen::fuer(plaetze, 0, g, 1.0L, 46);
     EXPECT_EQ(h.y(220, 6), 220);
     EXPECT_THROW(pixel_y(220, 46, g[7]), Bereichsfehler);
     EXPECT_THROW(h.y(220, 7), Bereichsfehler);

@@ -1,0 +1,56 @@
+#include "signals/kurvenhoehen.hpp"
+
+#include <cstring>
+#include <exception>
+
+namespace sigmora {
+
+namespace {
+
+bool bitgleich(const long double& a, const long double& b)
+{
+    return std::memcmp(&a, &b, long_double_wertbytes) == 0;
+}
+
+} // namespace
+
+bool Kurvenhoehen::gleich(const Abtastwerte& g2, long double f2, int skala2) const
+{
+    if (!belegt || skala != skala2 || !bitgleich(f, f2)) return false;
+    for (std::size_t c = 0; c < g.werte.size(); ++c)
+        if (!bitgleich(g.werte[c], g2.werte[c])) return false;
+    return true;
+}
+
+const Kurvenhoehen& Kurvenhoehen::fuer(std::array<Kurvenhoehen, 8>& plaetze, std::size_t platz,
+                                       const Abtastwerte& g, long double f, int skala)
+{
+    Kurvenhoehen& k = plaetze.at(platz);
+    if (k.gleich(g, f, skala)) return k;
+    k.belegt = false;
+    k.g = g;
+    k.f = f;
+    k.skala = skala;
+    for (long c = 0; c < anzahl_abtastwerte; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        try {
+            k.hoehe[i] = gerundet(skala, g[c] * f);
+            k.gueltig[i] = true;
+        } catch (const std::exception&) {
+            // Left to y(), which fails there as the drawing would have.
+            k.gueltig[i] = false;
+        }
+    }
+    k.belegt = true;
+    return k;
+}
+
+int Kurvenhoehen::y(int y0, long c) const
+{
+    // Outside the samples, g[c] fails as the drawing's look-up would.
+    if (c < 0 || c >= anzahl_abtastwerte || !gueltig[static_cast<std::size_t>(c)])
+        return pixel_y(y0, skala, g[c] * f);
+    return minus(y0, hoehe[static_cast<std::size_t>(c)]);
+}
+
+} // namespace sigmora
