@@ -151,6 +151,7 @@ bool RasterLeinwand::holen(const Hintergrundschluessel& schluessel,
         const auto i = static_cast<std::size_t>(y);
         const std::size_t zeile = i * zeilenspanne;
         const std::uint64_t alt = schmutz[i] | bleibt[i];
+        if (!alt) continue; // most rows: nothing to put back, nothing left
         const auto zurueck = [&](int x1, int x2) {
             kopieren(hintergrund.get() + zeile, bits + zeile, x1, x2);
         };
