@@ -58,7 +58,7 @@ RasterLeinwand::RasterLeinwand(int breite, int hoehe)
       block_bits(
           std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(breite - 1) / 64)))),
       block(1 << block_bits), schmutz(static_cast<std::size_t>(hoehe), 0),
-      gesichert(static_cast<std::size_t>(hoehe), 0)
+      gesichert(static_cast<std::size_t>(hoehe), 0), bleibt(static_cast<std::size_t>(hoehe), 0)
 {
     k = {0, 0, b, h};
     loeschen(pinsel);
@@ -110,6 +110,8 @@ void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
         for (std::size_t y = 0; y < schmutz.size(); ++y) zurueckgeholt[y] |= schmutz[y];
     sauber();
     std::fill(gesichert.begin(), gesichert.end(), 0);
+    std::fill(bleibt.begin(), bleibt.end(), 0);
+    behalten.clear();
     verfolgen = true;
     hintergrund_schluessel = schluessel;
     hintergrund_stift = stift;
@@ -119,14 +121,63 @@ void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 
 bool RasterLeinwand::hintergrund_holen(const Hintergrundschluessel& schluessel)
 {
+    return holen(schluessel, {});
+}
+
+bool RasterLeinwand::hintergrund_holen_ausser(const Hintergrundschluessel& schluessel,
+                                              const std::vector<Rechteck>& ausser)
+{
+    return holen(schluessel, ausser);
+}
+
+bool RasterLeinwand::holen(const Hintergrundschluessel& schluessel,
+                           const std::vector<Rechteck>& ausser)
+{
+    stand.clear(); // from here on the picture is no longer what the last pass left
+    behalten.clear();
     benutzt = verfolgen && schluessel == hintergrund_schluessel;
     if (!benutzt) return false;
-    zurueckgeholt = schmutz;
-    // Only what was drawn over since goes back, block run by block run.
+    for (Rechteck r : ausser) {
+        r = {std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, b), std::min(r.y2, h)};
+        if (r.x1 < r.x2 && r.y1 < r.y2) behalten.push_back(r);
+    }
+    std::sort(behalten.begin(), behalten.end(),
+              [](const Rechteck& p, const Rechteck& q) { return p.x1 < q.x1; });
+    zurueckgeholt.assign(static_cast<std::size_t>(h), 0);
+    // Only what was drawn over since goes back, block run by block run, but for the pixels
+    // left as they were.
+    std::vector<Rechteck> zeile_behalten;
     for (int y = 0; y < h; ++y) {
-        const std::size_t zeile = static_cast<std::size_t>(y) * zeilenspanne;
-        je_lauf(schmutz[static_cast<std::size_t>(y)], block, zeilenspanne,
-                [&](int x1, int x2) { kopieren(hintergrund.get() + zeile, bits + zeile, x1, x2); });
+        const auto i = static_cast<std::size_t>(y);
+        const std::size_t zeile = i * zeilenspanne;
+        const std::uint64_t alt = schmutz[i] | bleibt[i];
+        if (!alt) continue; // most rows: nothing to put back, nothing left
+        const auto zurueck = [&](int x1, int x2) {
+            kopieren(hintergrund.get() + zeile, bits + zeile, x1, x2);
+        };
+        zeile_behalten.clear();
+        std::uint64_t innen = 0, beruehrt = 0;
+        for (const Rechteck& r : behalten) {
+            if (y < r.y1 || y >= r.y2) continue;
+            zeile_behalten.push_back(r);
+            beruehrt |= bloecke(r.x1, r.x2 - 1);
+            // The blocks wholly inside.
+            const int a = (r.x1 + block - 1) >> block_bits, e = (r.x2 >> block_bits) - 1;
+            if (a <= e) innen |= bloecke(a << block_bits, (e << block_bits) + block - 1);
+        }
+        const std::uint64_t kopiert = alt & ~innen;
+        zurueckgeholt[i] = kopiert;
+        bleibt[i] = alt & beruehrt;
+        je_lauf(kopiert, block, zeilenspanne, [&](int x1, int x2) {
+            int x = x1;
+            for (const Rechteck& r : zeile_behalten) {
+                if (r.x2 <= x) continue;
+                if (r.x1 >= x2) break;
+                if (r.x1 > x) zurueck(x, r.x1);
+                x = r.x2;
+            }
+            if (x < x2) zurueck(x, x2);
+        });
     }
     sauber();
     stift = hintergrund_stift;
@@ -157,6 +208,8 @@ std::vector<Leinwand::Rechteck> RasterLeinwand::veraendert() const
 void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
+    stand.clear();
+    behalten.clear();
     pixel_fuellen(bits, static_cast<std::size_t>(zeilenspanne) * h, als_pixel(fensterfarbe));
     verfolgen = false; // the whole picture changes: the kept background is gone
 }
@@ -179,6 +232,26 @@ void RasterLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
         if (r.x1 < r.x2 && r.y1 < r.y2) ausschnitte.push_back(r);
     }
     beschnitten = !rechtecke.empty();
+    // Where they meet what the last putting back left, the kept background comes back first,
+    // so that what is drawn there is drawn as on a picture put back.
+    for (const Rechteck& a : ausschnitte)
+        for (const Rechteck& r : behalten) {
+            const Rechteck s{std::max(a.x1, r.x1), std::max(a.y1, r.y1), std::min(a.x2, r.x2),
+                             std::min(a.y2, r.y2)};
+            if (s.x1 >= s.x2 || s.y1 >= s.y2) continue;
+            const std::uint64_t m = bloecke(s.x1, s.x2 - 1);
+            for (int y = s.y1; y < s.y2; ++y) {
+                const auto i = static_cast<std::size_t>(y);
+                const std::uint64_t n = bleibt[i] & m;
+                if (!n) continue;
+                const std::size_t zeile = i * zeilenspanne;
+                je_lauf(n, block, zeilenspanne, [&](int x1, int x2) {
+                    kopieren(hintergrund.get() + zeile, bits + zeile, std::max(x1, s.x1),
+                             std::min(x2, s.x2));
+                });
+                schmutz[i] |= n;
+            }
+        }
 }
 
 // Each operation draws once per rectangle it may touch (given by its box, x1..x2 × y1..y2

@@ -35,6 +35,13 @@ public:
 
     void hintergrund_merken(const Hintergrundschluessel& schluessel) override;
     bool hintergrund_holen(const Hintergrundschluessel& schluessel) override;
+    void stand_merken(const Hintergrundschluessel& s) override { stand = s; }
+    bool stand_gleich(const Hintergrundschluessel& s) const override
+    {
+        return !stand.empty() && stand == s;
+    }
+    bool hintergrund_holen_ausser(const Hintergrundschluessel& schluessel,
+                                  const std::vector<Rechteck>& behalten) override;
     // Whether the last pass started from the kept background.
     bool hintergrund_benutzt() const { return benutzt; }
     // After a pass on the kept background: where the picture may differ from the one before
@@ -63,6 +70,11 @@ private:
     Schrift hintergrund_schrift;
     Farbe hintergrund_pinsel = 0;
     bool benutzt = false;
+    // What the last finished pass drew, until the picture is put back or erased.
+    Hintergrundschluessel stand;
+    // The rectangles the last put back left as they were (already cut to the picture).
+    std::vector<Rechteck> behalten;
+    bool holen(const Hintergrundschluessel& schluessel, const std::vector<Rechteck>& ausser);
     Pixel* bits;
     int b, h;
     int zeilenspanne;
@@ -81,6 +93,9 @@ private:
     // - After a pass that started from the background, the picture may differ from the one
     //   before only in the blocks of `zurueckgeholt` and `schmutz` (also those of a pass that
     //   kept another background on the first): veraendert() covers them, and more.
+    // - Putting back all but some rectangles leaves the blocks of `schmutz` they meet as they
+    //   were: `bleibt` has them, a later putting back copies them as well. Drawing restricted
+    //   to rectangles puts back first where these meet the ones left.
     // An erase changes the whole picture and ends keeping; without a kept background nothing
     // is marked.
     int block_bits; // log2 of the block width
@@ -88,6 +103,7 @@ private:
     std::vector<std::uint64_t> schmutz;
     std::vector<std::uint64_t> gesichert;
     std::vector<std::uint64_t> zurueckgeholt;
+    std::vector<std::uint64_t> bleibt;
     bool verfolgen = false;
     std::uint64_t bloecke(int x1, int x2) const
     {

@@ -67,6 +67,16 @@ TEST(Hintergrund, GleichesBildWieOhne)
           taste(Qt::Key_End), knopf_("B_info_rechts"), knopf_("B_zurueck"), knopf_("B_einzel")}},
         {"bis zum Ende und von vorn",
          {taste(Qt::Key_End), knopf_("B_einzel"), knopf_("B_einzel"), knopf_("B_einzel")}},
+        // A step right after the one before keeps the output pictures as they were; steps
+        // that do not follow, and changes between them, draw them anew.
+        {"Ausgänge behalten",
+         {schritte(6),         knopf_("B_einzel"), knopf_("B_einzel"),     knopf_("B_einzel"),
+          taste(Qt::Key_Left), knopf_("B_einzel"), knopf_("B_einzel"),     knopf_("B_kontdisk"),
+          knopf_("B_einzel"),  knopf_("B_einzel"), knopf_("B_invert"),     knopf_("B_einzel"),
+          knopf_("b_bez"),     knopf_("B_einzel"), knopf_("B_info_links"), knopf_("B_einzel"),
+          knopf_("B_zurueck"), knopf_("B_einzel"), knopf_("B_uein"),       knopf_("B_einzel"),
+          knopf_("B_einzel"),  schritte(40),       knopf_("B_einzel"),     knopf_("B_einzel"),
+          knopf_("B_einzel"),  knopf_("B_einzel")}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -74,9 +84,20 @@ TEST(Hintergrund, GleichesBildWieOhne)
         ASSERT_TRUE(w.zeigen());
         int i = 0;
         for (const auto& schritt : fall.folge) {
+            const QImage vorher = als_qimage(w.f.leinwand()).copy();
+            const long durchgaenge = w.f.durchgaenge();
             schritt(w);
-            EXPECT_EQ(als_qimage(w.f.leinwand()), ohne_hintergrund(w.f.anzeigezustand()))
-                << "nach Schritt " << i;
+            const QImage nachher = als_qimage(w.f.leinwand());
+            EXPECT_EQ(nachher, ohne_hintergrund(w.f.anzeigezustand())) << "nach Schritt " << i;
+            // A pass on the kept background changes nothing outside what it reports.
+            if (w.f.leinwand().hintergrund_benutzt() && w.f.durchgaenge() == durchgaenge + 1) {
+                QImage gemeldet = vorher.copy();
+                for (const QRect& r : als_region(w.f.leinwand().veraendert()))
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        for (int x = r.left(); x <= r.right(); ++x)
+                            gemeldet.setPixel(x, y, nachher.pixel(x, y));
+                EXPECT_EQ(gemeldet, nachher) << "außerhalb des Gemeldeten, nach Schritt " << i;
+            }
             // From the second step on: the first starts from the pen the start-up left.
             if (std::string(fall.name) == "schrittweise" && i > 0) {
                 EXPECT_TRUE(w.f.leinwand().hintergrund_benutzt()) << "nach Schritt " << i;
@@ -85,4 +106,25 @@ TEST(Hintergrund, GleichesBildWieOhne)
         }
         EXPECT_TRUE(w.dialoge.fehler_texte.empty());
     }
+}
+
+TEST(Hintergrund, SchrittNachDemVorigenMeldetWeniger)
+{
+    // A step right after the one before keeps the output pictures and redraws only their time
+    // column: it reports less to repaint than the same step reached backwards.
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    const auto flaeche = [&] {
+        EXPECT_TRUE(w.f.leinwand().hintergrund_benutzt());
+        long a = 0;
+        for (const QRect& r : als_region(w.f.leinwand().veraendert()))
+            a += long{r.width()} * r.height();
+        return a;
+    };
+    for (int i = 0; i < 31; ++i) w.klick("B_einzel");
+    const long vorwaerts = flaeche();
+    w.klick("B_einzel");
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_Left);
+    const long rueckwaerts = flaeche();
+    EXPECT_LT(vorwaerts, rueckwaerts);
 }

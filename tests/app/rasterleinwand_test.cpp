@@ -266,3 +266,77 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
     weiss_ueberall.fill(als_qrgb(weiss));
     EXPECT_EQ(als_qimage(lw), weiss_ueberall);
 }
+
+TEST(Rasterleinwand, HolenAusserLaesstDieRechteckeWieSieWaren)
+{
+    // A background, a pass over it across the kept rectangle, then putting back all but the
+    // rectangle: inside it the pass's pixels stay, everywhere else the background returns.
+    const Leinwand::Hintergrundschluessel schluessel{4, 2}, stand{4, 2, 7};
+    const Leinwand::Rechteck behalten{37, 20, 101, 50}; // edges inside blocks
+    RasterLeinwand lw(130, 60);
+    lw.loeschen(schwarz);
+    lw.stift_setzen(rot, 1);
+    lw.rectangle(2, 2, 128, 58);
+    lw.hintergrund_merken(schluessel);
+    const QImage hintergrund = als_qimage(lw).copy();
+    EXPECT_FALSE(lw.stand_gleich(stand));
+
+    lw.stift_setzen(weiss, 3);
+    for (int x = 0; x < 130; x += 6) lw.strecke(x, 0, x + 3, 60);
+    lw.stand_merken(stand);
+    EXPECT_TRUE(lw.stand_gleich(stand));
+    EXPECT_FALSE(lw.stand_gleich({4, 2, 8}));
+    const QImage gezeichnet = als_qimage(lw).copy();
+
+    EXPECT_FALSE(lw.hintergrund_holen_ausser({4, 3}, {behalten}));
+    EXPECT_FALSE(lw.stand_gleich(stand)) << "a putting back, even a failed one, ends the stand";
+    lw.stand_merken(stand);
+    ASSERT_TRUE(lw.hintergrund_holen_ausser(schluessel, {behalten}));
+    EXPECT_FALSE(lw.stand_gleich(stand));
+    EXPECT_TRUE(lw.hintergrund_benutzt());
+    const QImage zurueck = als_qimage(lw).copy();
+    const QRect innen(behalten.x1, behalten.y1, behalten.x2 - behalten.x1,
+                      behalten.y2 - behalten.y1);
+    const QRegion gemeldet = als_region(lw.veraendert());
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 130; ++x) {
+            const QPoint p(x, y);
+            ASSERT_EQ(zurueck.pixel(p), (innen.contains(p) ? gezeichnet : hintergrund).pixel(p))
+                << x << "," << y;
+            if (zurueck.pixel(p) != gezeichnet.pixel(p)) {
+                ASSERT_TRUE(gemeldet.contains(p)) << x << "," << y;
+            }
+        }
+    // Wholly inside blocks the rectangle covers, nothing is reported.
+    EXPECT_FALSE(gemeldet.contains(QPoint(64, 35)));
+
+    // Drawing restricted to a rectangle within the kept one starts there from the background,
+    // as on a picture put back whole; the pixels change only where reported.
+    const Leinwand::Rechteck teil{45, 25, 70, 40};
+    lw.ausschnitte_setzen({teil});
+    lw.stift_setzen(rot, 1);
+    lw.strecke(0, 30, 130, 30);
+    lw.ausschnitte_setzen({});
+    const QImage nachher = als_qimage(lw).copy();
+    const QRegion gemeldet_danach = als_region(lw.veraendert());
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 130; ++x) {
+            const QPoint p(x, y);
+            QRgb soll = zurueck.pixel(p);
+            if (p.x() >= teil.x1 && p.x() < teil.x2 && p.y() >= teil.y1 && p.y() < teil.y2)
+                soll = y == 30 ? als_qrgb(rot) : hintergrund.pixel(p);
+            ASSERT_EQ(nachher.pixel(p), soll) << x << "," << y;
+            if (nachher.pixel(p) != gezeichnet.pixel(p)) {
+                ASSERT_TRUE(gemeldet_danach.contains(p)) << x << "," << y;
+            }
+        }
+
+    // Putting back whole also takes back what was left as it was.
+    ASSERT_TRUE(lw.hintergrund_holen(schluessel));
+    EXPECT_EQ(als_qimage(lw), hintergrund);
+    // An erase ends both the background and the stand.
+    lw.stand_merken(stand);
+    lw.loeschen(schwarz);
+    EXPECT_FALSE(lw.stand_gleich(stand));
+    EXPECT_FALSE(lw.hintergrund_holen_ausser(schluessel, {behalten}));
+}
