@@ -2,7 +2,6 @@
 // guard over the page's own face, so that its output must equal tests/daten/pruefsummen.txt
 // (and _en with --sprache en).
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "web/gesicht.hpp"
@@ -44,15 +43,13 @@ private:
 
 int main(int argc, char** argv)
 {
-    bool schritte = false;
-    Sprache sprache = Sprache::deutsch;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--schritte") == 0) schritte = true;
-        if (std::strcmp(argv[i], "--sprache") == 0 && i + 1 < argc)
-            sprache = sprache_aus_kuerzel(argv[++i]).value_or(Sprache::deutsch);
+    const Pruefoptionen o = pruefoptionen_lesen(argc, argv);
+    if (!o.fehler.empty()) {
+        std::fprintf(stderr, "sigmora_pruefsummen_knoten: %s\n", o.fehler.c_str());
+        return 2;
     }
-    Seitengesicht f(sprache);
-    const std::string text = pruefsummen_text(f, schritte);
+    Seitengesicht f(o.sprache);
+    const std::string text = pruefsummen_text(f, o.schritte);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }

@@ -2,17 +2,15 @@
 // presentation, scheme, naming and signal pair, each reached one way (the pair chosen, then
 // step by step forward from time 0), and prints a hash of the scene image of each. One line
 // per presentation, scheme, naming and signal pair (the hash of its 56 steps), one per info
-// display. The hash is that of the Qt-free walk (zustand/pruefsummen.hpp), which must agree.
+// display. The walk and the hash are those of zustand/pruefsummen.hpp, here over the window.
 //   sigmora_pruefsummen            the summary lines
 //   sigmora_pruefsummen --schritte one line per time step as well
 //   sigmora_pruefsummen --sprache en   the same states in English
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "app/anwendung.hpp"
@@ -32,89 +30,60 @@ struct Stille : Dialoge {
     }
 };
 
-struct Fahrer {
-    TForm1& f;
-    void klick(const char* name)
+// The window as the walk sees it: its buttons found by their names and clicked, its memos
+// read back from the text boxes.
+class Fenstergesicht : public Pruefgesicht {
+public:
+    explicit Fenstergesicht(TForm1& f) : f(f) {}
+    const Anzeigezustand& zustand() const override { return f.anzeigezustand(); }
+    void klick(Knopf k) override
     {
-        auto* k = f.findChild<QPushButton*>(QString::fromLatin1(name));
-        if (!k) {
-            std::fprintf(stderr, "Kein Knopf %s\n", name);
+        static const char* const namen[] = {
+            "B_uein",   "B_eia",        "B_einzel",      "B_start",   "B_kontdisk", "b_bez",
+            "B_invert", "B_info_links", "B_info_rechts", "B_zurueck", "B_bmp",      "B_beenden"};
+        const auto i = static_cast<std::size_t>(k);
+        auto* knopf = i < std::size(namen)
+                          ? f.findChild<QPushButton*>(QString::fromLatin1(namen[i]))
+                          : nullptr;
+        if (!knopf) {
+            std::fprintf(stderr, "Kein Knopf Nr. %zu\n", i);
             std::exit(1);
         }
-        k->click();
+        knopf->click();
     }
-    QString memo(const char* name)
+    const RasterLeinwand& leinwand() override { return f.leinwand(); }
+    std::string memo(int i) const override
     {
-        auto* m = f.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
-        if (!m || !m->isVisible()) return QStringLiteral("-");
-        return m->toPlainText() + m->palette().color(QPalette::Base).name() +
-               m->palette().color(QPalette::Text).name();
+        static const char* const namen[] = {"M_links", "M_rechts_o", "M_rechts_m", "M_rechts_u"};
+        auto* m = f.findChild<QPlainTextEdit*>(QString::fromLatin1(namen[i]));
+        if (!m || !m->isVisible()) return "-";
+        return (m->toPlainText() + m->palette().color(QPalette::Base).name() +
+                m->palette().color(QPalette::Text).name())
+            .toStdString();
     }
+
+private:
+    TForm1& f;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bool schritte = false;
-    Sprache sprache = Sprache::deutsch;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--schritte") == 0) schritte = true;
-        if (std::strcmp(argv[i], "--sprache") == 0 && i + 1 < argc)
-            sprache = sprache_aus_kuerzel(argv[++i]).value_or(Sprache::deutsch);
+    const Pruefoptionen o = pruefoptionen_lesen(argc, argv);
+    if (!o.fehler.empty()) {
+        std::fprintf(stderr, "sigmora_pruefsummen: %s\n", o.fehler.c_str());
+        return 2;
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     umgebung_vorbereiten();
     Stille dialoge;
     Anwendung app(argc, argv, dialoge);
     TForm1 f(dialoge, {1024, 768, 96});
-    if (sprache != Sprache::deutsch) f.sprache_waehlen(sprache, false);
+    if (o.sprache != Sprache::deutsch) f.sprache_waehlen(o.sprache, false);
     f.show();
-    Fahrer w{f};
-
-    for (int kont = 1; kont >= 0; --kont) {
-        for (int schwarz = 1; schwarz >= 0; --schwarz) {
-            for (int ea = 1; ea >= 0; --ea) {
-                // Each toggle resets the time; the pair stays.
-                if (f.anzeigezustand().kont_modus != static_cast<bool>(kont)) w.klick("B_kontdisk");
-                if (f.anzeigezustand().hg_schwarz != static_cast<bool>(schwarz))
-                    w.klick("B_invert");
-                if (f.anzeigezustand().bez_ea != static_cast<bool>(ea)) w.klick("b_bez");
-                const std::string art = std::string(kont ? "kont" : "disk") +
-                                        (schwarz ? " schwarz" : " weiss") + (ea ? " ea" : " xy");
-                for (int e = 1; e <= 6; ++e) {
-                    for (int g = 1; g <= 6; ++g) {
-                        while (f.anzeigezustand().wahl_e != e) w.klick("B_uein");
-                        while (f.anzeigezustand().wahl_g != g) w.klick("B_eia");
-                        Pruefhash paar;
-                        for (int z = 0; z <= 55; ++z) {
-                            if (f.anzeigezustand().zeitindex != z) w.klick("B_einzel");
-                            const std::uint64_t h = bild_hash(f.leinwand());
-                            paar.mischen(h);
-                            if (schritte)
-                                std::printf("%s e%d g%d z%02d %016llx\n", art.c_str(), e, g, z,
-                                            static_cast<unsigned long long>(h));
-                        }
-                        std::printf("%s e%d g%d %016llx\n", art.c_str(), e, g,
-                                    static_cast<unsigned long long>(paar.h));
-                        // On to the next response, at time 0.
-                        w.klick("B_eia");
-                    }
-                }
-                for (const char* info : {"B_info_links", "B_info_rechts"}) {
-                    w.klick(info);
-                    Pruefhash h;
-                    h.mischen(bild_hash(f.leinwand()));
-                    for (const char* m : {"M_links", "M_rechts_o", "M_rechts_m", "M_rechts_u"}) {
-                        const QByteArray t = w.memo(m).toUtf8();
-                        h.bytes(t.constData(), static_cast<std::size_t>(t.size()));
-                    }
-                    std::printf("%s %s %016llx\n", art.c_str(), info,
-                                static_cast<unsigned long long>(h.h));
-                    w.klick("B_zurueck");
-                }
-            }
-        }
-    }
-    return 0;
+    Fenstergesicht w(f);
+    const std::string text = pruefsummen_text(w, o.schritte);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }

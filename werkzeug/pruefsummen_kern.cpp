@@ -4,7 +4,6 @@
 //   sigmora_pruefsummen_kern --schritte     one line per time step as well
 //   sigmora_pruefsummen_kern --sprache en   the same states in English
 #include <cstdio>
-#include <cstring>
 
 #include "zustand/pruefsummen.hpp"
 
@@ -12,27 +11,12 @@ using namespace sigmora;
 
 int main(int argc, char** argv)
 {
-    bool schritte = false;
-    Sprache sprache = Sprache::deutsch;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--schritte") == 0) {
-            schritte = true;
-        } else if (std::strcmp(argv[i], "--sprache") == 0 && i + 1 < argc) {
-            const auto s = sprache_aus_kuerzel(argv[++i]);
-            if (!s) {
-                std::fprintf(stderr, "Unbekannte Sprache »%s« (de oder en).\n", argv[i]);
-                return 2;
-            }
-            sprache = *s;
-        } else {
-            std::fprintf(stderr,
-                         "Unbekannte Option »%s«. Aufruf: sigmora_pruefsummen_kern [--schritte] "
-                         "[--sprache de|en]\n",
-                         argv[i]);
-            return 2;
-        }
+    const Pruefoptionen o = pruefoptionen_lesen(argc, argv);
+    if (!o.fehler.empty()) {
+        std::fprintf(stderr, "sigmora_pruefsummen_kern: %s\n", o.fehler.c_str());
+        return 2;
     }
-    const std::string text = pruefsummen_text(sprache, schritte);
+    const std::string text = pruefsummen_text(o.sprache, o.schritte);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

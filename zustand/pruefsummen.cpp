@@ -200,4 +200,24 @@ std::string pruefsummen_text(Pruefgesicht& f, bool schritte)
     return aus;
 }
 
+Pruefoptionen pruefoptionen_lesen(int argc, const char* const* argv)
+{
+    Pruefoptionen o;
+    for (int i = 1; i < argc && o.fehler.empty(); ++i) {
+        const std::string a = argv[i];
+        if (a == "--schritte") {
+            o.schritte = true;
+        } else if (a == "--sprache" && i + 1 < argc) {
+            const auto s = sprache_aus_kuerzel(argv[++i]);
+            if (s)
+                o.sprache = *s;
+            else
+                o.fehler = std::string("Unbekannte Sprache »") + argv[i] + "« (de oder en).";
+        } else {
+            o.fehler = "Unbekannte Option »" + a + "«. Aufruf: [--schritte] [--sprache de|en]";
+        }
+    }
+    return o;
+}
+
 } // namespace sigmora

@@ -54,4 +54,12 @@ std::string pruefsummen_text(Pruefgesicht& f, bool schritte);
 // The same walk over a face of the controller without a window.
 std::string pruefsummen_text(Sprache sprache, bool schritte);
 
+// The walkers' options `--schritte` and `--sprache de|en`; a German message for anything else.
+struct Pruefoptionen {
+    bool schritte = false;
+    Sprache sprache = Sprache::deutsch;
+    std::string fehler; // empty when the options were understood
+};
+Pruefoptionen pruefoptionen_lesen(int argc, const char* const* argv);
+
 } // namespace sigmora
