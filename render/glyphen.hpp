@@ -45,7 +45,8 @@ constexpr std::uint32_t kanal_mischen(std::uint32_t v, std::uint32_t h, std::uin
     return mal(v, d) + mal(h, 255 - d);
 }
 
-// A pixel 0xFFRRGGBB of foreground v over background h at coverage d.
+// An opaque pixel of foreground v over background h at coverage d, channel by channel (either
+// layout of als_pixel).
 constexpr std::uint32_t pixel_mischen(std::uint32_t v, std::uint32_t h, std::uint32_t d)
 {
     std::uint32_t p = 0xFF000000u;

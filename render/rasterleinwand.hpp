@@ -1,5 +1,5 @@
-// The raster canvas: the scene as the window shows it, in a 1018×715 picture of plain pixels
-// 0xFFRRGGBB (the layout of a 32-bit RGB image), rows `spanne()` pixels apart in memory.
+// The raster canvas: the scene as the window shows it, in a 1018×715 picture of plain opaque
+// pixels (als_pixel), rows `spanne()` pixels apart in memory.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace sigmora {
 inline constexpr int bild_breite = 1018;
 inline constexpr int bild_hoehe = 715;
 
-// A pixel of the picture: opaque, red in bits 16..23, green 8..15, blue 0..7 (als_pixel).
+// A pixel of the picture, as als_pixel() lays it out.
 using Pixel = std::uint32_t;
 
 class RasterLeinwand : public Leinwand {

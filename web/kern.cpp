@@ -42,7 +42,7 @@ struct Kern {
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint32_t> puffer;
     std::array<std::string, 4> memos_gesendet;
-    std::vector<std::uint32_t> rgba;
+    std::string bedienung_gesendet;
 };
 
 Kern* kern = nullptr;
@@ -186,8 +186,9 @@ EMSCRIPTEN_KEEPALIVE int sg_eigen(int welches, const char* formel)
 EMSCRIPTEN_KEEPALIVE const char* sg_text() { return kern->text.c_str(); }
 EMSCRIPTEN_KEEPALIVE int sg_text_laenge() { return static_cast<int>(kern->text.size()); }
 
-// Everything the page shows besides the scene, as JSON; with `alles` also the memos
-// whether changed or not, the key table and the About text.
+// Everything the page shows besides the scene and the time, as JSON; with `alles` also the
+// memos whether changed or not, the key table and the About text. Without `alles` null when
+// nothing changed since last asked, as on most time steps: the page then has nothing to do.
 EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
 {
     const Bedienung b = kern->g.steuerung.bedienung();
@@ -207,7 +208,6 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
     j += ",\"intervall_ms\":" + std::to_string(b.intervall_ms);
     j += b.sprache == Sprache::englisch ? ",\"sprache\":\"en\"" : ",\"sprache\":\"de\"";
     j += ",\"lupe\":" + std::to_string(static_cast<int>(b.lupe));
-    j += ",\"zeit\":" + std::to_string(z.zeitindex);
     j += z.kont_modus ? ",\"kont\":true" : ",\"kont\":false";
     j += z.hg_schwarz ? ",\"schwarz\":true" : ",\"schwarz\":false";
     j += z.bez_ea ? ",\"ea\":true" : ",\"ea\":false";
@@ -268,10 +268,14 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
     j += ",\"eigen_g\":";
     json_text(j, z.eigen_g ? z.eigen_g->formel : std::string());
     j += '}';
+    if (!alles && j == kern->bedienung_gesendet) return nullptr;
+    kern->bedienung_gesendet = j;
     return j.c_str();
 }
 
-// The raster canvas: 0xFFRRGGBB words, spanne() words from one row to the next.
+EMSCRIPTEN_KEEPALIVE int sg_zeit() { return kern->g.steuerung.zustand().zeitindex; }
+
+// The raster canvas: words as bytes R, G, B, A, spanne() words from one row to the next.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* sg_pixel()
 {
     const std::uint32_t* p = kern->g.raster.pixel();
@@ -308,48 +312,6 @@ EMSCRIPTEN_KEEPALIVE const int* sg_veraendert()
     }
     return r.data();
 }
-
-// The raster picture as the canvas's ImageData lays it out (bytes R, G, B, A), converted
-// where sg_veraendert() says it changed, or whole; kept between calls.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* sg_rgba(int ganz)
-{
-    std::vector<std::uint32_t>& ziel = kern->rgba;
-    const auto n = static_cast<std::size_t>(bild_breite) * bild_hoehe;
-    if (ziel.size() != n) ziel.assign(n, 0), ganz = 1;
-    const int* r = sg_veraendert();
-    const RasterLeinwand& raster = kern->g.raster;
-    const auto umsetzen = [&](int x1, int y1, int x2, int y2) {
-        for (int y = y1; y < y2; ++y) {
-            const std::uint32_t* q =
-                raster.pixel() + static_cast<std::ptrdiff_t>(y) * raster.spanne();
-            std::uint32_t* z = ziel.data() + static_cast<std::ptrdiff_t>(y) * bild_breite;
-            int x = x1;
-            // Two pixels in one 64-bit word, as WebAssembly computes it natively: red and blue
-            // trade places, green stays, alpha is opaque.
-            for (; x + 1 < x2; x += 2) {
-                std::uint64_t p;
-                std::memcpy(&p, q + x, sizeof p);
-                p = 0xFF000000FF000000ULL | (p & 0x0000FF000000FF00ULL) |
-                    (p & 0x000000FF000000FFULL) << 16 | (p >> 16 & 0x000000FF000000FFULL);
-                std::memcpy(z + x, &p, sizeof p);
-            }
-            for (; x < x2; ++x) {
-                const std::uint32_t p = q[x];
-                z[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
-            }
-        }
-    };
-    if (ganz || r[0] < 0) {
-        umsetzen(0, 0, bild_breite, bild_hoehe);
-    } else {
-        for (int i = 0; i < r[0]; ++i)
-            umsetzen(r[1 + 4 * i], r[2 + 4 * i], r[3 + 4 * i], r[4 + 4 * i]);
-    }
-    return ziel.data();
-}
-
-// The rectangles sg_rgba() converted, laid out as sg_veraendert() gives them.
-EMSCRIPTEN_KEEPALIVE const int* sg_rechtecke() { return kern->rechtecke.data(); }
 
 // Draws at s device pixels per layout pixel from now on: the journal of the page's canvas.
 EMSCRIPTEN_KEEPALIVE int sg_massstab(double s)

@@ -69,11 +69,15 @@ try:
           % (statistics.median(ladezeiten), ", ".join("%.0f" % x for x in ladezeiten)))
     print("Seitenaufruf → erstes volles Bild: Median %.1f ms" % statistics.median(ab_start))
 
-    zeiten, kern, mittel, mittel_kern = b.execute_script("return sigmora.schritte_messen(400)")
+    # Rounds of 400 steps; the median of the rounds' means, as the desktop's benchmark gives
+    # the median of its repetitions.
+    runden = [b.execute_script("return sigmora.schritte_messen(400)") for _ in range(9)]
+    mittel = statistics.median(r[2] for r in runden)
+    mittel_kern = statistics.median(r[3] for r in runden)
     web_schritt = mittel
-    print("Zeitschritt im Browser: Mittel %.3f ms über 400 Schritte (Median der einzeln "
-          "gemessenen %.3f ms, performance.now() auf 0,1 ms gerundet), davon Programmkern "
-          "(Steuerung und Zeichendurchgang in WebAssembly) %.3f ms" % (mittel, statistics.median(zeiten[50:]), mittel_kern))
+    print("Zeitschritt im Browser: Median %.3f ms von 9 Runden zu 400 Schritten (Mittel je Runde "
+          "%s ms), davon Programmkern (Steuerung und Zeichendurchgang in WebAssembly) %.3f ms"
+          % (mittel, ", ".join("%.3f" % r[2] for r in runden), mittel_kern))
     if os.access(bench, os.X_OK):
         r = subprocess.run([bench, "--benchmark_filter=^fenster_tick$", "--benchmark_repetitions=5",
                             "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],

@@ -1,5 +1,6 @@
 #include "zustand/pruefsummen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdio>
@@ -30,6 +31,18 @@ std::uint64_t bild_hash(const std::uint32_t* pixel, int breite, int hoehe, int s
         h.bytes(pixel + static_cast<std::ptrdiff_t>(y) * spanne,
                 static_cast<std::size_t>(breite) * sizeof(std::uint32_t));
     return h.h;
+}
+
+std::uint64_t bild_hash(const RasterLeinwand& lw)
+{
+    if constexpr (!pixel_rgba) return bild_hash(lw.pixel(), lw.breite(), lw.hoehe(), lw.spanne());
+    std::vector<std::uint32_t> xrgb(static_cast<std::size_t>(lw.breite()) * lw.hoehe());
+    auto z = xrgb.begin();
+    for (int y = 0; y < lw.hoehe(); ++y) {
+        const std::uint32_t* zeile = lw.pixel() + static_cast<std::ptrdiff_t>(y) * lw.spanne();
+        z = std::transform(zeile, zeile + lw.breite(), z, als_xrgb);
+    }
+    return bild_hash(xrgb.data(), lw.breite(), lw.hoehe(), lw.breite());
 }
 
 std::string farbname(Farbe f)

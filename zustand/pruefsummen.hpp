@@ -27,10 +27,8 @@ struct Pruefhash {
 
 // The hash of a picture: its rows of 0xFFRRGGBB pixels, little-endian, without the padding.
 std::uint64_t bild_hash(const std::uint32_t* pixel, int breite, int hoehe, int spanne);
-inline std::uint64_t bild_hash(const RasterLeinwand& lw)
-{
-    return bild_hash(lw.pixel(), lw.breite(), lw.hoehe(), lw.spanne());
-}
+// The same for the raster canvas, whatever its pixels' layout.
+std::uint64_t bild_hash(const RasterLeinwand& lw);
 
 // "#rrggbb", as a colour's name reads.
 std::string farbname(Farbe f);

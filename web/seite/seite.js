@@ -80,8 +80,20 @@
   // a new layout for the browser.
   function text_setzen(el, t) { if (el.textContent !== t) el.textContent = t; }
   function anwenden(alles) {
+    const neu = K._sg_bedienung(alles ? 1 : 0);
+    if (neu) bedienung_anwenden(JSON.parse(text_aus(neu)));
+    bed.zeit = K._sg_zeit();
+    // For a screen reader: the time and the pair, not while the animation runs on.
+    if (!bed.animation) {
+      const ansage = (bed.sprache === 'en' ? 'Time ' : 'Zeit ') + bed.zeit + ', ' +
+        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_e) + ', ' +
+        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
+      if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
+    }
+  }
+  function bedienung_anwenden(neu) {
     const vorher = bed;
-    bed = JSON.parse(text_aus(K._sg_bedienung(alles ? 1 : 0)));
+    bed = neu;
     if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
     KNOEPFE.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
@@ -106,13 +118,6 @@
       }
       if (m.hidden !== !sichtbar.includes(id)) m.hidden = !sichtbar.includes(id);
     });
-    // For a screen reader: the time and the pair, not while the animation runs on.
-    if (!bed.animation) {
-      const ansage = (bed.sprache === 'en' ? 'Time ' : 'Zeit ') + bed.zeit + ', ' +
-        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_e) + ', ' +
-        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
-      if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
-    }
     text_setzen($('L_intervall'), bed.texte['Intervall']);
     text_setzen($('Label1'), bed.texte['Timer-']);
     if ($('CB_intervall').value !== String(bed.intervall_index)) $('CB_intervall').value = String(bed.intervall_index);
@@ -163,19 +168,19 @@
   // ---- Drawing --------------------------------------------------------------------------
   // Scale 1: the raster canvas's pixels, after a time step only the changed rectangles.
   function raster_zeigen(ganz) {
-    K._sg_pixel(); // draws the raster if the scale kept it out of date
-    const p = K._sg_rgba(ganz ? 1 : 0);
-    // The core converted the changed parts; the ImageData is a view of its memory, made
-    // anew when the memory grew.
+    const p = K._sg_pixel(); // draws the raster if the scale kept it out of date
+    // The ImageData is a view of the core's raster, already in its byte order, with rows as
+    // far apart as in the core's memory (the columns past the scene fall outside the canvas);
+    // made anew when the memory grew.
     if (!bild || bild.data.buffer !== K.HEAPU8.buffer || bild_zeiger !== p) {
-      bild = new ImageData(new Uint8ClampedArray(K.HEAPU8.buffer, p, B * H * 4), B, H);
+      const spanne = K._sg_spanne();
+      bild = new ImageData(new Uint8ClampedArray(K.HEAPU8.buffer, p, spanne * H * 4), spanne, H);
       bild_zeiger = p;
       ganz = true;
     }
-    const r = K.HEAP32.subarray(K._sg_rechtecke() >> 2);
+    const r = K.HEAP32.subarray(K._sg_veraendert() >> 2);
     if (ganz || r[0] < 0) {
-      if (ganz && r[0] >= 0) K._sg_rgba(1);
-      ctx.putImageData(bild, 0, 0);
+      ctx.putImageData(bild, 0, 0, 0, 0, B, H);
       return;
     }
     for (let i = 0; i < r[0]; ++i) {
@@ -431,12 +436,8 @@
     c.width = B; c.height = H;
     const zeiger = K._sg_pixel() >> 2, spanne = K._sg_spanne();
     const d = new ImageData(B, H), ziel = new Uint32Array(d.data.buffer);
-    for (let y = 0; y < H; ++y) {
-      for (let x = 0; x < B; ++x) {
-        const p = K.HEAPU32[zeiger + y * spanne + x];
-        ziel[y * B + x] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-      }
-    }
+    for (let y = 0; y < H; ++y)
+      ziel.set(K.HEAPU32.subarray(zeiger + y * spanne, zeiger + y * spanne + B), y * B);
     c.getContext('2d').putImageData(d, 0, 0);
     return c;
   }
