@@ -453,6 +453,14 @@ class Seite(unittest.TestCase):
         self.b.execute_script("document.getElementById('B_uein').focus()")
         self.taste(Keys.TAB)
         self.assertEqual(self.b.switch_to.active_element.get_attribute("id"), "B_eia")
+        # A screen reader hears the time of each step and the pair, also when nothing else
+        # on the page changed.
+        zeit = self.bed()["zeit"]
+        for _ in range(2):
+            self.taste(Keys.PAGE_DOWN)
+            zeit += 1
+            ansage = self.b.find_element(By.ID, "ansage").get_attribute("textContent")
+            self.assertRegex(ansage, r"^Zeit %d, .+ 1, .+ 1$" % zeit)
 
     def test_passt_in_1280_mal_720(self):
         self.oeffnen()
