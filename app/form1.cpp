@@ -3,16 +3,19 @@
 #include "app/sprachwahl.hpp"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
@@ -270,6 +273,47 @@ void TForm1::showEvent(QShowEvent*)
 
 void TForm1::formactivate() { ausfuehren(steuerung.aktivieren()); }
 
+namespace {
+
+// Where the painter writes into a plain 32-bit image of the window's backing store at the
+// window's origin: that image, else none.
+QImage* backing_store_bild(QWidget& fenster, QPainter& p)
+{
+    QBackingStore* speicher = fenster.backingStore();
+    QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
+    if (!geraet || !p.paintEngine() || p.paintEngine()->paintDevice() != geraet ||
+        geraet->devType() != QInternal::Image || !p.deviceTransform().isIdentity())
+        return nullptr;
+    auto* ziel = static_cast<QImage*>(geraet);
+    const bool passt = ziel->format() == QImage::Format_RGB32 ||
+                       ziel->format() == QImage::Format_ARGB32_Premultiplied;
+    return passt && ziel->devicePixelRatio() == 1.0 ? ziel : nullptr;
+}
+
+// The changed rectangles copied row by row, each row's memory asked for some rows ahead: the
+// rows of a repaint lie in memory nothing touched since the last tick, and arrive together
+// rather than one after the other. drawImage would copy the same bytes.
+void zeilen_kopieren(QImage& ziel, const QImage& quelle, const QRegion& gebiet, QPoint versatz)
+{
+    constexpr int vorlauf = 8;
+    uchar* z = ziel.bits();
+    const uchar* q = quelle.constBits();
+    const qsizetype zl = ziel.bytesPerLine(), ql = quelle.bytesPerLine();
+    for (const QRect& r : gebiet) {
+        const qsizetype breite = qsizetype{r.width()} * 4;
+        const qsizetype zx = qsizetype{r.left()} * 4, qx = qsizetype{r.left() - versatz.x()} * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (y + vorlauf <= r.bottom())
+                for (qsizetype x = zx & ~qsizetype{63}; x < zx + breite; x += 64)
+                    __builtin_prefetch(z + (y + vorlauf) * zl + x, 1, 3);
+            std::memcpy(z + y * zl + zx, q + (y - versatz.y()) * ql + qx,
+                        static_cast<std::size_t>(breite));
+        }
+    }
+}
+
+} // namespace
+
 void TForm1::paintEvent(QPaintEvent* e)
 {
     struct Gezeigt {
@@ -280,13 +324,25 @@ void TForm1::paintEvent(QPaintEvent* e)
         lupe_malen(p, *e);
         return;
     }
+    // A repaint within the scene, as every time step asks for, goes straight into the backing
+    // store where that is a plain image at the window's origin.
+    const QRect grenzen = e->region().boundingRect();
+    QImage* ziel = backing_store_bild(*this, p);
+    const bool direkt = ziel && ziel->rect().contains(grenzen);
     if (skala == 1.0 && versatz.isNull()) {
         const QImage bild = als_qimage(raster);
-        for (const QRect& r : e->region()) p.drawImage(r, bild, r);
+        if (direkt && bild.rect().contains(grenzen))
+            zeilen_kopieren(*ziel, bild, e->region(), {});
+        else
+            for (const QRect& r : e->region()) p.drawImage(r, bild, r);
         return;
     }
     // Around the scaled scene, the background colour of the scheme in force.
     const QRect szene(versatz, szene_skaliert.bild().size());
+    if (direkt && szene.contains(grenzen)) {
+        zeilen_kopieren(*ziel, szene_skaliert.bild(), e->region(), versatz);
+        return;
+    }
     for (const QRect& r : e->region().subtracted(szene))
         p.fillRect(r, QColor::fromRgb(als_qrgb(steuerung.zustand().farben.hintergrund)));
     for (const QRect& r : e->region().intersected(szene))

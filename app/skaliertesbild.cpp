@@ -235,7 +235,29 @@ void SkaliertesBild::zurueckholen(int i, int y1, int y2, int x1, int x2)
     const int hinter = x2 == breite ? ((x2 - 1) >> block_bits) + 1 : x2 >> block_bits;
     std::uint64_t ganz = 0;
     for (int k = erster; k < hinter; ++k) ganz |= 1ULL << k;
+    // A step puts back a block or two in each of hundreds of rows, after a pause in which
+    // other programs ran: each a wait for memory. Asked for some rows ahead, they arrive
+    // together.
+    constexpr int vorlauf = 8;
+    const auto vorab_laden = [&](int y) {
+        if (y >= y2) return;
+        const auto zy = static_cast<std::size_t>(y);
+        const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
+        const std::uint64_t w = m & e.schmutz[zy];
+        for (std::uint64_t r = w; r; r &= r - 1) {
+            const std::size_t x = static_cast<std::size_t>(std::countr_zero(r)) << block_bits;
+            const bool kopiert = !(e.einfarbig[zy] >> std::countr_zero(r) & 1);
+            const std::size_t bis =
+                std::min(x + (std::size_t{1} << block_bits), static_cast<std::size_t>(breite));
+            for (std::size_t d = x; d < bis; d += 16) {
+                if (kopiert) __builtin_prefetch(e.pixel.get() + zeile + d, 0, 3);
+                __builtin_prefetch(bild + zeile + d, 1, 3);
+            }
+        }
+    };
+    for (int y = y1; y < std::min(y2, y1 + vorlauf); ++y) vorab_laden(y);
     for (int y = y1; y < y2; ++y) {
+        vorab_laden(y + vorlauf);
         const auto zy = static_cast<std::size_t>(y);
         const std::uint64_t w = m & e.schmutz[zy];
         if (!w) continue;
