@@ -105,7 +105,7 @@ protected:
                      static_cast<int>(std::floor(std::min(y1, y2) - r)),
                      static_cast<int>(std::ceil(std::max(x1, x2) + r)),
                      static_cast<int>(std::ceil(std::max(y1, y2) + r))};
-        je_ausschnitt(f, [&] { MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe); });
+        je_ausschnitt(f, [&] { glatter_strich(f, x1, y1, x2, y2, breite, farbe); });
     }
     void glyphe(const Glyphe& g) override
     {
@@ -119,6 +119,11 @@ protected:
 
 private:
     SkaliertesBild& b;
+
+    // A smooth line reaching no further than f: as drawn before on the same pixels, else drawn
+    // and remembered.
+    void glatter_strich(const Feld& f, double x1, double y1, double x2, double y2, double breite,
+                        Farbe farbe);
 
     // Draws once per rectangle the box f meets, cut to it; without rectangles, once.
     template <class F> void je_ausschnitt(const Feld& f, F zeichnen)
@@ -143,6 +148,71 @@ private:
         b.markieren(f.y1, f.y2, b.bloecke(f.x1, f.x2));
     }
 };
+
+std::size_t SkaliertesBild::Strichhash::operator()(const Strichschluessel& k) const
+{
+    std::size_t h = 0;
+    for (double d : {k.x1, k.y1, k.x2, k.y2, k.breite}) h = h * 1000003u ^ std::hash<double>()(d);
+    for (long w : {static_cast<long>(k.farbe), long{k.fx1}, long{k.fy1}, long{k.fx2}, long{k.fy2}})
+        h = h * 1000003u ^ static_cast<std::size_t>(w);
+    return h;
+}
+
+void BehalteneLeinwand::glatter_strich(const Feld& f, double x1, double y1, double x2, double y2,
+                                       double breite, Farbe farbe)
+{
+    // Enough for the lines of every step of two or three pairs (16 MiB): a cycle of the
+    // animation in full screen at 1920×1080 remembers about 1.5 million pixels.
+    constexpr std::size_t hoechstens = std::size_t{4} << 20;
+    // A drawing remembered for as many pixels found as one line meets in a cycle: the time
+    // mark's arrow draws itself over once per row.
+    constexpr std::size_t fassungen = 8;
+    const Feld a = schnitt(f, klippfeld());
+    if (!direkt() || a.leer()) {
+        MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe);
+        return;
+    }
+    const auto breite_a = static_cast<std::size_t>(a.x2 - a.x1);
+    const auto gleich = [&](const std::vector<QRgb>& v) {
+        for (int y = a.y1; y < a.y2; ++y)
+            if (std::memcmp(bildzeile(y) + a.x1,
+                            v.data() + static_cast<std::size_t>(y - a.y1) * breite_a,
+                            breite_a * sizeof(QRgb)) != 0)
+                return false;
+        return true;
+    };
+    const auto lesen = [&] {
+        std::vector<QRgb> v(breite_a * static_cast<std::size_t>(a.y2 - a.y1));
+        for (int y = a.y1; y < a.y2; ++y)
+            std::memcpy(v.data() + static_cast<std::size_t>(y - a.y1) * breite_a,
+                        bildzeile(y) + a.x1, breite_a * sizeof(QRgb));
+        return v;
+    };
+    const SkaliertesBild::Strichschluessel k{x1, y1, x2, y2, breite, farbe, a.x1, a.y1, a.x2, a.y2};
+    std::vector<SkaliertesBild::Strich>& fassung = b.striche[k];
+    for (const SkaliertesBild::Strich& s : fassung) {
+        if (!gleich(s.vorher)) continue;
+        for (int y = a.y1; y < a.y2; ++y)
+            std::memcpy(bildzeile(y) + a.x1,
+                        s.nachher.data() + static_cast<std::size_t>(y - a.y1) * breite_a,
+                        breite_a * sizeof(QRgb));
+        ++b.strich_treffer;
+        return;
+    }
+    std::vector<QRgb> vorher = lesen();
+    MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe);
+    b.strichpixel += 2 * vorher.size();
+    if (b.strichpixel > hoechstens) {
+        b.striche.clear();
+        b.strichpixel = 2 * vorher.size();
+    }
+    std::vector<SkaliertesBild::Strich>& neu = b.striche[k];
+    if (neu.size() >= fassungen) {
+        b.strichpixel -= 2 * neu.front().vorher.size();
+        neu.erase(neu.begin());
+    }
+    neu.push_back({std::move(vorher), lesen()});
+}
 
 std::uint64_t SkaliertesBild::bloecke(int x1, int x2) const
 {
@@ -175,6 +245,8 @@ void SkaliertesBild::neu_anlegen(double s)
         e.schmutz.assign(zeilen, 0);
     }
     geaendert.assign(zeilen, 0);
+    striche.clear();
+    strichpixel = 0;
     ebenen_zahl = 0;
     stand.clear();
     benutzt = false;
