@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -275,21 +274,6 @@ void TForm1::formactivate() { ausfuehren(steuerung.aktivieren()); }
 
 namespace {
 
-// Where the painter writes into a plain 32-bit image of the window's backing store at the
-// window's origin: that image, else none.
-QImage* backing_store_bild(QWidget& fenster, QPainter& p)
-{
-    QBackingStore* speicher = fenster.backingStore();
-    QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
-    if (!geraet || !p.paintEngine() || p.paintEngine()->paintDevice() != geraet ||
-        geraet->devType() != QInternal::Image || !p.deviceTransform().isIdentity())
-        return nullptr;
-    auto* ziel = static_cast<QImage*>(geraet);
-    const bool passt = ziel->format() == QImage::Format_RGB32 ||
-                       ziel->format() == QImage::Format_ARGB32_Premultiplied;
-    return passt && ziel->devicePixelRatio() == 1.0 ? ziel : nullptr;
-}
-
 // The changed rectangles copied row by row, each row's memory asked for some rows ahead: the
 // rows of a repaint lie in memory nothing touched since the last tick, and arrive together
 // rather than one after the other. drawImage would copy the same bytes.
@@ -314,35 +298,53 @@ void zeilen_kopieren(QImage& ziel, const QImage& quelle, const QRegion& gebiet, 
 
 } // namespace
 
+QImage* TForm1::backing_store_bild() const
+{
+    // Painting into the backing store, Qt redirects the window's painting to its image; to
+    // anything else (grab, render) it redirects elsewhere or shares a painter.
+    QBackingStore* speicher = backingStore();
+    QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
+    QPoint versetzt;
+    if (!geraet || sharedPainter() || redirected(&versetzt) != geraet || !versetzt.isNull() ||
+        geraet->devType() != QInternal::Image)
+        return nullptr;
+    auto* ziel = static_cast<QImage*>(geraet);
+    const bool passt = ziel->format() == QImage::Format_RGB32 ||
+                       ziel->format() == QImage::Format_ARGB32_Premultiplied;
+    return passt && ziel->devicePixelRatio() == 1.0 ? ziel : nullptr;
+}
+
 void TForm1::paintEvent(QPaintEvent* e)
 {
     struct Gezeigt {
         ~Gezeigt() { startmessung_ausgeben(); }
     } gezeigt;
+    const bool ganz = skala == 1.0 && versatz.isNull();
+    if (gezeigte_lupe == Lupe::aus) {
+        // A repaint within the scene, as every time step asks for, goes straight into the
+        // backing store where that is a plain image at the window's origin.
+        const QRect grenzen = e->region().boundingRect();
+        const QRect szene(versatz, ganz ? QSize(raster.breite(), raster.hoehe())
+                                        : szene_skaliert.bild().size());
+        QImage* ziel = szene.contains(grenzen) ? backing_store_bild() : nullptr;
+        if (ziel && ziel->rect().contains(grenzen)) {
+            zeilen_kopieren(*ziel, ganz ? als_qimage(raster) : szene_skaliert.bild(), e->region(),
+                            versatz);
+            return;
+        }
+    }
     QPainter p(this);
     if (gezeigte_lupe != Lupe::aus) {
         lupe_malen(p, *e);
         return;
     }
-    // A repaint within the scene, as every time step asks for, goes straight into the backing
-    // store where that is a plain image at the window's origin.
-    const QRect grenzen = e->region().boundingRect();
-    QImage* ziel = backing_store_bild(*this, p);
-    const bool direkt = ziel && ziel->rect().contains(grenzen);
-    if (skala == 1.0 && versatz.isNull()) {
+    if (ganz) {
         const QImage bild = als_qimage(raster);
-        if (direkt && bild.rect().contains(grenzen))
-            zeilen_kopieren(*ziel, bild, e->region(), {});
-        else
-            for (const QRect& r : e->region()) p.drawImage(r, bild, r);
+        for (const QRect& r : e->region()) p.drawImage(r, bild, r);
         return;
     }
     // Around the scaled scene, the background colour of the scheme in force.
     const QRect szene(versatz, szene_skaliert.bild().size());
-    if (direkt && szene.contains(grenzen)) {
-        zeilen_kopieren(*ziel, szene_skaliert.bild(), e->region(), versatz);
-        return;
-    }
     for (const QRect& r : e->region().subtracted(szene))
         p.fillRect(r, QColor::fromRgb(als_qrgb(steuerung.zustand().farben.hintergrund)));
     for (const QRect& r : e->region().intersected(szene))
@@ -368,7 +370,7 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
                 m->uebernehmen();
             // A step on the kept background repaints only what it changed.
             if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
-                f.update(als_region(f.raster.veraendert()));
+                f.update(als_region_aus_baendern(f.raster.veraendert()));
             else if (f.skala != 1.0 && f.szene_skaliert.hintergrund_benutzt())
                 f.update(f.szene_skaliert.veraendert().translated(f.versatz));
             else

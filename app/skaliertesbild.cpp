@@ -491,15 +491,16 @@ QRegion SkaliertesBild::veraendert() const
     // blocks closed.
     const int band = std::max(16, static_cast<int>(16 * skala));
     constexpr int luecke = 2;
-    QRegion r;
+    std::vector<QRect> r;
     for (int y = 0; y < hoehe; y += band) {
         const int y2 = std::min(y + band, hoehe);
         std::uint64_t m = 0;
         for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
         m = luecken_schliessen(m, luecke);
-        je_lauf(m, block_bits, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
+        je_lauf(m, block_bits, breite,
+                [&](int x1, int x2) { r.emplace_back(x1, y, x2 - x1, y2 - y); });
     }
-    return r;
+    return als_region_aus_baendern(r);
 }
 
 } // namespace sigmora
