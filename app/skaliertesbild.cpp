@@ -168,7 +168,7 @@ void BehalteneLeinwand::glatter_strich(const Feld& f, double x1, double y1, doub
     // mark's arrow draws itself over once per row.
     constexpr std::size_t fassungen = 8;
     const Feld a = schnitt(f, klippfeld());
-    if (!direkt() || a.leer()) {
+    if (!b.merken_an || !direkt() || a.leer()) {
         MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe);
         return;
     }

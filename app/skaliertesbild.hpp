@@ -31,6 +31,16 @@ public:
     QRegion veraendert() const;
     // How many smooth lines were put in from a remembered drawing instead of drawn, so far.
     long gemerkte_striche() const { return strich_treffer; }
+    // Whether smooth lines are remembered (at first they are): not worth it where each step
+    // is drawn once, as for an export.
+    void striche_merken(bool ja)
+    {
+        merken_an = ja;
+        if (!ja) {
+            striche.clear();
+            strichpixel = 0;
+        }
+    }
 
 private:
     friend class BehalteneLeinwand;
@@ -82,6 +92,7 @@ private:
     std::unordered_map<Strichschluessel, std::vector<Strich>, Strichhash> striche;
     std::size_t strichpixel = 0;
     long strich_treffer = 0;
+    bool merken_an = true;
 
     std::uint64_t bloecke(int x1, int x2) const; // the blocks of columns x1..x2 - 1
     void neu_anlegen(double s);
