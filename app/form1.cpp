@@ -3,6 +3,7 @@
 #include "app/sprachwahl.hpp"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 
 #include "app/anwendung.hpp"
 #include "app/bitmap_speichern.hpp"
@@ -93,6 +95,8 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
 {
     // The paint handler covers every pixel itself: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // An export draws each of its steps once: no smooth line to find again.
+    abbild_skaliert.striche_merken(false);
     steuerelemente_anlegen();
     formcreate();
 }
@@ -270,17 +274,73 @@ void TForm1::showEvent(QShowEvent*)
 
 void TForm1::formactivate() { ausfuehren(steuerung.aktivieren()); }
 
+namespace {
+
+// The changed rectangles copied row by row, each row's memory asked for some rows ahead: the
+// rows of a repaint lie in memory nothing touched since the last tick, and arrive together
+// rather than one after the other. drawImage would copy the same bytes.
+void zeilen_kopieren(QImage& ziel, const QImage& quelle, const QRegion& gebiet, QPoint versatz)
+{
+    constexpr int vorlauf = 8;
+    uchar* z = ziel.bits();
+    const uchar* q = quelle.constBits();
+    const qsizetype zl = ziel.bytesPerLine(), ql = quelle.bytesPerLine();
+    for (const QRect& r : gebiet) {
+        const qsizetype breite = qsizetype{r.width()} * 4;
+        const qsizetype zx = qsizetype{r.left()} * 4, qx = qsizetype{r.left() - versatz.x()} * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (y + vorlauf <= r.bottom())
+                for (qsizetype x = zx & ~qsizetype{63}; x < zx + breite; x += 64)
+                    __builtin_prefetch(z + (y + vorlauf) * zl + x, 1, 3);
+            std::memcpy(z + y * zl + zx, q + (y - versatz.y()) * ql + qx,
+                        static_cast<std::size_t>(breite));
+        }
+    }
+}
+
+} // namespace
+
+QImage* TForm1::backing_store_bild() const
+{
+    // Painting into the backing store, Qt redirects the window's painting to its image; to
+    // anything else (grab, render) it redirects elsewhere or shares a painter.
+    QBackingStore* speicher = backingStore();
+    QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
+    QPoint versetzt;
+    if (!geraet || sharedPainter() || redirected(&versetzt) != geraet || !versetzt.isNull() ||
+        geraet->devType() != QInternal::Image)
+        return nullptr;
+    auto* ziel = static_cast<QImage*>(geraet);
+    const bool passt = ziel->format() == QImage::Format_RGB32 ||
+                       ziel->format() == QImage::Format_ARGB32_Premultiplied;
+    return passt && ziel->devicePixelRatio() == 1.0 ? ziel : nullptr;
+}
+
 void TForm1::paintEvent(QPaintEvent* e)
 {
     struct Gezeigt {
         ~Gezeigt() { startmessung_ausgeben(); }
     } gezeigt;
+    const bool ganz = skala == 1.0 && versatz.isNull();
+    if (gezeigte_lupe == Lupe::aus) {
+        // A repaint within the scene, as every time step asks for, goes straight into the
+        // backing store where that is a plain image at the window's origin.
+        const QRect grenzen = e->region().boundingRect();
+        const QRect szene(versatz, ganz ? QSize(raster.breite(), raster.hoehe())
+                                        : szene_skaliert.bild().size());
+        QImage* ziel = szene.contains(grenzen) ? backing_store_bild() : nullptr;
+        if (ziel && ziel->rect().contains(grenzen)) {
+            zeilen_kopieren(*ziel, ganz ? als_qimage(raster) : szene_skaliert.bild(), e->region(),
+                            versatz);
+            return;
+        }
+    }
     QPainter p(this);
     if (gezeigte_lupe != Lupe::aus) {
         lupe_malen(p, *e);
         return;
     }
-    if (skala == 1.0 && versatz.isNull()) {
+    if (ganz) {
         const QImage bild = als_qimage(raster);
         for (const QRect& r : e->region()) p.drawImage(r, bild, r);
         return;
@@ -312,7 +372,7 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
                 m->uebernehmen();
             // A step on the kept background repaints only what it changed.
             if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
-                f.update(als_region(f.raster.veraendert()));
+                f.update(als_region_aus_baendern(f.raster.veraendert()));
             else if (f.skala != 1.0 && f.szene_skaliert.hintergrund_benutzt())
                 f.update(f.szene_skaliert.veraendert().translated(f.versatz));
             else

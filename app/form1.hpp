@@ -178,6 +178,9 @@ private:
     void lupe_anwenden(Lupe lupe);
     void lupe_zeichnen(Paar wahl, std::uint8_t zeitindex);
     void lupe_malen(QPainter& p, const QPaintEvent& e);
+    // The backing store's image while a paint event paints into it at the window's origin,
+    // where that is a plain 32-bit image; else none.
+    QImage* backing_store_bild() const;
     QPoint lupe_ins_layout(QPoint p) const;
 
     void zeigen_auf(QPoint p);

@@ -2,6 +2,8 @@
 
 #include "app/rasterleinwand.hpp"
 
+#include <algorithm>
+
 namespace sigmora {
 
 Infomemo::Infomemo(QWidget* eltern) : QPlainTextEdit(eltern)
@@ -15,19 +17,27 @@ Infomemo::Infomemo(QWidget* eltern) : QPlainTextEdit(eltern)
     document()->setDocumentMargin(0);
 }
 
-void Infomemo::zeilen_loeschen() { gesammelt.clear(); }
+void Infomemo::zeilen_loeschen() { anzahl = 0; }
 
-void Infomemo::zeile_anfuegen(const std::string& utf8) { gesammelt.push_back(utf8); }
+void Infomemo::zeile_anfuegen(const std::string& utf8)
+{
+    if (anzahl < gesammelt.size())
+        gesammelt[anzahl].assign(utf8);
+    else
+        gesammelt.push_back(utf8);
+    ++anzahl;
+}
 
 void Infomemo::uebernehmen()
 {
     // Every pass collects the lines anew; mostly they are the ones shown already.
-    if (gesammelt == uebernommen) return;
-    uebernommen = gesammelt;
+    const std::span<const std::string> neu = zeilen();
+    if (uebernommen && std::ranges::equal(neu, *uebernommen)) return;
+    uebernommen.emplace(neu.begin(), neu.end());
     QString text;
-    for (std::size_t i = 0; i < gesammelt.size(); ++i) {
+    for (std::size_t i = 0; i < neu.size(); ++i) {
         if (i) text += QLatin1Char('\n');
-        text += QString::fromStdString(gesammelt[i]);
+        text += QString::fromStdString(neu[i]);
     }
     // The stored carriage return shows as a line break.
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -2,6 +2,7 @@
 #pragma once
 #include <QPlainTextEdit>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,15 @@ public:
     // Shows the collected lines; the widget is only touched when the text changed.
     void uebernehmen();
 
-    const std::vector<std::string>& zeilen() const { return gesammelt; }
+    std::span<const std::string> zeilen() const { return {gesammelt.data(), anzahl}; }
     void farben_setzen(Farbe hintergrund, Farbe text);
     // Whether a selection stays highlighted when the memo loses the focus.
     void auswahl_behalten(bool ja) { auswahl_bleibt = ja; }
 
 private:
+    // Every pass collects the lines anew, mostly the same: the strings stay for the next pass.
     std::vector<std::string> gesammelt;
+    std::size_t anzahl = 0;                              // of gesammelt collected in this pass
     std::optional<std::vector<std::string>> uebernommen; // the lines last shown
     QString angezeigt;
     bool auswahl_bleibt = false;

@@ -18,4 +18,9 @@ QImage als_qimage(const RasterLeinwand& lw);
 
 QRegion als_region(const std::vector<Leinwand::Rechteck>& rechtecke);
 
+// The same for rectangles in bands as veraendert() gives them (in each band the same top and
+// height, left to right and apart; bands top to bottom), without uniting them one by one.
+QRegion als_region_aus_baendern(const std::vector<QRect>& rechtecke);
+QRegion als_region_aus_baendern(const std::vector<Leinwand::Rechteck>& rechtecke);
+
 } // namespace sigmora

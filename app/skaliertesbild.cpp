@@ -105,7 +105,7 @@ protected:
                      static_cast<int>(std::floor(std::min(y1, y2) - r)),
                      static_cast<int>(std::ceil(std::max(x1, x2) + r)),
                      static_cast<int>(std::ceil(std::max(y1, y2) + r))};
-        je_ausschnitt(f, [&] { MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe); });
+        je_ausschnitt(f, [&] { glatter_strich(f, x1, y1, x2, y2, breite, farbe); });
     }
     void glyphe(const Glyphe& g) override
     {
@@ -119,6 +119,11 @@ protected:
 
 private:
     SkaliertesBild& b;
+
+    // A smooth line reaching no further than f: as drawn before on the same pixels, else drawn
+    // and remembered.
+    void glatter_strich(const Feld& f, double x1, double y1, double x2, double y2, double breite,
+                        Farbe farbe);
 
     // Draws once per rectangle the box f meets, cut to it; without rectangles, once.
     template <class F> void je_ausschnitt(const Feld& f, F zeichnen)
@@ -143,6 +148,71 @@ private:
         b.markieren(f.y1, f.y2, b.bloecke(f.x1, f.x2));
     }
 };
+
+std::size_t SkaliertesBild::Strichhash::operator()(const Strichschluessel& k) const
+{
+    std::size_t h = 0;
+    for (double d : {k.x1, k.y1, k.x2, k.y2, k.breite}) h = h * 1000003u ^ std::hash<double>()(d);
+    for (long w : {static_cast<long>(k.farbe), long{k.fx1}, long{k.fy1}, long{k.fx2}, long{k.fy2}})
+        h = h * 1000003u ^ static_cast<std::size_t>(w);
+    return h;
+}
+
+void BehalteneLeinwand::glatter_strich(const Feld& f, double x1, double y1, double x2, double y2,
+                                       double breite, Farbe farbe)
+{
+    // Enough for the lines of every step of two or three pairs (16 MiB): a cycle of the
+    // animation in full screen at 1920×1080 remembers about 1.5 million pixels.
+    constexpr std::size_t hoechstens = std::size_t{4} << 20;
+    // A drawing remembered for as many pixels found as one line meets in a cycle: the time
+    // mark's arrow draws itself over once per row.
+    constexpr std::size_t fassungen = 8;
+    const Feld a = schnitt(f, klippfeld());
+    if (!b.merken_an || !direkt() || a.leer()) {
+        MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe);
+        return;
+    }
+    const auto breite_a = static_cast<std::size_t>(a.x2 - a.x1);
+    const auto gleich = [&](const std::vector<QRgb>& v) {
+        for (int y = a.y1; y < a.y2; ++y)
+            if (std::memcmp(bildzeile(y) + a.x1,
+                            v.data() + static_cast<std::size_t>(y - a.y1) * breite_a,
+                            breite_a * sizeof(QRgb)) != 0)
+                return false;
+        return true;
+    };
+    const auto lesen = [&] {
+        std::vector<QRgb> v(breite_a * static_cast<std::size_t>(a.y2 - a.y1));
+        for (int y = a.y1; y < a.y2; ++y)
+            std::memcpy(v.data() + static_cast<std::size_t>(y - a.y1) * breite_a,
+                        bildzeile(y) + a.x1, breite_a * sizeof(QRgb));
+        return v;
+    };
+    const SkaliertesBild::Strichschluessel k{x1, y1, x2, y2, breite, farbe, a.x1, a.y1, a.x2, a.y2};
+    std::vector<SkaliertesBild::Strich>& fassung = b.striche[k];
+    for (const SkaliertesBild::Strich& s : fassung) {
+        if (!gleich(s.vorher)) continue;
+        for (int y = a.y1; y < a.y2; ++y)
+            std::memcpy(bildzeile(y) + a.x1,
+                        s.nachher.data() + static_cast<std::size_t>(y - a.y1) * breite_a,
+                        breite_a * sizeof(QRgb));
+        ++b.strich_treffer;
+        return;
+    }
+    std::vector<QRgb> vorher = lesen();
+    MalerLeinwand::schraeg(x1, y1, x2, y2, breite, farbe);
+    b.strichpixel += 2 * vorher.size();
+    if (b.strichpixel > hoechstens) {
+        b.striche.clear();
+        b.strichpixel = 2 * vorher.size();
+    }
+    std::vector<SkaliertesBild::Strich>& neu = b.striche[k];
+    if (neu.size() >= fassungen) {
+        b.strichpixel -= 2 * neu.front().vorher.size();
+        neu.erase(neu.begin());
+    }
+    neu.push_back({std::move(vorher), lesen()});
+}
 
 std::uint64_t SkaliertesBild::bloecke(int x1, int x2) const
 {
@@ -175,6 +245,8 @@ void SkaliertesBild::neu_anlegen(double s)
         e.schmutz.assign(zeilen, 0);
     }
     geaendert.assign(zeilen, 0);
+    striche.clear();
+    strichpixel = 0;
     ebenen_zahl = 0;
     stand.clear();
     benutzt = false;
@@ -235,7 +307,29 @@ void SkaliertesBild::zurueckholen(int i, int y1, int y2, int x1, int x2)
     const int hinter = x2 == breite ? ((x2 - 1) >> block_bits) + 1 : x2 >> block_bits;
     std::uint64_t ganz = 0;
     for (int k = erster; k < hinter; ++k) ganz |= 1ULL << k;
+    // A step puts back a block or two in each of hundreds of rows, after a pause in which
+    // other programs ran: each a wait for memory. Asked for some rows ahead, they arrive
+    // together.
+    constexpr int vorlauf = 8;
+    const auto vorab_laden = [&](int y) {
+        if (y >= y2) return;
+        const auto zy = static_cast<std::size_t>(y);
+        const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
+        const std::uint64_t w = m & e.schmutz[zy];
+        for (std::uint64_t r = w; r; r &= r - 1) {
+            const std::size_t x = static_cast<std::size_t>(std::countr_zero(r)) << block_bits;
+            const bool kopiert = !(e.einfarbig[zy] >> std::countr_zero(r) & 1);
+            const std::size_t bis =
+                std::min(x + (std::size_t{1} << block_bits), static_cast<std::size_t>(breite));
+            for (std::size_t d = x; d < bis; d += 16) {
+                if (kopiert) __builtin_prefetch(e.pixel.get() + zeile + d, 0, 3);
+                __builtin_prefetch(bild + zeile + d, 1, 3);
+            }
+        }
+    };
+    for (int y = y1; y < std::min(y2, y1 + vorlauf); ++y) vorab_laden(y);
     for (int y = y1; y < y2; ++y) {
+        vorab_laden(y + vorlauf);
         const auto zy = static_cast<std::size_t>(y);
         const std::uint64_t w = m & e.schmutz[zy];
         if (!w) continue;
@@ -397,15 +491,16 @@ QRegion SkaliertesBild::veraendert() const
     // blocks closed.
     const int band = std::max(16, static_cast<int>(16 * skala));
     constexpr int luecke = 2;
-    QRegion r;
+    std::vector<QRect> r;
     for (int y = 0; y < hoehe; y += band) {
         const int y2 = std::min(y + band, hoehe);
         std::uint64_t m = 0;
         for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
         m = luecken_schliessen(m, luecke);
-        je_lauf(m, block_bits, breite, [&](int x1, int x2) { r += QRect(x1, y, x2 - x1, y2 - y); });
+        je_lauf(m, block_bits, breite,
+                [&](int x1, int x2) { r.emplace_back(x1, y, x2 - x1, y2 - y); });
     }
-    return r;
+    return als_region_aus_baendern(r);
 }
 
 } // namespace sigmora

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegion>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/rasterleinwand.hpp"
@@ -28,6 +29,18 @@ public:
     // After a pass on a kept background: where the picture may differ from the one before,
     // in device pixels of bild().
     QRegion veraendert() const;
+    // How many smooth lines were put in from a remembered drawing instead of drawn, so far.
+    long gemerkte_striche() const { return strich_treffer; }
+    // Whether smooth lines are remembered (at first they are): not worth it where each step
+    // is drawn once, as for an export.
+    void striche_merken(bool ja)
+    {
+        merken_an = ja;
+        if (!ja) {
+            striche.clear();
+            strichpixel = 0;
+        }
+    }
 
 private:
     friend class BehalteneLeinwand;
@@ -59,6 +72,27 @@ private:
     // the one before it drew.
     Leinwand::Hintergrundschluessel stand, stand_vorher;
     int block_bits = 4;
+
+    // Smooth lines as they came out: a time step draws the same few dozen lines on the same
+    // pixels as the step did a cycle of the animation before, each far dearer to draw than its
+    // pixels are to compare. A line is what it did to the pixels of its box on the device,
+    // found by its geometry and colour, the box within the clip, and the pixels it found there.
+    struct Strichschluessel {
+        double x1, y1, x2, y2, breite;
+        Farbe farbe;
+        int fx1, fy1, fx2, fy2;
+        bool operator==(const Strichschluessel&) const = default;
+    };
+    struct Strichhash {
+        std::size_t operator()(const Strichschluessel& k) const;
+    };
+    struct Strich {
+        std::vector<QRgb> vorher, nachher;
+    };
+    std::unordered_map<Strichschluessel, std::vector<Strich>, Strichhash> striche;
+    std::size_t strichpixel = 0;
+    long strich_treffer = 0;
+    bool merken_an = true;
 
     std::uint64_t bloecke(int x1, int x2) const; // the blocks of columns x1..x2 - 1
     void neu_anlegen(double s);

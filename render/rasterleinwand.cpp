@@ -130,6 +130,22 @@ bool RasterLeinwand::hintergrund_holen_ausser(const Hintergrundschluessel& schlu
     return holen(schluessel, ausser);
 }
 
+// A step puts back a block or two in each of hundreds of rows, after a pause in which other
+// programs ran: each a wait for memory. Asked for some rows ahead, they arrive together.
+void RasterLeinwand::vorab_laden(int y) const
+{
+    if (y >= h) return;
+    const auto i = static_cast<std::size_t>(y);
+    const std::size_t zeile = i * zeilenspanne;
+    for (std::uint64_t m = schmutz[i] | bleibt[i]; m; m &= m - 1) {
+        const std::size_t x = static_cast<std::size_t>(std::countr_zero(m)) << block_bits;
+        for (std::size_t d = 0; d < static_cast<std::size_t>(block); d += 16) {
+            __builtin_prefetch(hintergrund.get() + zeile + x + d, 0, 3);
+            __builtin_prefetch(bits + zeile + x + d, 1, 3);
+        }
+    }
+}
+
 bool RasterLeinwand::holen(const Hintergrundschluessel& schluessel,
                            const std::vector<Rechteck>& ausser)
 {
@@ -144,12 +160,14 @@ bool RasterLeinwand::holen(const Hintergrundschluessel& schluessel,
     std::sort(behalten.begin(), behalten.end(),
               [](const Rechteck& p, const Rechteck& q) { return p.x1 < q.x1; });
     zurueckgeholt.assign(static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < vorlauf_zeilen; ++y) vorab_laden(y);
     // Only what was drawn over since goes back, block run by block run, but for the pixels
     // left as they were.
     std::vector<Rechteck> zeile_behalten;
     for (int y = 0; y < h; ++y) {
         const auto i = static_cast<std::size_t>(y);
         const std::size_t zeile = i * zeilenspanne;
+        vorab_laden(y + vorlauf_zeilen);
         const std::uint64_t alt = schmutz[i] | bleibt[i];
         if (!alt) continue; // most rows: nothing to put back, nothing left
         const auto zurueck = [&](int x1, int x2) {

@@ -112,6 +112,9 @@ private:
         return bis_e & ~((1ULL << a) - 1);
     }
     void sichern(int y, std::uint64_t neu);
+    // Asks the processor for the blocks row y puts back, before they are needed.
+    void vorab_laden(int y) const;
+    static constexpr int vorlauf_zeilen = 8;
     // Called before drawing into columns x1..x2 of row y.
     void markieren(int y, int x1, int x2) { markieren_zeilen(y, y + 1, bloecke(x1, x2)); }
     // The same for the blocks m of rows y1..y2 - 1.

@@ -97,6 +97,9 @@ TEST(Hintergrund, GleichesBildWieOhne)
                         for (int x = r.left(); x <= r.right(); ++x)
                             gemeldet.setPixel(x, y, nachher.pixel(x, y));
                 EXPECT_EQ(gemeldet, nachher) << "außerhalb des Gemeldeten, nach Schritt " << i;
+                // The window repaints the same region, taken as bands without uniting them.
+                const QRegion fenster = als_region_aus_baendern(w.f.leinwand().veraendert());
+                EXPECT_TRUE((fenster ^ als_region(w.f.leinwand().veraendert())).isEmpty()) << i;
             }
             // From the second step on: the first starts from the pen the start-up left.
             if (std::string(fall.name) == "schrittweise" && i > 0) {

@@ -98,6 +98,12 @@ std::vector<Fall> faelle()
          {schritte(7), knopf_("B_info_links"), schritte(1), knopf_("B_zurueck"), schritte(1)}},
         {"Animation über das Ende",
          {taste(Qt::Key_End), knopf_("B_start"), tick, tick, tick, knopf_("B_start")}},
+        // The second time the lines come from what the first drew: also the arrow's, drawn
+        // over itself once per row.
+        {"dieselben Schritte noch einmal",
+         {schritte(9), schritte(1), schritte(1), taste(Qt::Key_Home), schritte(9), schritte(1),
+          schritte(1), taste(Qt::Key_Home), schritte(9), schritte(1), knopf_("B_kontdisk"),
+          schritte(1), knopf_("B_kontdisk"), schritte(1)}},
     };
 }
 
@@ -155,6 +161,28 @@ TEST(SkaliertesBild, GleichesBildWieEinFrischerDurchgang)
             }
             EXPECT_TRUE(w.dialoge.fehler_texte.empty());
         }
+    }
+}
+
+TEST(SkaliertesBild, SchritteEinerRundeNehmenDieGemerktenStriche)
+{
+    // A second round of the same steps draws no smooth line anew.
+    for (const Skalierung& sk : skalierungen) {
+        SCOPED_TRACE(sk.name);
+        Testfenster w(sk.schirm);
+        vorbereiten(w, sk);
+        const SkaliertesBild& bild = Fensterzugang::skaliertes_bild(w.f);
+        const auto runde = [&] {
+            QTest::keyClick(w.f.focusWidget(), Qt::Key_Home);
+            for (int i = 0; i < 12; ++i) w.klick("B_einzel");
+        };
+        runde();
+        const long erste = bild.gemerkte_striche();
+        const long durchgaenge = w.f.durchgaenge();
+        runde();
+        EXPECT_GT(bild.gemerkte_striche(), erste + 10 * (w.f.durchgaenge() - durchgaenge - 1));
+        EXPECT_TRUE(bild.bild() ==
+                    frischer_durchgang(w.f.anzeigezustand(), sk.massstab, bild.bild().size()));
     }
 }
 

@@ -53,6 +53,46 @@ TEST(Vollbild, ZeigtAllesGrossUndMittigUndBleibtBedienbar)
     EXPECT_TRUE(dialoge.fehler_texte.empty());
 }
 
+TEST(Vollbild, SchritteZeigenGenauDasBild)
+{
+    // The time steps in full screen repaint only what they changed, straight into the backing
+    // store: the screen must show what the window paints afresh, also after a change of pair.
+    const QSize schirm = QGuiApplication::primaryScreen()->geometry().size();
+    if (schirm.width() < 1920) GTEST_SKIP() << "needs a 1920×1080 screen";
+    Testdialoge dialoge;
+    TForm1 f(dialoge, bildschirm_abfragen());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(f.focusWidget(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.size() == schirm; }, 3000));
+    const auto schritte = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            QTest::mouseClick(knopf(f, "B_einzel"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+    };
+    schritte(30);
+    QTest::mouseClick(knopf(f, "B_uein"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    schritte(10);
+    ASSERT_EQ(f.anzeigezustand().zeitindex, 10);
+    QTest::qWait(50);
+    QGuiApplication::sync();
+    const QImage ist = f.screen()
+                           ->grabWindow(0, f.x(), f.y(), f.width(), f.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    const QImage soll = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ist.size(), soll.size());
+    int anders = 0;
+    for (int y = 0; y < soll.height(); ++y)
+        for (int x = 0; x < soll.width(); ++x)
+            if (ist.pixel(x, y) != soll.pixel(x, y) && anders++ < 3)
+                ADD_FAILURE() << "Pixel " << x << "," << y;
+    EXPECT_EQ(anders, 0);
+    EXPECT_TRUE(dialoge.fehler_texte.empty());
+}
+
 namespace {
 
 // Pixels where the screen differs from the window's image, but under the two info buttons.
