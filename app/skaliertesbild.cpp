@@ -375,17 +375,7 @@ void SkaliertesBild::merken(const Leinwand::Hintergrundschluessel& k, const Lein
 
 bool SkaliertesBild::holen(const Leinwand::Hintergrundschluessel& k, Leinwand& lw)
 {
-    for (int i = 0; i < ebenen_zahl; ++i) {
-        Ebene& e = ebenen[i];
-        if (e.schluessel != k) continue;
-        zurueckholen(i, 0, hoehe, 0, breite);
-        lw.stift = e.stift;
-        lw.schrift = e.schrift;
-        lw.pinsel = e.pinsel;
-        benutzt = true;
-        return true;
-    }
-    return false;
+    return holen_ausser(k, QRegion(), lw);
 }
 
 bool BehalteneLeinwand::hintergrund_holen_ausser(const Hintergrundschluessel& k,

@@ -14,16 +14,26 @@
 
 using namespace sigmora;
 
+namespace {
+
+// The window shown and put into full screen by F11 (false when it did not get there).
+bool im_vollbild(TForm1& f, QSize schirm)
+{
+    f.show();
+    if (!QTest::qWaitForWindowExposed(&f)) return false;
+    QTest::keyClick(f.focusWidget(), Qt::Key_F11);
+    return QTest::qWaitFor([&] { return f.size() == schirm; }, 3000);
+}
+
+} // namespace
+
 TEST(Vollbild, ZeigtAllesGrossUndMittigUndBleibtBedienbar)
 {
     const QSize schirm = QGuiApplication::primaryScreen()->geometry().size();
     if (schirm.width() < 1920) GTEST_SKIP() << "needs a 1920×1080 screen";
     Testdialoge dialoge;
     TForm1 f(dialoge, bildschirm_abfragen());
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QTest::keyClick(f.focusWidget(), Qt::Key_F11);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.size() == schirm; }, 3000));
+    ASSERT_TRUE(im_vollbild(f, schirm));
     const double s = 1080.0 / 715.0;
     EXPECT_NEAR(f.massstab(), s, 1e-9);
 
@@ -61,10 +71,7 @@ TEST(Vollbild, SchritteZeigenGenauDasBild)
     if (schirm.width() < 1920) GTEST_SKIP() << "needs a 1920×1080 screen";
     Testdialoge dialoge;
     TForm1 f(dialoge, bildschirm_abfragen());
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QTest::keyClick(f.focusWidget(), Qt::Key_F11);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.size() == schirm; }, 3000));
+    ASSERT_TRUE(im_vollbild(f, schirm));
     const auto schritte = [&](int n) {
         for (int i = 0; i < n; ++i) {
             QTest::mouseClick(knopf(f, "B_einzel"), Qt::LeftButton);
