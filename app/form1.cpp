@@ -95,8 +95,9 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
 {
     // The paint handler covers every pixel itself: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // An export draws each of its steps once: no smooth line to find again.
+    // An export draws each of its steps once: no smooth line or step to find again.
     abbild_skaliert.striche_merken(false);
+    abbild_skaliert.schritte_merken(false);
     steuerelemente_anlegen();
     formcreate();
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ranges>
+#include <span>
 
 #include <sys/mman.h>
 
@@ -17,19 +19,6 @@
 namespace sigmora {
 
 namespace {
-
-// Calls f(x1, x2) for each run of blocks in a row's mask, in pixels, cut to the width.
-template <class F> void je_lauf(std::uint64_t m, int block_bits, int breite, F f)
-{
-    while (m) {
-        const int a = std::countr_zero(m);
-        const int n = std::countr_one(m >> a);
-        m &= n + a >= 64 ? 0 : ~0ULL << (a + n);
-        const int x1 = a << block_bits, x2 = std::min((a + n) << block_bits, breite);
-        if (x1 >= x2) break;
-        f(x1, x2);
-    }
-}
 
 // Rows of whole cache lines, an odd number of them, as the raster canvas lays out its picture.
 int zeilenspanne(int breite)
@@ -71,7 +60,11 @@ public:
 
     void hintergrund_merken(const Hintergrundschluessel& k) override { b.merken(k, *this); }
     bool hintergrund_holen(const Hintergrundschluessel& k) override { return b.holen(k, *this); }
-    void stand_merken(const Hintergrundschluessel& stand) override { b.stand = stand; }
+    void stand_merken(const Hintergrundschluessel& stand) override { b.stand_merken(stand, *this); }
+    bool schritt_wiederholen(const Hintergrundschluessel* danach) override
+    {
+        return b.schritt_wiederholen(danach, *this);
+    }
     bool stand_gleich(const Hintergrundschluessel& stand) const override
     {
         return !b.stand_vorher.empty() && b.stand_vorher == stand;
@@ -245,6 +238,7 @@ void SkaliertesBild::neu_anlegen(double s)
         e.schmutz.assign(zeilen, 0);
     }
     geaendert.assign(zeilen, 0);
+    schritte.vergessen();
     striche.clear();
     strichpixel = 0;
     ebenen_zahl = 0;
@@ -266,7 +260,7 @@ void SkaliertesBild::sichern(Ebene& e, std::size_t zy, std::uint64_t neu)
         for (int x = x1; x < x2; ++x) gleich &= bild[x] == grundfarbe;
         if (gleich) farbig |= 1ULL << k;
     }
-    je_lauf(neu & ~farbig, block_bits, breite, [&](int x1, int x2) {
+    je_blocklauf(neu & ~farbig, block_bits, breite, [&](int x1, int x2) {
         std::memcpy(e.pixel.get() + zeile + x1, bild + x1,
                     static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
     });
@@ -343,12 +337,12 @@ void SkaliertesBild::zurueckholen(int i, int y1, int y2, int x1, int x2)
         geaendert[zy] |= w;
         const std::size_t zeile = zy * static_cast<std::size_t>(spanne);
         const std::uint64_t f = e.einfarbig[zy];
-        je_lauf(w & ~f, block_bits, breite, [&](int a, int b) {
+        je_blocklauf(w & ~f, block_bits, breite, [&](int a, int b) {
             a = std::max(a, x1), b = std::min(b, x2);
             std::memcpy(bild + zeile + a, e.pixel.get() + zeile + a,
                         static_cast<std::size_t>(b - a) * sizeof(QRgb));
         });
-        je_lauf(w & f, block_bits, breite, [&](int a, int b) {
+        je_blocklauf(w & f, block_bits, breite, [&](int a, int b) {
             a = std::max(a, x1), b = std::min(b, x2);
             std::fill(bild + zeile + a, bild + zeile + b, grundfarbe);
         });
@@ -474,6 +468,90 @@ void SkaliertesBild::zeichnen(double s, Anzeigezustand& z, Memos& memos, const L
     bild_zeichnen(z, lw, memos, wahl, zeitindex);
 }
 
+std::vector<Leinwand::Hintergrundschluessel> SkaliertesBild::ebenen_schluessel() const
+{
+    std::vector<Leinwand::Hintergrundschluessel> k;
+    for (int i = 0; i < ebenen_zahl; ++i) k.push_back(ebenen[i].schluessel);
+    return k;
+}
+
+bool SkaliertesBild::schritt_wiederholen(const Leinwand::Hintergrundschluessel* danach,
+                                         Leinwand& lw)
+{
+    // Every step of the animation in full screen at 1920×1080 takes about six pictures' worth
+    // (in 32-pixel blocks); beyond 64 MiB only the first steps are remembered.
+    const std::size_t bild = static_cast<std::size_t>(spanne) * static_cast<std::size_t>(hoehe);
+    Schrittgedaechtnis::Schritt* s = schritte.vorher(ebenen_schluessel(), stand_vorher, danach,
+                                                     std::min(8 * bild, std::size_t{16} << 20));
+    if (!s) return false;
+    schritt_nachmachen(*s, lw);
+    return true;
+}
+
+void SkaliertesBild::stand_merken(const Leinwand::Hintergrundschluessel& s, const Leinwand& lw)
+{
+    stand = s;
+    Schrittgedaechtnis::Schritt* neu = schritte.nachher(ebenen_schluessel(), s, benutzt);
+    if (!neu) return;
+    neu->stift = lw.stift;
+    neu->schrift = lw.schrift;
+    neu->pinsel = lw.pinsel;
+    const QRgb* bits = reinterpret_cast<const QRgb*>(img.constBits());
+    Schrittgedaechtnis::zeilen_anhaengen(*neu, hoehe, block_bits, breite, [&](int y) {
+        const auto zy = static_cast<std::size_t>(y);
+        Schrittgedaechtnis::Zeile z{y, geaendert[zy], {}};
+        for (int i = 0; i < ebenen_zahl; ++i) z.masken[i] = ebenen[i].schmutz[zy];
+        return std::pair{z, bits + zy * static_cast<std::size_t>(spanne)};
+    });
+    schritte.ablegen();
+}
+
+// As the raster canvas does it: the picture is the one the step started from, each kept
+// picture the one it used, so the blocks it changed get its pixels and each kept picture the
+// dirt it left, after saving what it has not saved yet.
+void SkaliertesBild::schritt_nachmachen(Schrittgedaechtnis::Schritt& s, Leinwand& lw)
+{
+    QRgb* bits = reinterpret_cast<QRgb*>(img.bits());
+    schritte.verdichten(s, bits, static_cast<std::size_t>(spanne), block_bits, breite);
+    benutzt = true;
+    const QRgb* p = s.pixel.data();
+    const std::size_t n = s.zeilen.size();
+    // The rows lie cold after a pause, as for putting back: asked for some rows ahead.
+    constexpr std::size_t vorlauf = 8;
+    const auto vorab = [&](std::size_t j) {
+        if (j >= n) return;
+        const Schrittgedaechtnis::Zeile& z = s.zeilen[j];
+        QRgb* zeile = bits + static_cast<std::size_t>(z.y) * static_cast<std::size_t>(spanne);
+        je_blocklauf(z.geschrieben, block_bits, breite, [&](int x1, int x2) {
+            for (int x = x1; x < x2; x += 16) __builtin_prefetch(zeile + x, 1, 3);
+        });
+    };
+    for (std::size_t j = 0; j < std::min(n, vorlauf); ++j) vorab(j);
+    for (Ebene& e : std::span(ebenen, static_cast<std::size_t>(ebenen_zahl)))
+        std::fill(e.schmutz.begin(), e.schmutz.end(), 0);
+    for (std::size_t j = 0; j < n; ++j) {
+        vorab(j + vorlauf);
+        const Schrittgedaechtnis::Zeile& z = s.zeilen[j];
+        const auto zy = static_cast<std::size_t>(z.y);
+        for (int i = 0; i < ebenen_zahl; ++i) {
+            Ebene& e = ebenen[i];
+            if (const std::uint64_t neu = (z.geschrieben | z.masken[i]) & ~e.gesichert[zy])
+                sichern(e, zy, neu);
+            e.schmutz[zy] = z.masken[i];
+        }
+        QRgb* zeile = bits + zy * static_cast<std::size_t>(spanne);
+        je_blocklauf(z.geschrieben, block_bits, breite, [&](int x1, int x2) {
+            std::memcpy(zeile + x1, p, static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
+            p += x2 - x1;
+        });
+        geaendert[zy] = z.geschrieben;
+    }
+    lw.stift = s.stift;
+    lw.schrift = s.schrift;
+    lw.pinsel = s.pinsel;
+    stand = s.nachher;
+}
+
 QRegion SkaliertesBild::veraendert() const
 {
     // Few rectangles rather than a tight fit, as for the raster canvas: each costs a repaint
@@ -487,7 +565,7 @@ QRegion SkaliertesBild::veraendert() const
         std::uint64_t m = 0;
         for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
         m = luecken_schliessen(m, luecke);
-        je_lauf(m, block_bits, breite,
+        je_blocklauf(m, block_bits, breite,
                 [&](int x1, int x2) { r.emplace_back(x1, y, x2 - x1, y2 - y); });
     }
     return als_region_aus_baendern(r);

@@ -10,6 +10,7 @@
 
 #include "app/rasterleinwand.hpp"
 #include "render/leinwand.hpp"
+#include "render/schrittgedaechtnis.hpp"
 #include "texts/infotexte.hpp"
 
 namespace sigmora {
@@ -31,6 +32,8 @@ public:
     QRegion veraendert() const;
     // How many smooth lines were put in from a remembered drawing instead of drawn, so far.
     long gemerkte_striche() const { return strich_treffer; }
+    // How many passes were done again from a remembered step, so far.
+    long wiederholte_schritte() const { return schritte.treffer(); }
     // Whether smooth lines are remembered (at first they are): not worth it where each step
     // is drawn once, as for an export.
     void striche_merken(bool ja)
@@ -41,6 +44,8 @@ public:
             strichpixel = 0;
         }
     }
+    // The same for whole steps, as the raster canvas remembers them.
+    void schritte_merken(bool ja) { schritte.an(ja); }
 
 private:
     friend class BehalteneLeinwand;
@@ -93,6 +98,13 @@ private:
     std::size_t strichpixel = 0;
     long strich_treffer = 0;
     bool merken_an = true;
+
+    // The steps done so far, with each kept picture's schmutz as the masks each leaves.
+    Schrittgedaechtnis schritte;
+    std::vector<Leinwand::Hintergrundschluessel> ebenen_schluessel() const;
+    bool schritt_wiederholen(const Leinwand::Hintergrundschluessel* danach, Leinwand& lw);
+    void stand_merken(const Leinwand::Hintergrundschluessel& s, const Leinwand& lw);
+    void schritt_nachmachen(Schrittgedaechtnis::Schritt& s, Leinwand& lw);
 
     std::uint64_t bloecke(int x1, int x2) const; // the blocks of columns x1..x2 - 1
     void neu_anlegen(double s);

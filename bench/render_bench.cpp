@@ -53,10 +53,13 @@ void durchgang(benchmark::State& state, bool kont, int zeit)
 
 // A time step as the animation meets it: between two ticks other programs have run, so the
 // caches and address translations hold nothing of the picture (evicted outside the timing).
-void durchgang_kalt(benchmark::State& state, bool kont)
+// From the second round on the canvas does each step again, unless it remembers none: then
+// every step is drawn.
+void durchgang_kalt(benchmark::State& state, bool kont, bool schritte_merken)
 {
     Vorlauf v(kont, 30);
     auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
+    lw.schritte_merken(schritte_merken);
     std::vector<std::uint64_t> anderes(64u << 20 >> 3); // 64 MiB, beyond the last-level cache
     int zeit = 30;
     for (auto _ : state) {
@@ -215,8 +218,8 @@ void skaliert(benchmark::State& state, double s)
 }
 
 // A time step at scale s as the window's handlers run it: on the kept background, steps
-// 30 to 55 in turn (back to 30 outside the timing).
-void skalierter_schritt(benchmark::State& state, double s)
+// 30 to 55 in turn (back to 30 outside the timing); done again or, remembering none, drawn.
+void skalierter_schritt(benchmark::State& state, double s, bool schritte_merken)
 {
     Anzeigezustand z;
     RasterLeinwand stand;
@@ -224,6 +227,7 @@ void skalierter_schritt(benchmark::State& state, double s)
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
     SkaliertesBild bild;
+    bild.schritte_merken(schritte_merken);
     for (int k = 0; k <= 30; ++k)
         bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, static_cast<std::uint8_t>(k));
     int zeit = 30;
@@ -281,7 +285,9 @@ BENCHMARK(gif_56_bilder)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich_gezeichnet, true, false)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(durchgang_voll, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
@@ -291,9 +297,13 @@ BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_51, 1080.0 / 715.0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s1_51, 1080.0 / 715.0)
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s1_51, 1080.0 / 715.0, true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s2, 2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s2, 2.0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s1_51_gezeichnet, 1080.0 / 715.0, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s2_gezeichnet, 2.0, false)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(fenster_tick_vollbild)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(export_alle_schritte, gif_s1, Exportformat::gif, 1.0)
     ->Unit(benchmark::kMillisecond);

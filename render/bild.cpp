@@ -331,6 +331,10 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
             behalten.clear();
         }
     }
+    // The same step from the same picture: what it did before, it does again.
+    const Leinwand::Hintergrundschluessel danach =
+        frueh ? stand(schluessel_zeilen, z, zeitindex) : Leinwand::Hintergrundschluessel{};
+    if (lw.schritt_wiederholen(frueh ? &danach : nullptr)) return;
     const bool ausgaenge_behalten =
         !behalten.empty() && lw.hintergrund_holen_ausser(schluessel_zeilen, behalten);
     const bool zeilen_gemerkt =
@@ -392,7 +396,7 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
         ausgangsbild_links_zeichnen(d);
         faltungsbild_rechts_zeichnen(d);
     }
-    if (alle_zeilen) lw.stand_merken(stand(schluessel_zeilen, z, zeitindex));
+    if (alle_zeilen) lw.stand_merken(frueh ? danach : stand(schluessel_zeilen, z, zeitindex));
 }
 
 int wert_y(const Durchgang& d, int y0, long double v) { return pixel_y(y0, d.skala_eingang, v); }

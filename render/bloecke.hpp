@@ -1,5 +1,6 @@
 // A row of up to 64 blocks as a bit mask, as the canvases mark what they drew.
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -22,6 +23,19 @@ inline std::uint64_t luecken_schliessen(std::uint64_t m, int luecke)
         b = e;
     }
     return m;
+}
+
+// Calls f(x1, x2) for each run of blocks of 2^bits pixels in a row's mask, cut to the width.
+template <class F> void je_blocklauf(std::uint64_t m, int bits, int breite, F f)
+{
+    while (m) {
+        const int a = std::countr_zero(m);
+        const int n = std::countr_one(m >> a);
+        m &= n + a >= 64 ? 0 : ~0ULL << (a + n);
+        const int x1 = a << bits, x2 = std::min((a + n) << bits, breite);
+        if (x1 >= x2) break;
+        f(x1, x2);
+    }
 }
 
 } // namespace sigmora

@@ -88,6 +88,12 @@ public:
         return false;
     }
 
+    // A canvas that keeps its picture may also remember what a pass did to it from one stand
+    // to the next, and do it again, without drawing, when asked for the same two once more.
+    // Called once a pass, before it draws: with the stand it will finish with where it goes on
+    // from the stand the last pass left, else with none. True: done, the pass draws nothing.
+    virtual bool schritt_wiederholen(const Hintergrundschluessel* /*danach*/) { return false; }
+
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;

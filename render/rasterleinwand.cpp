@@ -68,19 +68,6 @@ void RasterLeinwand::sauber() { std::fill(schmutz.begin(), schmutz.end(), 0); }
 
 namespace {
 
-// Calls f(x1, x2) for each run of blocks in a row's mask, in pixels, cut to the width.
-template <class F> void je_lauf(std::uint64_t m, int block, int breite, F f)
-{
-    while (m) {
-        const int a = std::countr_zero(m);
-        const int n = std::countr_one(m >> a);
-        m &= n + a >= 64 ? 0 : ~0ULL << (a + n);
-        const int x1 = a * block, x2 = std::min((a + n) * block, breite);
-        if (x1 >= x2) break;
-        f(x1, x2);
-    }
-}
-
 // Copies pixels x1..x2 - 1 of a row, mostly a block or two: in 16-pixel pieces of a known
 // size, which the compiler writes out, rather than a call to a copy routine each time.
 void kopieren(const Pixel* von, Pixel* nach, int x1, int x2)
@@ -96,7 +83,7 @@ void kopieren(const Pixel* von, Pixel* nach, int x1, int x2)
 void RasterLeinwand::sichern(int y, std::uint64_t neu)
 {
     const std::size_t zeile = static_cast<std::size_t>(y) * zeilenspanne;
-    je_lauf(neu, block, zeilenspanne,
+    je_blocklauf(neu, block_bits, zeilenspanne,
             [&](int x1, int x2) { kopieren(bits + zeile, hintergrund.get() + zeile, x1, x2); });
     gesichert[static_cast<std::size_t>(y)] |= neu;
 }
@@ -150,6 +137,7 @@ bool RasterLeinwand::holen(const Hintergrundschluessel& schluessel,
                            const std::vector<Rechteck>& ausser)
 {
     stand.clear(); // from here on the picture is no longer what the last pass left
+    nachgemacht = false;
     behalten.clear();
     benutzt = verfolgen && schluessel == hintergrund_schluessel;
     if (!benutzt) return false;
@@ -186,7 +174,7 @@ bool RasterLeinwand::holen(const Hintergrundschluessel& schluessel,
         const std::uint64_t kopiert = alt & ~innen;
         zurueckgeholt[i] = kopiert;
         bleibt[i] = alt & beruehrt;
-        je_lauf(kopiert, block, zeilenspanne, [&](int x1, int x2) {
+        je_blocklauf(kopiert, block_bits, zeilenspanne, [&](int x1, int x2) {
             int x = x1;
             for (const Rechteck& r : zeile_behalten) {
                 if (r.x2 <= x) continue;
@@ -204,6 +192,86 @@ bool RasterLeinwand::holen(const Hintergrundschluessel& schluessel,
     return true;
 }
 
+bool RasterLeinwand::schritt_wiederholen(const Hintergrundschluessel* danach)
+{
+    std::vector<Hintergrundschluessel> grund;
+    if (verfolgen) grund.push_back(hintergrund_schluessel);
+    // Enough for every step of the animation several times over.
+    const std::size_t hoechstens = std::size_t{6} * static_cast<std::size_t>(zeilenspanne) * h;
+    Schrittgedaechtnis::Schritt* s = schritte.vorher(grund, stand, danach, hoechstens);
+    if (!s) return false;
+    schritt_nachmachen(*s);
+    return true;
+}
+
+void RasterLeinwand::stand_merken(const Hintergrundschluessel& s)
+{
+    stand = s;
+    std::vector<Hintergrundschluessel> grund;
+    if (verfolgen) grund.push_back(hintergrund_schluessel);
+    Schrittgedaechtnis::Schritt* neu = schritte.nachher(grund, s, benutzt);
+    if (!neu) return;
+    neu->behalten = behalten;
+    neu->stift = stift;
+    neu->schrift = schrift;
+    neu->pinsel = pinsel;
+    Schrittgedaechtnis::zeilen_anhaengen(*neu, h, block_bits, zeilenspanne, [&](int y) {
+        const auto i = static_cast<std::size_t>(y);
+        return std::pair{Schrittgedaechtnis::Zeile{y, zurueckgeholt[i] | schmutz[i], {schmutz[i], bleibt[i]}},
+                         bits + i * zeilenspanne};
+    });
+    schritte.ablegen();
+}
+
+// The picture is the one the step started from, the kept background the one it used: the
+// blocks it changed get its pixels, everywhere else it left the picture as it found it.
+void RasterLeinwand::schritt_nachmachen(Schrittgedaechtnis::Schritt& s)
+{
+    schritte.verdichten(s, bits, zeilenspanne, block_bits, zeilenspanne);
+    stand.clear();
+    benutzt = true;
+    nachgemacht = true;
+    zurueckgeholt.assign(static_cast<std::size_t>(h), 0);
+    std::fill(schmutz.begin(), schmutz.end(), 0);
+    std::fill(bleibt.begin(), bleibt.end(), 0);
+    const Pixel* p = s.pixel.data();
+    const std::size_t n = s.zeilen.size();
+    // The rows lie cold after a pause, as for putting back: asked for some rows ahead.
+    const auto vorab = [&](std::size_t j) {
+        if (j >= n) return;
+        const Schrittgedaechtnis::Zeile& z = s.zeilen[j];
+        const std::size_t zeile = static_cast<std::size_t>(z.y) * zeilenspanne;
+        for (std::uint64_t m = z.geschrieben; m; m &= m - 1) {
+            const std::size_t x = static_cast<std::size_t>(std::countr_zero(m)) << block_bits;
+            for (std::size_t d = 0; d < static_cast<std::size_t>(block); d += 16)
+                __builtin_prefetch(bits + zeile + x + d, 1, 3);
+        }
+    };
+    for (std::size_t j = 0; j < std::min<std::size_t>(n, vorlauf_zeilen); ++j) vorab(j);
+    for (std::size_t j = 0; j < n; ++j) {
+        vorab(j + vorlauf_zeilen);
+        const Schrittgedaechtnis::Zeile& z = s.zeilen[j];
+        const auto i = static_cast<std::size_t>(z.y);
+        const auto [dreck, bleibend] = z.masken;
+        // What the kept background has not saved yet is still in the picture: saved first.
+        if (const std::uint64_t neu = (z.geschrieben | dreck | bleibend) & ~gesichert[i])
+            sichern(z.y, neu);
+        Pixel* zeile = bits + i * zeilenspanne;
+        je_blocklauf(z.geschrieben, block_bits, zeilenspanne, [&](int x1, int x2) {
+            std::memcpy(zeile + x1, p, static_cast<std::size_t>(x2 - x1) * sizeof(Pixel));
+            p += x2 - x1;
+        });
+        zurueckgeholt[i] = z.geschrieben;
+        schmutz[i] = dreck;
+        bleibt[i] = bleibend;
+    }
+    behalten = s.behalten;
+    stift = s.stift;
+    schrift = s.schrift;
+    pinsel = s.pinsel;
+    stand = s.nachher;
+}
+
 std::vector<Leinwand::Rechteck> RasterLeinwand::veraendert() const
 {
     // Few rectangles rather than a tight fit: each rectangle costs a repaint about as much as
@@ -214,11 +282,12 @@ std::vector<Leinwand::Rechteck> RasterLeinwand::veraendert() const
         const int y2 = std::min(y + band, h);
         std::uint64_t m = 0;
         for (int i = y; i < y2; ++i) {
-            m |= schmutz[static_cast<std::size_t>(i)];
+            // A step done again knows which blocks it changed; its dirt may be older.
+            if (!nachgemacht) m |= schmutz[static_cast<std::size_t>(i)];
             if (!zurueckgeholt.empty()) m |= zurueckgeholt[static_cast<std::size_t>(i)];
         }
         m = luecken_schliessen(m, luecke);
-        je_lauf(m, block, b, [&](int x1, int x2) { r.push_back({x1, y, x2, y2}); });
+        je_blocklauf(m, block_bits, b, [&](int x1, int x2) { r.push_back({x1, y, x2, y2}); });
     }
     return r;
 }
@@ -227,6 +296,7 @@ void RasterLeinwand::loeschen(Farbe fensterfarbe)
 {
     pinsel = fensterfarbe;
     stand.clear();
+    nachgemacht = false;
     behalten.clear();
     pixel_fuellen(bits, static_cast<std::size_t>(zeilenspanne) * h, als_pixel(fensterfarbe));
     verfolgen = false; // the whole picture changes: the kept background is gone
@@ -263,7 +333,7 @@ void RasterLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
                 const std::uint64_t n = bleibt[i] & m;
                 if (!n) continue;
                 const std::size_t zeile = i * zeilenspanne;
-                je_lauf(n, block, zeilenspanne, [&](int x1, int x2) {
+                je_blocklauf(n, block_bits, zeilenspanne, [&](int x1, int x2) {
                     kopieren(hintergrund.get() + zeile, bits + zeile, std::max(x1, s.x1),
                              std::min(x2, s.x2));
                 });

@@ -10,6 +10,7 @@
 
 #include "render/leinwand.hpp"
 #include "render/leinwandregeln.hpp"
+#include "render/schrittgedaechtnis.hpp"
 
 namespace sigmora {
 
@@ -35,7 +36,13 @@ public:
 
     void hintergrund_merken(const Hintergrundschluessel& schluessel) override;
     bool hintergrund_holen(const Hintergrundschluessel& schluessel) override;
-    void stand_merken(const Hintergrundschluessel& s) override { stand = s; }
+    void stand_merken(const Hintergrundschluessel& s) override;
+    bool schritt_wiederholen(const Hintergrundschluessel* danach) override;
+    // How many passes were done again from a remembered step, so far.
+    long wiederholte_schritte() const { return schritte.treffer(); }
+    // Whether steps are remembered (at first they are): not worth it where each step is
+    // drawn once.
+    void schritte_merken(bool ja) { schritte.an(ja); }
     bool stand_gleich(const Hintergrundschluessel& s) const override
     {
         return !stand.empty() && stand == s;
@@ -128,6 +135,11 @@ private:
         }
     }
     void sauber(); // nothing drawn on since
+
+    // The steps done so far, with schmutz and bleibt as the masks each leaves.
+    Schrittgedaechtnis schritte;
+    bool nachgemacht = false; // the last pass was a step done again
+    void schritt_nachmachen(Schrittgedaechtnis::Schritt& s);
 
     // Drawing is cut to `k`: the picture, or while rectangles are set, each of them in turn.
     std::vector<Rechteck> ausschnitte; // already cut to the picture

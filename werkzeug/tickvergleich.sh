@@ -2,7 +2,7 @@
 # Before and after in one run: rounds of tickzeit.sh over the bare widget, the window and full
 # screen at 1920×1080, each program in turn, then the medians of the CPU time per tick.
 #   bash werkzeug/tickvergleich.sh [rounds] [seconds] [build folder] [build folder of before]
-# Without a folder of before, only the one build is measured.
+# Without a folder of before, only the one build is measured. VORLAUF as for tickzeit.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runden=${1:-3}

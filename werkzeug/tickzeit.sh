@@ -2,6 +2,8 @@
 # CPU time per animation tick of the real window under Xvfb at the 100 ms interval.
 #   bash werkzeug/tickzeit.sh [build/sigmora] [seconds] [arguments of the program]
 # SCHIRM=1920x1080 sets the virtual screen; with --vollbild the clicks follow the scaled scene.
+# VORLAUF=6 lets the animation run that many seconds before measuring: from the second round on
+# (a round is 57 ticks) every step is one the program did before.
 set -euo pipefail
 source "$(dirname "$0")/eigenes_xvfb.sh"
 programm=${1:-build/sigmora}
@@ -37,6 +39,7 @@ cpu() {
   cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { if (NR) print s; else exit 1 }' ||
     abbrechen "»$programm« hat sich während der Messung beendet."
 }
+sleep "${VORLAUF:-0}"
 vorher=$(cpu)
 sleep "$dauer"
 nachher=$(cpu)

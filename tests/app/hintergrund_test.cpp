@@ -41,6 +41,22 @@ TEST(Hintergrund, GleichesBildWieOhne)
             for (int i = 0; i < n; ++i) w.klick("B_einzel");
         };
     };
+    // Rounds of the animation, tick by tick: from the second on every step is one done
+    // before, from the same picture; in between a step back, a change and back again.
+    const auto runden = [&] {
+        std::vector<Schritt> f{schritte(50)};
+        const auto einzeln = [&](int n) {
+            for (int i = 0; i < n; ++i) f.push_back([](Testfenster& w) { w.f.Zeitschritt(); });
+        };
+        einzeln(2 * 57 + 3);
+        f.push_back(taste(Qt::Key_Left));
+        einzeln(3);
+        f.push_back(knopf_("B_invert"));
+        einzeln(60);
+        f.push_back(knopf_("B_invert"));
+        einzeln(4);
+        return f;
+    };
     const struct {
         const char* name;
         std::vector<Schritt> folge;
@@ -77,6 +93,7 @@ TEST(Hintergrund, GleichesBildWieOhne)
           knopf_("B_zurueck"), knopf_("B_einzel"), knopf_("B_uein"),       knopf_("B_einzel"),
           knopf_("B_einzel"),  schritte(40),       knopf_("B_einzel"),     knopf_("B_einzel"),
           knopf_("B_einzel"),  knopf_("B_einzel")}},
+        {"Runden", runden()},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -107,6 +124,8 @@ TEST(Hintergrund, GleichesBildWieOhne)
             }
             ++i;
         }
+        if (std::string(fall.name) == "Runden")
+            EXPECT_GT(w.f.leinwand().wiederholte_schritte(), 80);
         EXPECT_TRUE(w.dialoge.fehler_texte.empty());
     }
 }

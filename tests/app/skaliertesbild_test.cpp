@@ -12,6 +12,7 @@
 #include "app/malerleinwand.hpp"
 #include "app/skaliertesbild.hpp"
 #include "render/bild.hpp"
+#include "signals/faltungssumme.hpp"
 #include "tests/support/fenster.hpp"
 #include "tests/support/frischer_durchgang.hpp"
 #include "tests/support/zeilenmemo.hpp"
@@ -37,6 +38,7 @@ struct Fall {
     const char* name;
     std::vector<Schritt> folge;
     bool nur_schritte = false; // every event a time step: all from the kept background
+    bool wiederholt = false;   // some steps done again from what an earlier one did
 };
 
 std::vector<Fall> faelle()
@@ -103,7 +105,17 @@ std::vector<Fall> faelle()
         {"dieselben Schritte noch einmal",
          {schritte(9), schritte(1), schritte(1), taste(Qt::Key_Home), schritte(9), schritte(1),
           schritte(1), taste(Qt::Key_Home), schritte(9), schritte(1), knopf_("B_kontdisk"),
-          schritte(1), knopf_("B_kontdisk"), schritte(1)}},
+          schritte(1), knopf_("B_kontdisk"), schritte(1)},
+         false,
+         true},
+        // Over the end into the next round, whose steps the first did before.
+        {"zweite Runde",
+         einzeln_nach({schritte(50), [&](Testfenster& w) {
+                           for (int i = 0; i < 12; ++i) tick(w);
+                       }},
+                      1),
+         false,
+         true},
     };
 }
 
@@ -159,6 +171,9 @@ TEST(SkaliertesBild, GleichesBildWieEinFrischerDurchgang)
                 }
                 ++i;
             }
+            if (fall.wiederholt) {
+                EXPECT_GT(bild.wiederholte_schritte(), 0);
+            }
             EXPECT_TRUE(w.dialoge.fehler_texte.empty());
         }
     }
@@ -166,7 +181,8 @@ TEST(SkaliertesBild, GleichesBildWieEinFrischerDurchgang)
 
 TEST(SkaliertesBild, SchritteEinerRundeNehmenDieGemerktenStriche)
 {
-    // A second round of the same steps draws no smooth line anew.
+    // A second round of the same steps draws no smooth line anew: the steps before all rows
+    // stand take the lines remembered, those after are done again whole.
     for (const Skalierung& sk : skalierungen) {
         SCOPED_TRACE(sk.name);
         Testfenster w(sk.schirm);
@@ -177,10 +193,13 @@ TEST(SkaliertesBild, SchritteEinerRundeNehmenDieGemerktenStriche)
             for (int i = 0; i < 12; ++i) w.klick("B_einzel");
         };
         runde();
-        const long erste = bild.gemerkte_striche();
+        const long erste = bild.gemerkte_striche(), wiederholt = bild.wiederholte_schritte();
         const long durchgaenge = w.f.durchgaenge();
         runde();
-        EXPECT_GT(bild.gemerkte_striche(), erste + 10 * (w.f.durchgaenge() - durchgaenge - 1));
+        const long gezeichnet = w.f.durchgaenge() - durchgaenge - 1 -
+                                (bild.wiederholte_schritte() - wiederholt);
+        EXPECT_EQ(bild.wiederholte_schritte(), wiederholt + 12 - hoechste_zeile);
+        EXPECT_GT(bild.gemerkte_striche(), erste + 10 * gezeichnet);
         EXPECT_TRUE(bild.bild() ==
                     frischer_durchgang(w.f.anzeigezustand(), sk.massstab, bild.bild().size()));
     }
