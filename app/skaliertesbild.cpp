@@ -9,8 +9,6 @@
 #include <ranges>
 #include <span>
 
-#include <sys/mman.h>
-
 #include "app/bloecke.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
@@ -25,20 +23,6 @@ int zeilenspanne(int breite)
 {
     const int zeilen = (breite + 15) / 16;
     return 16 * (zeilen | 1);
-}
-
-// A step touches a few blocks in each of hundreds of rows, every row on another 4 KiB page:
-// in 2 MiB pages a picture needs a few address translations instead of one per row.
-RasterLeinwand::Speicher grosse_seiten(std::size_t pixel)
-{
-    constexpr std::size_t gross = 2u << 20;
-    const std::size_t groesse = (pixel * sizeof(QRgb) + gross - 1) / gross * gross;
-    auto* p = static_cast<QRgb*>(std::aligned_alloc(gross, groesse));
-    if (!p) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(p, groesse, MADV_HUGEPAGE); // a wish: without, the pages stay small
-#endif
-    return RasterLeinwand::Speicher(p);
 }
 
 Feld schnitt(const Feld& a, const Feld& b)
@@ -222,7 +206,7 @@ void SkaliertesBild::neu_anlegen(double s)
     spanne = zeilenspanne(breite);
     const std::size_t pixel = static_cast<std::size_t>(spanne) * static_cast<std::size_t>(hoehe);
     // The image shares the memory and frees it with its last copy.
-    QRgb* bits = grosse_seiten(pixel).release();
+    QRgb* bits = pixelspeicher(pixel).release();
     img = QImage(
         reinterpret_cast<uchar*>(bits), breite, hoehe,
         static_cast<qsizetype>(spanne) * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32,
@@ -232,7 +216,7 @@ void SkaliertesBild::neu_anlegen(double s)
         std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(breite - 1) / 64)));
     const auto zeilen = static_cast<std::size_t>(hoehe);
     for (Ebene& e : ebenen) {
-        e.pixel = grosse_seiten(pixel);
+        e.pixel = pixelspeicher(pixel);
         e.gesichert.assign(zeilen, 0);
         e.einfarbig.assign(zeilen, 0);
         e.schmutz.assign(zeilen, 0);
@@ -497,7 +481,7 @@ void SkaliertesBild::stand_merken(const Leinwand::Hintergrundschluessel& s, cons
     neu->schrift = lw.schrift;
     neu->pinsel = lw.pinsel;
     const QRgb* bits = reinterpret_cast<const QRgb*>(img.constBits());
-    Schrittgedaechtnis::zeilen_anhaengen(*neu, hoehe, block_bits, breite, [&](int y) {
+    schritte.zeilen_anhaengen(*neu, hoehe, block_bits, breite, [&](int y) {
         const auto zy = static_cast<std::size_t>(y);
         Schrittgedaechtnis::Zeile z{y, geaendert[zy], {}};
         for (int i = 0; i < ebenen_zahl; ++i) z.masken[i] = ebenen[i].schmutz[zy];
@@ -514,7 +498,7 @@ void SkaliertesBild::schritt_nachmachen(Schrittgedaechtnis::Schritt& s, Leinwand
     QRgb* bits = reinterpret_cast<QRgb*>(img.bits());
     schritte.verdichten(s, bits, static_cast<std::size_t>(spanne), block_bits, breite);
     benutzt = true;
-    const QRgb* p = s.pixel.data();
+    const QRgb* p = s.pixel;
     const std::size_t n = s.zeilen.size();
     // The rows lie cold after a pause, as for putting back: asked for some rows ahead.
     constexpr std::size_t vorlauf = 8;
@@ -566,7 +550,7 @@ QRegion SkaliertesBild::veraendert() const
         for (int i = y; i < y2; ++i) m |= geaendert[static_cast<std::size_t>(i)];
         m = luecken_schliessen(m, luecke);
         je_blocklauf(m, block_bits, breite,
-                [&](int x1, int x2) { r.emplace_back(x1, y, x2 - x1, y2 - y); });
+                     [&](int x1, int x2) { r.emplace_back(x1, y, x2 - x1, y2 - y); });
     }
     return als_region_aus_baendern(r);
 }

@@ -7,10 +7,6 @@
 #include <functional>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "render/bloecke.hpp"
 #include "render/glyphen.hpp"
 #include "render/pixelfuellen.hpp"
@@ -28,33 +24,11 @@ int spanne_fuer(int breite)
     return 16 * (zeilen | 1);
 }
 
-RasterLeinwand::Speicher neuer_speicher(int spanne, int hoehe)
-{
-    const std::size_t bytes = static_cast<std::size_t>(spanne) * hoehe * sizeof(Pixel);
-    // A full pass writes every row, a step a few blocks in each, each row another 4 KiB page:
-    // after a pause in which other programs ran, each costs a page-table walk. In 2 MiB pages
-    // the whole picture needs two translations (measured: without, a full pass takes 6 to 7 %
-    // longer and a step with cold caches 12 %). Elsewhere (WebAssembly) plain memory.
-    constexpr std::size_t gross = 2u << 20;
-#if defined(__linux__)
-    const bool seiten = bytes >= gross / 2;
-#else
-    const bool seiten = false;
-#endif
-    const std::size_t groesse = seiten ? (bytes + gross - 1) / gross * gross : bytes;
-    auto* p = static_cast<Pixel*>(std::aligned_alloc(seiten ? gross : 64, groesse));
-    if (!p) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (seiten) madvise(p, groesse, MADV_HUGEPAGE); // a wish: without, the pages stay small
-#endif
-    return RasterLeinwand::Speicher(p);
-}
-
 } // namespace
 
 RasterLeinwand::RasterLeinwand(int breite, int hoehe)
-    : speicher(neuer_speicher(spanne_fuer(breite), hoehe)), bits(speicher.get()), b(breite),
-      h(hoehe), zeilenspanne(spanne_fuer(breite)),
+    : speicher(pixelspeicher(static_cast<std::size_t>(spanne_fuer(breite)) * hoehe)),
+      bits(speicher.get()), b(breite), h(hoehe), zeilenspanne(spanne_fuer(breite)),
       block_bits(
           std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(breite - 1) / 64)))),
       block(1 << block_bits), schmutz(static_cast<std::size_t>(hoehe), 0),
@@ -83,14 +57,15 @@ void kopieren(const Pixel* von, Pixel* nach, int x1, int x2)
 void RasterLeinwand::sichern(int y, std::uint64_t neu)
 {
     const std::size_t zeile = static_cast<std::size_t>(y) * zeilenspanne;
-    je_blocklauf(neu, block_bits, zeilenspanne,
-            [&](int x1, int x2) { kopieren(bits + zeile, hintergrund.get() + zeile, x1, x2); });
+    je_blocklauf(neu, block_bits, zeilenspanne, [&](int x1, int x2) {
+        kopieren(bits + zeile, hintergrund.get() + zeile, x1, x2);
+    });
     gesichert[static_cast<std::size_t>(y)] |= neu;
 }
 
 void RasterLeinwand::hintergrund_merken(const Hintergrundschluessel& schluessel)
 {
-    if (!hintergrund) hintergrund = neuer_speicher(zeilenspanne, h);
+    if (!hintergrund) hintergrund = pixelspeicher(static_cast<std::size_t>(zeilenspanne) * h);
     // A pass that started from a background and keeps another: what it drew before still
     // changed the picture.
     if (benutzt)
@@ -215,10 +190,11 @@ void RasterLeinwand::stand_merken(const Hintergrundschluessel& s)
     neu->stift = stift;
     neu->schrift = schrift;
     neu->pinsel = pinsel;
-    Schrittgedaechtnis::zeilen_anhaengen(*neu, h, block_bits, zeilenspanne, [&](int y) {
+    schritte.zeilen_anhaengen(*neu, h, block_bits, zeilenspanne, [&](int y) {
         const auto i = static_cast<std::size_t>(y);
-        return std::pair{Schrittgedaechtnis::Zeile{y, zurueckgeholt[i] | schmutz[i], {schmutz[i], bleibt[i]}},
-                         bits + i * zeilenspanne};
+        return std::pair{
+            Schrittgedaechtnis::Zeile{y, zurueckgeholt[i] | schmutz[i], {schmutz[i], bleibt[i]}},
+            bits + i * zeilenspanne};
     });
     schritte.ablegen();
 }
@@ -234,7 +210,7 @@ void RasterLeinwand::schritt_nachmachen(Schrittgedaechtnis::Schritt& s)
     zurueckgeholt.assign(static_cast<std::size_t>(h), 0);
     std::fill(schmutz.begin(), schmutz.end(), 0);
     std::fill(bleibt.begin(), bleibt.end(), 0);
-    const Pixel* p = s.pixel.data();
+    const Pixel* p = s.pixel;
     const std::size_t n = s.zeilen.size();
     // The rows lie cold after a pause, as for putting back: asked for some rows ahead.
     const auto vorab = [&](std::size_t j) {

@@ -11,6 +11,7 @@
 #include "render/leinwand.hpp"
 #include "render/leinwandregeln.hpp"
 #include "render/schrittgedaechtnis.hpp"
+#include "render/speicher.hpp"
 
 namespace sigmora {
 
@@ -29,10 +30,7 @@ public:
     int hoehe() const { return h; }
     int spanne() const { return zeilenspanne; } // pixels from one row to the next in memory
 
-    struct Freigabe {
-        void operator()(Pixel* p) const { std::free(p); }
-    };
-    using Speicher = std::unique_ptr<Pixel[], Freigabe>;
+    using Speicher = Pixelspeicher;
 
     void hintergrund_merken(const Hintergrundschluessel& schluessel) override;
     bool hintergrund_holen(const Hintergrundschluessel& schluessel) override;

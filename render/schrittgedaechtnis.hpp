@@ -2,6 +2,7 @@
 // the same steps round after round, each from the same picture to the same picture, and doing
 // one again is copying the blocks it changed instead of drawing.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "render/bloecke.hpp"
 #include "render/leinwand.hpp"
+#include "render/speicher.hpp"
 
 namespace sigmora {
 
@@ -28,8 +30,9 @@ public:
     struct Schritt {
         std::size_t streuwert = 0;
         Schluessel vorher, nachher;
-        std::vector<Zeile> zeilen;         // in order, those with a block set
-        std::vector<std::uint32_t> pixel;  // of the blocks written, row by row
+        std::vector<Zeile> zeilen;      // in order, those with a block set
+        std::uint32_t* pixel = nullptr; // of the blocks written, row by row
+        std::size_t pixelzahl = 0;
         std::vector<Leinwand::Rechteck> behalten;
         Stift stift;
         Schrift schrift;
@@ -52,7 +55,7 @@ public:
     // Fills in a step from the rows a canvas gives, `zeile(y)` for y in 0..hoehe - 1: each
     // row's masks (none set: not part of it) and its pixels `bild`, in blocks of 2^bits pixels
     // cut to `breite`.
-    template <class F> static void zeilen_anhaengen(Schritt& s, int hoehe, int bits, int breite, F zeile)
+    template <class F> void zeilen_anhaengen(Schritt& s, int hoehe, int bits, int breite, F zeile)
     {
         // Counted first: the pixels are copied once, into memory taken once.
         std::size_t zeilen = 0, pixel = 0;
@@ -64,14 +67,15 @@ public:
                          [&](int x1, int x2) { pixel += static_cast<std::size_t>(x2 - x1); });
         }
         s.zeilen.reserve(zeilen);
-        s.pixel.reserve(pixel);
+        s.pixel = platz(pixel);
+        s.pixelzahl = pixel;
+        std::uint32_t* p = s.pixel;
         for (int y = 0; y < hoehe; ++y) {
             const auto [z, bild] = zeile(y);
             if (!(z.geschrieben | z.masken[0] | z.masken[1])) continue;
             s.zeilen.push_back(z);
-            je_blocklauf(z.geschrieben, bits, breite, [&](int x1, int x2) {
-                s.pixel.insert(s.pixel.end(), bild + x1, bild + x2);
-            });
+            je_blocklauf(z.geschrieben, bits, breite,
+                         [&](int x1, int x2) { p = std::copy(bild + x1, bild + x2, p); });
         }
     }
     // Before a step is done again the first time, on the picture it starts from (rows
@@ -87,6 +91,7 @@ public:
     void vergessen()
     {
         schritte.clear();
+        stuecke.clear();
         pixel = 0;
         aufnahme = false;
     }
@@ -95,8 +100,16 @@ public:
 private:
     std::vector<Schritt> schritte;
     std::vector<Schluessel> schluessel; // of the kept pictures the steps were done on
-    std::size_t pixel = 0;
+    std::size_t pixel = 0;              // taken in `stuecke`
     long wiederholt = 0;
+    // The pixels of the steps, one after another in pieces of at least 2 MiB: a round of the
+    // animation fills megabytes of fresh memory, in small pages a fault every 4 KiB.
+    struct Stueck {
+        Pixelspeicher speicher;
+        std::size_t groesse, belegt;
+    };
+    std::vector<Stueck> stuecke;
+    std::uint32_t* platz(std::size_t n);
     bool merken = true;
     bool aufnahme = false;
     Schritt neu;

@@ -124,8 +124,9 @@ TEST(Hintergrund, GleichesBildWieOhne)
             }
             ++i;
         }
-        if (std::string(fall.name) == "Runden")
+        if (std::string(fall.name) == "Runden") {
             EXPECT_GT(w.f.leinwand().wiederholte_schritte(), 80);
+        }
         EXPECT_TRUE(w.dialoge.fehler_texte.empty());
     }
 }

@@ -110,12 +110,12 @@ std::vector<Fall> faelle()
          true},
         // Over the end into the next round, whose steps the first did before.
         {"zweite Runde",
-         einzeln_nach({schritte(50), [&](Testfenster& w) {
+         einzeln_nach({schritte(50),
+                       [&](Testfenster& w) {
                            for (int i = 0; i < 12; ++i) tick(w);
                        }},
                       1),
-         false,
-         true},
+         false, true},
     };
 }
 
@@ -196,8 +196,8 @@ TEST(SkaliertesBild, SchritteEinerRundeNehmenDieGemerktenStriche)
         const long erste = bild.gemerkte_striche(), wiederholt = bild.wiederholte_schritte();
         const long durchgaenge = w.f.durchgaenge();
         runde();
-        const long gezeichnet = w.f.durchgaenge() - durchgaenge - 1 -
-                                (bild.wiederholte_schritte() - wiederholt);
+        const long gezeichnet =
+            w.f.durchgaenge() - durchgaenge - 1 - (bild.wiederholte_schritte() - wiederholt);
         EXPECT_EQ(bild.wiederholte_schritte(), wiederholt + 12 - hoechste_zeile);
         EXPECT_GT(bild.gemerkte_striche(), erste + 10 * gezeichnet);
         EXPECT_TRUE(bild.bild() ==

@@ -233,7 +233,9 @@ TEST(EigenesBild, FormelOderGezeichnetInKaestenUndStreifen)
             const Vorgang* nr = s.lw.text_bei(940, y);
             ASSERT_TRUE(nr) << fall;
             const std::string erwartet = f.sprache == Sprache::englisch ? "[ own ]" : "[ eigen ]";
-            if (eigen) EXPECT_EQ(nr->text, erwartet) << fall;
+            if (eigen) {
+                EXPECT_EQ(nr->text, erwartet) << fall;
+            }
             EXPECT_LE(940 + 8 * static_cast<int>(nr->text.size()), 1018) << nr->text;
         }
         EXPECT_EQ(streifen->text, f.streifen                       ? f.streifen
