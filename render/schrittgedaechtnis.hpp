@@ -60,7 +60,7 @@ public:
         // Counted first: the pixels are copied once, into memory taken once.
         std::size_t zeilen = 0, pixel = 0;
         for (int y = 0; y < hoehe; ++y) {
-            const auto [z, bild] = zeile(y);
+            const Zeile z = zeile(y).first;
             if (!(z.geschrieben | z.masken[0] | z.masken[1])) continue;
             ++zeilen;
             je_blocklauf(z.geschrieben, bits, breite,
@@ -71,7 +71,8 @@ public:
         s.pixelzahl = pixel;
         std::uint32_t* p = s.pixel;
         for (int y = 0; y < hoehe; ++y) {
-            const auto [z, bild] = zeile(y);
+            const auto [z, b] = zeile(y);
+            const std::uint32_t* bild = b; // the web's compiler lets no lambda take a binding
             if (!(z.geschrieben | z.masken[0] | z.masken[1])) continue;
             s.zeilen.push_back(z);
             je_blocklauf(z.geschrieben, bits, breite,
