@@ -498,7 +498,7 @@ void SkaliertesBild::schritt_nachmachen(Schrittgedaechtnis::Schritt& s, Leinwand
     QRgb* bits = reinterpret_cast<QRgb*>(img.bits());
     schritte.verdichten(s, bits, static_cast<std::size_t>(spanne), block_bits, breite);
     benutzt = true;
-    const QRgb* p = s.pixel;
+    const QRgb* p = s.pixel.data();
     const std::size_t n = s.zeilen.size();
     // The rows lie cold after a pause, as for putting back: asked for some rows ahead.
     constexpr std::size_t vorlauf = 8;

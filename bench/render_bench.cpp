@@ -242,6 +242,8 @@ void skalierter_schritt(benchmark::State& state, double s, bool schritte_merken)
         bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, static_cast<std::uint8_t>(zeit));
         benchmark::DoNotOptimize(bild.bild().constBits());
     }
+    state.counters["wiederholt"] =
+        static_cast<double>(bild.wiederholte_schritte()) / static_cast<double>(state.iterations());
 }
 
 // The window's tick in full screen at 1920×1080 (scale 1080/715), as fenster_tick at scale 1.

@@ -210,7 +210,7 @@ void RasterLeinwand::schritt_nachmachen(Schrittgedaechtnis::Schritt& s)
     zurueckgeholt.assign(static_cast<std::size_t>(h), 0);
     std::fill(schmutz.begin(), schmutz.end(), 0);
     std::fill(bleibt.begin(), bleibt.end(), 0);
-    const Pixel* p = s.pixel;
+    const Pixel* p = s.pixel.data();
     const std::size_t n = s.zeilen.size();
     // The rows lie cold after a pause, as for putting back: asked for some rows ahead.
     const auto vorab = [&](std::size_t j) {

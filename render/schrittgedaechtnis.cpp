@@ -52,22 +52,9 @@ Schrittgedaechtnis::Schritt* Schrittgedaechtnis::nachher(const std::vector<Schlu
     return ja ? &neu : nullptr;
 }
 
-std::uint32_t* Schrittgedaechtnis::platz(std::size_t n)
-{
-    constexpr std::size_t stueck = (std::size_t{2} << 20) / sizeof(std::uint32_t);
-    if (stuecke.empty() || stuecke.back().groesse - stuecke.back().belegt < n) {
-        const std::size_t groesse = std::max(stueck, (n + stueck - 1) / stueck * stueck);
-        stuecke.push_back({pixelspeicher(groesse), groesse, 0});
-        pixel += groesse;
-    }
-    Stueck& s = stuecke.back();
-    std::uint32_t* p = s.speicher.get() + s.belegt;
-    s.belegt += n;
-    return p;
-}
-
 void Schrittgedaechtnis::ablegen()
 {
+    pixel += neu.pixel.size();
     schritte.push_back(std::move(neu));
     neu = Schritt{};
 }
@@ -80,8 +67,8 @@ void Schrittgedaechtnis::verdichten(Schritt& s, const std::uint32_t* bild, std::
     // pixels. Neither copied nor shown again.
     // In place: what is kept moves only towards the front.
     std::size_t zeilen = 0;
-    std::uint32_t* q = s.pixel;
-    const std::uint32_t* p = s.pixel;
+    std::uint32_t* q = s.pixel.data();
+    const std::uint32_t* p = s.pixel.data();
     for (Zeile z : s.zeilen) {
         const std::uint32_t* zeile = bild + static_cast<std::size_t>(z.y) * spanne;
         std::uint64_t anders = 0;
@@ -100,8 +87,10 @@ void Schrittgedaechtnis::verdichten(Schritt& s, const std::uint32_t* bild, std::
         z.geschrieben = anders;
         if (z.geschrieben | z.masken[0] | z.masken[1]) s.zeilen[zeilen++] = z;
     }
-    // The rest of its place stays unused: each step keeps its pixels where they came.
-    s.pixelzahl = static_cast<std::size_t>(q - s.pixel);
+    pixel -= s.pixel.size();
+    s.pixel.resize(static_cast<std::size_t>(q - s.pixel.data()));
+    s.pixel.shrink_to_fit();
+    pixel += s.pixel.size();
     s.zeilen.resize(zeilen);
     s.zeilen.shrink_to_fit();
     s.verdichtet = true;

@@ -10,7 +10,6 @@
 
 #include "render/bloecke.hpp"
 #include "render/leinwand.hpp"
-#include "render/speicher.hpp"
 
 namespace sigmora {
 
@@ -30,9 +29,8 @@ public:
     struct Schritt {
         std::size_t streuwert = 0;
         Schluessel vorher, nachher;
-        std::vector<Zeile> zeilen;      // in order, those with a block set
-        std::uint32_t* pixel = nullptr; // of the blocks written, row by row
-        std::size_t pixelzahl = 0;
+        std::vector<Zeile> zeilen;        // in order, those with a block set
+        std::vector<std::uint32_t> pixel; // of the blocks written, row by row
         std::vector<Leinwand::Rechteck> behalten;
         Stift stift;
         Schrift schrift;
@@ -67,16 +65,15 @@ public:
                          [&](int x1, int x2) { pixel += static_cast<std::size_t>(x2 - x1); });
         }
         s.zeilen.reserve(zeilen);
-        s.pixel = platz(pixel);
-        s.pixelzahl = pixel;
-        std::uint32_t* p = s.pixel;
+        s.pixel.reserve(pixel);
         for (int y = 0; y < hoehe; ++y) {
             const auto [z, b] = zeile(y);
             const std::uint32_t* bild = b; // the web's compiler lets no lambda take a binding
             if (!(z.geschrieben | z.masken[0] | z.masken[1])) continue;
             s.zeilen.push_back(z);
-            je_blocklauf(z.geschrieben, bits, breite,
-                         [&](int x1, int x2) { p = std::copy(bild + x1, bild + x2, p); });
+            je_blocklauf(z.geschrieben, bits, breite, [&](int x1, int x2) {
+                s.pixel.insert(s.pixel.end(), bild + x1, bild + x2);
+            });
         }
     }
     // Before a step is done again the first time, on the picture it starts from (rows
@@ -92,7 +89,6 @@ public:
     void vergessen()
     {
         schritte.clear();
-        stuecke.clear();
         pixel = 0;
         aufnahme = false;
     }
@@ -101,16 +97,8 @@ public:
 private:
     std::vector<Schritt> schritte;
     std::vector<Schluessel> schluessel; // of the kept pictures the steps were done on
-    std::size_t pixel = 0;              // taken in `stuecke`
+    std::size_t pixel = 0;              // of all steps
     long wiederholt = 0;
-    // The pixels of the steps, one after another in pieces of at least 2 MiB: a round of the
-    // animation fills megabytes of fresh memory, in small pages a fault every 4 KiB.
-    struct Stueck {
-        Pixelspeicher speicher;
-        std::size_t groesse, belegt;
-    };
-    std::vector<Stueck> stuecke;
-    std::uint32_t* platz(std::size_t n);
     bool merken = true;
     bool aufnahme = false;
     Schritt neu;
