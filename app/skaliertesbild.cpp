@@ -462,8 +462,8 @@ std::vector<Leinwand::Hintergrundschluessel> SkaliertesBild::ebenen_schluessel()
 bool SkaliertesBild::schritt_wiederholen(const Leinwand::Hintergrundschluessel* danach,
                                          Leinwand& lw)
 {
-    // Every step of the animation in full screen at 1920×1080 takes about six pictures' worth
-    // (in 32-pixel blocks); beyond 64 MiB only the first steps are remembered.
+    // A round of the animation in full screen at 1920×1080 takes about three pictures' worth
+    // (21 MiB) until made smaller; beyond 64 MiB only the first steps are remembered.
     const std::size_t bild = static_cast<std::size_t>(spanne) * static_cast<std::size_t>(hoehe);
     Schrittgedaechtnis::Schritt* s = schritte.vorher(ebenen_schluessel(), stand_vorher, danach,
                                                      std::min(8 * bild, std::size_t{16} << 20));

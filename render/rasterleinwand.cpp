@@ -171,7 +171,7 @@ bool RasterLeinwand::schritt_wiederholen(const Hintergrundschluessel* danach)
 {
     std::vector<Hintergrundschluessel> grund;
     if (verfolgen) grund.push_back(hintergrund_schluessel);
-    // Enough for every step of the animation several times over.
+    // Enough for every step of the animation twice over (a round takes 7 MiB).
     const std::size_t hoechstens = std::size_t{6} * static_cast<std::size_t>(zeilenspanne) * h;
     Schrittgedaechtnis::Schritt* s = schritte.vorher(grund, stand, danach, hoechstens);
     if (!s) return false;
