@@ -159,6 +159,75 @@ class Dienst(unittest.TestCase):
                     "fetch('seite.js').then((r) => r.text()).then(arguments[0])")
                 self.assertIn("// Ausgabe neu1", skript)
 
+    def loeschen(self, name, pfade):
+        self.b.execute_async_script(
+            "const [n, p, fertig] = arguments; caches.open(n).then((c) =>"
+            " Promise.all(p.map((x) => c.delete(x)))).then(() => fertig(true));", name, pfade)
+
+    def test_beschaedigter_zwischenspeicher_wird_ergaenzt(self):
+        s = self.kopie()
+        name, pfade = self.eingerichtet(s)
+        # All but the start page gone; one start of the page online brings them back.
+        self.loeschen(name, [p for p in pfade if p != "/"])
+        self.assertEqual(gehalten(self.b), [[name, ["/"]]])
+        self.assertTrue(gestartet(self.b, s.url))
+        for _ in range(100):
+            if gehalten(self.b) == [[name, pfade]]:
+                break
+            time.sleep(0.1)
+        self.assertEqual(gehalten(self.b), [[name, pfade]])
+        # And then it starts without the server.
+        s.beenden()
+        self.assertTrue(gestartet(self.b, s.url))
+        self.assertEqual(self.b.find_element("id", "meldungen").text, "")
+
+    def test_ohne_netz_sagt_die_seite_was_fehlt(self):
+        # (files gone from the cache, address, what the page says; None: SIGMORA starts).
+        faelle = [
+            (["/", "/index.html", "/seite.js"], "", ["SIGMORA ist ohne Netz nicht vollständig",
+                                                   "index.html, seite.js", "Netzverbindung"]),
+            (["/", "/index.html"], "?sprache=en", ["SIGMORA is not complete without a network",
+                                                   "index.html", "network connection"]),
+            (["/"], "", None),
+            (["/seite.js"], "", ["SIGMORA kann hier nicht starten", "seite.js"]),
+            (["/seite.js"], "?sprache=en", ["SIGMORA cannot start here", "seite.js"]),
+        ]
+        for weg, anhang, erwartet in faelle:
+            with self.subTest(weg=weg, anhang=anhang):
+                self.b.quit()
+                self.b = browser()
+                s = self.kopie()
+                name, _ = self.eingerichtet(s)
+                self.loeschen(name, weg)
+                # Nothing of it left in the HTTP cache either: the server is gone for good.
+                self.b.execute_cdp_cmd("Network.clearBrowserCache", {})
+                s.beenden()
+                if erwartet is None:
+                    self.assertTrue(gestartet(self.b, s.url + anhang))
+                    continue
+                self.b.get(s.url + anhang)
+                time.sleep(0.5)
+                text = self.b.find_element("tag name", "body").text
+                for e in erwartet:
+                    self.assertIn(e, text)
+                self.assertEqual(self.b.execute_script("return document.documentElement.lang"),
+                                 "en" if "en" in anhang else "de")
+        # The language the page remembered, without it in the address.
+        self.b.execute_script("localStorage.setItem('sigmora.sprache', 'en')")
+        self.b.get(s.url)
+        time.sleep(0.5)
+        self.assertIn("SIGMORA cannot start here", self.b.find_element("tag name", "body").text)
+
+    def test_ohne_seite_js_eine_meldung_statt_leerer_seite(self):
+        s = self.kopie(ohne=("seite.js",))
+        for anhang, erwartet in (("", "Die Datei seite.js ließ sich nicht laden"),
+                                 ("?sprache=en", "The file seite.js could not be loaded")):
+            with self.subTest(anhang=anhang):
+                self.b.get(s.url + anhang)
+                time.sleep(0.5)
+                self.assertIn(erwartet, self.b.find_element("id", "ohne_seite_js").text)
+                self.assertFalse(self.b.find_element("id", "szene").is_displayed())
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
