@@ -117,7 +117,7 @@ class Server:
         self.s.server_close()
 
 
-def browser(download=None, skala=None, ohne_wasm=False):
+def browser(download=None, skala=None, ohne_wasm=False, ohne_speicher=False):
     o = webdriver.ChromeOptions()
     o.binary_location = "/usr/bin/chromium"
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900",
@@ -129,9 +129,14 @@ def browser(download=None, skala=None, ohne_wasm=False):
         # V8 without its compilers exposes no WebAssembly.
         o.add_argument("--js-flags=--jitless")
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    prefs = {}
     if download:
-        o.add_experimental_option("prefs", {"download.default_directory": download,
-                                            "download.prompt_for_download": False})
+        prefs.update({"download.default_directory": download, "download.prompt_for_download": False})
+    if ohne_speicher:
+        # Cookies blocked: the page's localStorage throws on every use.
+        prefs["profile.default_content_setting_values.cookies"] = 2
+    if prefs:
+        o.add_experimental_option("prefs", prefs)
     service = webdriver.ChromeService(executable_path="/usr/bin/chromedriver") \
         if hasattr(webdriver, "ChromeService") else None
     return webdriver.Chrome(options=o, service=service) if service else webdriver.Chrome(options=o)
@@ -523,6 +528,35 @@ class Sonderfaelle(unittest.TestCase):
                 self.assertTrue(hinweis.is_displayed())
                 self.assertIn("WebAssembly", hinweis.text)
                 self.assertFalse(b.find_element(By.ID, "szene").is_displayed())
+            finally:
+                b.quit()
+
+    def test_bitmap_auch_ohne_speicher(self):
+        # A browser that blocks storage: the bitmaps still come, numbered for this visit.
+        with Server() as url, tempfile.TemporaryDirectory() as ablage:
+            b = browser(download=ablage, ohne_speicher=True)
+            try:
+                b.get(url)
+                for _ in range(200):
+                    if b.execute_script("return !!window.sigmora"):
+                        break
+                    time.sleep(0.05)
+                self.assertTrue(b.execute_script(
+                    "try { localStorage.length; return false; } catch (e) { return true; }"),
+                    "der Browser blockiert den Speicher nicht")
+                for knopf, name in (("B_bmp", "SIGMORA_01.BMP"), ("bmp", "SIGMORA_02.BMP")):
+                    with self.subTest(knopf):
+                        b.find_element(By.ID, knopf).click()
+                        pfad = os.path.join(ablage, name)
+                        for _ in range(100):
+                            if os.path.exists(pfad) and os.path.getsize(pfad) > 0:
+                                break
+                            time.sleep(0.1)
+                        self.assertTrue(os.path.exists(pfad), os.listdir(ablage))
+                        with open(pfad, "rb") as f:
+                            self.assertEqual(f.read(2), b"BM")
+                fehler = [e for e in b.get_log("browser") if e["level"] == "SEVERE"]
+                self.assertEqual(fehler, [])
             finally:
                 b.quit()
 

@@ -505,11 +505,15 @@
     herunterladen(text_aus(K._sg_exportname(4)), new Blob([csv], { type: 'text/csv;charset=utf-8' }));
   });
   // The desktop's numbered bitmap: the browser cannot look into the download folder, so the
-  // page counts the numbers it gave out itself.
+  // page counts the numbers it gave out itself; where it blocks storage, for this visit.
+  let bitmapnummer = 0;
   function bitmap_herunterladen() {
-    let n = parseInt(localStorage.getItem('sigmora.bitmapnummer') || '0', 10) + 1;
+    let n = bitmapnummer;
+    try { n = parseInt(localStorage.getItem('sigmora.bitmapnummer') || '0', 10); } catch (e) { /* blocked */ }
+    n += 1;
     if (!(n >= 1 && n <= 99)) n = 1;
-    localStorage.setItem('sigmora.bitmapnummer', String(n));
+    bitmapnummer = n;
+    try { localStorage.setItem('sigmora.bitmapnummer', String(n)); } catch (e) { /* blocked */ }
     const c = fenster_leinwand();
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
     const quelle = new Uint32Array(d.data.buffer);
