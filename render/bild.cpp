@@ -201,6 +201,11 @@ void mittelkasten(const Durchgang& d)
         "                            >",
         "> > > > > > > > > > > > > > >",
     };
+    // Under the Lupe the Info buttons are hidden: no rows point at them.
+    if (d.fuer_lupe) {
+        links[5] = links[6] = "<                             ";
+        rechts[6] = rechts[7] = "                            >";
+    }
     d.lw.stift_setzen(d.z.farben.text, 1);
     d.lw.rectangle(335, 190, 588, 365);
     // An own signal takes the blank row of its box: the input the left, the response the right.
@@ -226,6 +231,8 @@ namespace {
 
 // Marks the key of a background that holds the rows as well.
 constexpr std::uint64_t zeilen_merkmal = 0x5A45494C454EULL;
+// Marks the key of a background drawn for the Lupe, whose middle boxes differ.
+constexpr std::uint64_t lupen_merkmal = 0x4C555045ULL;
 
 void proben_anhaengen(Leinwand::Hintergrundschluessel& k, const Abtastwerte& a)
 {
@@ -307,10 +314,12 @@ std::vector<Leinwand::Rechteck> ausgangsbilder(const Durchgang& d)
 
 } // namespace
 
-void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
+void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex,
+                   bool fuer_lupe)
 {
     info_texte_fuellen(z, memos);
-    const auto schluessel = hintergrundschluessel(z, lw, wahl);
+    auto schluessel = hintergrundschluessel(z, lw, wahl);
+    if (fuer_lupe) schluessel.push_back(lupen_merkmal);
     // From the step where all rows stand, the rows without their time parts are kept too
     // (up to the last step: a pass beyond it fails before the rows and must not show them).
     const bool alle_zeilen = zeitindex >= hoechste_zeile && zeitindex <= 56;
@@ -342,7 +351,8 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
     const bool gemerkt = zeilen_gemerkt || lw.hintergrund_holen(schluessel);
     if (!gemerkt) lw.loeschen(z.farben.hintergrund);
 
-    const Durchgang d = frueh ? *frueh : durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    Durchgang d = frueh ? *frueh : durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    d.fuer_lupe = fuer_lupe;
     if (!gemerkt) {
         // Everything up to here is the same at every time step of the pair; the right input
         // shares no pixel with the left view's rows, so it can come before them.

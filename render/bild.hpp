@@ -61,6 +61,7 @@ struct Durchgang {
     int skala_ausgang = 0;
     int nulllinie_ausgang = 0;
     bool sprung_flag = false;
+    bool fuer_lupe = false; // an enlarged part: the face hides its controls meanwhile
 
     static constexpr int ueberstand = 10; // how far the time axes run past the last sample
     static constexpr int mini_hoehe = 26; // height of amplitude 1 in the system strip
@@ -104,8 +105,9 @@ void ausgang_berechnen(Anzeigezustand& z, int zeitindex);
 // for the pair in the state (whose samples it computes first).
 void verlauf_berechnen(Anzeigezustand& z, int zeit);
 
-void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl,
-                   std::uint8_t zeitindex);
+// fuer_lupe: the pass of an enlarged part, whose face shows no Info buttons.
+void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex,
+                   bool fuer_lupe = false);
 
 // y of amplitude v over the zero line y0, at the views' scale.
 int wert_y(const Durchgang& d, int y0, long double v);

@@ -506,6 +506,19 @@ class Seite(unittest.TestCase):
                     self.assertEqual(self.bed()["zeit"], 20)
                     self.taste(Keys.PAGE_DOWN)
                     self.assertEqual(self.bed()["zeit"], 21)
+                if teil == 2:
+                    # The middle boxes' rows that point at the Info buttons, hidden here, are
+                    # blank: one colour past the boxes' "<" and before their ">".
+                    for x1, y1, x2, y2 in ((352, 276, 580, 306), (352, 537, 570, 567)):
+                        farben = self.b.execute_script("""
+                            const [x1, y1, x2, y2] = arguments, c = document.getElementById('lupe');
+                            const s = c.width / (928 - 331), f = (v, o) => Math.round((v - o) * s);
+                            const d = c.getContext('2d').getImageData(f(x1, 331), f(y1, 109),
+                                f(x2, x1), f(y2, y1)).data;
+                            const farben = new Set();
+                            for (let i = 0; i < d.length; i += 4) farben.add(d[i] << 16 | d[i + 1] << 8 | d[i + 2]);
+                            return farben.size;""", x1, y1, x2, y2)
+                        self.assertEqual(farben, 1, (x1, y1))
         self.konsole_ohne_fehler()
 
     def test_programm_beenden(self):
