@@ -403,6 +403,48 @@ class Seite(unittest.TestCase):
             self.assertEqual(struct.unpack_from("<ii", bmp, 18), (1018, 715))
         self.konsole_ohne_fehler()
 
+    def test_fenster_png_bricht_beschriftungen_wie_das_fenster(self):
+        # The window's lines of each caption (tests/app/form1_test.cpp): in "Fenster als PNG"
+        # each button shows as many lines of ink, each as wide as its text.
+        faelle = {
+            "B_uein": ["Wahl  e ( t )"], "B_kontdisk": ["Zeitdiskrete", "Signale", "zeichnen"],
+            "B_einzel": ["Neue Zeit:", "t : = t + 1"], "B_start": ["Start", "Animation"],
+            "B_invert": ["Hintergrund", "weiß"], "b_bez": ["e(t) <--> x(t)", "a(t) <--> y(t)"],
+            "B_bmp": ["Bild als", "Bitmap", "speichern"], "B_beenden": ["Programm", "beenden"],
+            "B_info_links": ["Info links"],
+        }
+        self.oeffnen()
+        self.assertEqual({k: v for k, v in self.b.execute_script("return sigmora.knopfzeilen()").items()
+                          if k in faelle}, faelle)
+        self.klick("png_fenster")
+        b, h, pixel = png_pixel(self.warte_auf_datei("sigmora_e1_g1_t0_fenster.png"))
+        for knopf, zeilen in faelle.items():
+            with self.subTest(knopf):
+                x, y, w, hk, breiten = self.b.execute_script("""
+                    const el = document.getElementById(arguments[0]), st = getComputedStyle(el);
+                    const g = document.createElement('canvas').getContext('2d');
+                    g.font = st.fontSize + ' ' + st.fontFamily;
+                    return [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight,
+                            arguments[1].map((z) => { const m = g.measureText(z);
+                              return m.actualBoundingBoxLeft + m.actualBoundingBoxRight; })];""",
+                    knopf, zeilen)
+                # Ink: the dark pixels inside the border; lines: runs of rows with ink.
+                tinte = []
+                for yy in range(y + 2, y + hk - 2):
+                    xs = [xx for xx in range(x + 2, x + w - 2)
+                          if sum(pixel[(yy * b + xx) * 4:(yy * b + xx) * 4 + 3]) < 3 * 140]
+                    tinte.append((min(xs), max(xs)) if xs else None)
+                laeufe, lauf = [], None
+                for t in tinte + [None]:
+                    if t:
+                        lauf = [min(lauf[0], t[0]), max(lauf[1], t[1])] if lauf else list(t)
+                    elif lauf:
+                        laeufe.append(lauf[1] - lauf[0] + 1)
+                        lauf = None
+                self.assertEqual(len(laeufe), len(zeilen), laeufe)
+                for gemessen, soll, z in zip(laeufe, breiten, zeilen):
+                    self.assertAlmostEqual(gemessen, soll, delta=2.5, msg=z)
+
     def test_eigene_formeln_in_der_adresse(self):
         self.oeffnen("?e=rechteck(t%2C%201%2C%203)&g=exp(-t%2F3)*cos(2*t)")
         b = self.bed()
