@@ -184,10 +184,10 @@ class Dienst(unittest.TestCase):
     def test_ohne_netz_sagt_die_seite_was_fehlt(self):
         # (files gone from the cache, address, what the page says; None: SIGMORA starts).
         faelle = [
-            (["/", "/index.html", "/seite.js"], "", ["SIGMORA ist ohne Netz nicht vollständig",
-                                                   "index.html, seite.js", "Netzverbindung"]),
-            (["/", "/index.html"], "?sprache=en", ["SIGMORA is not complete without a network",
-                                                   "index.html", "network connection"]),
+            (["/", "/index.html", "/seite.js"], "", ["SIGMORA kann hier nicht starten",
+                                                   "fehlen Dateien der Seite: index.html, seite.js."]),
+            (["/", "/index.html"], "?sprache=en", ["SIGMORA cannot start here",
+                                                   "lacks files of the page: index.html."]),
             (["/"], "", None),
             (["/seite.js"], "", ["SIGMORA kann hier nicht starten", "seite.js"]),
             (["/seite.js"], "?sprache=en", ["SIGMORA cannot start here", "seite.js"]),
