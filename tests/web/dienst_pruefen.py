@@ -82,11 +82,11 @@ class Kopie:
         self.ordner.cleanup()
 
 
-def warten(b, skript, sekunden=15, *args):
-    """Polls an async script (its last argument is the callback) until it gives a true value."""
+def warten(b, skript, sekunden=15):
+    """Polls an async script (its argument is the callback) until it gives a true value."""
     ende = time.time() + sekunden
     while time.time() < ende:
-        wert = b.execute_async_script(skript, *args)
+        wert = b.execute_async_script(skript)
         if wert:
             return wert
         time.sleep(0.1)
@@ -116,7 +116,8 @@ def gehalten(b):
 class Dienst(unittest.TestCase):
     def setUp(self):
         self.b = browser()
-        self.addCleanup(self.b.quit)
+        # The browser of the test's end: subtests start browsers of their own.
+        self.addCleanup(lambda: self.b.quit())
 
     def kopie(self, **k):
         s = Kopie(**k)
@@ -126,10 +127,12 @@ class Dienst(unittest.TestCase):
     def eingerichtet(self, s):
         """The first visit: the page, then its worker with every file kept."""
         self.assertTrue(gestartet(self.b, s.url))
+        with open(os.path.join(s.pfad, "sw.js"), encoding="utf-8") as f:
+            alle = sorted("/" + n for n in re.findall(r"^  '\./([^']*)'", f.read(), re.M))
         caches = None
         for _ in range(100):
             caches = gehalten(self.b)
-            if caches and len(caches) == 1 and len(caches[0][1]) == 11:
+            if caches and len(caches) == 1 and caches[0][1] == alle:
                 return caches[0]
             time.sleep(0.1)
         self.fail("Der Service Worker hält nicht alle Dateien: %s" % caches)
