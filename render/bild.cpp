@@ -199,6 +199,11 @@ void mittelkasten(const Durchgang& d)
         "                            >",
         "> > > > > > > > > > > > > > >",
     };
+    // Under the Lupe the Info buttons are hidden: no rows point at them.
+    if (d.fuer_lupe) {
+        links[5] = links[6] = "<                             ";
+        rechts[6] = rechts[7] = "                            >";
+    }
     d.lw.stift_setzen(d.z.farben.text, 1);
     d.lw.rectangle(335, 190, 588, 365);
     // An own signal takes the blank row of its box: the input the left, the response the right.
@@ -244,11 +249,13 @@ std::vector<Leinwand::Rechteck> zeitteile(const Durchgang& d)
     return r;
 }
 
-void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
+void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex,
+                   bool fuer_lupe)
 {
     info_texte_fuellen(z, memos);
     lw.loeschen(z.farben.hintergrund);
-    const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    d.fuer_lupe = fuer_lupe;
     hintergrund_zeichnen(d);
     // Both views show a[z]; it is computed once, before anything that shows it is drawn.
     ausgang_berechnen(z, zeitindex);
