@@ -214,7 +214,9 @@ TEST(EigenesBild, ZeilenInIhremBandUndAusgangFuelltSeinBild)
                 achsen.push_back(aus_oben);
                 for (std::size_t i = 1; i < 8; ++i)
                     for (int y : kurven[i]) {
-                        if (i > 1) ASSERT_GT(y, achsen[i - 1]) << fall << " Zeile " << i - 1;
+                        if (i > 1) {
+                            ASSERT_GT(y, achsen[i - 1]) << fall << " Zeile " << i - 1;
+                        }
                         ASSERT_LT(y, achsen[i + 1]) << fall << " Zeile " << i - 1;
                     }
                 // The output picture: from below all that stands above it to the scene's
