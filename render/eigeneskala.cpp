@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "render/bild.hpp"
 #include "render/leinwandregeln.hpp"
 #include "signals/faltungssumme.hpp"
+#include "signals/kurvenhoehen.hpp"
 #include "signals/signale.hpp"
 
 namespace sigmora {
@@ -93,7 +95,9 @@ Ausgangsbild ausgangsbild_eigen(const Abtastwerte& e, const Abtastwerte& g, int 
     return ausgangsbild(extreme(e, g), eingang);
 }
 
-Skalen skalen_fuer(const Abtastwerte& e, const Abtastwerte& g, Paar wahl)
+namespace {
+
+Skalen berechnen(const Abtastwerte& e, const Abtastwerte& g, Paar wahl)
 {
     const int n_e = wahl.e == wahl_eigen ? eingebaut(e, false) : wahl.e;
     const int n_g = wahl.g == wahl_eigen ? eingebaut(g, true) : wahl.g;
@@ -133,6 +137,36 @@ Skalen skalen_fuer(const Abtastwerte& e, const Abtastwerte& g, Paar wahl)
     };
     while (ausgang > 1 && !passt(ausgang)) --ausgang;
     return {eingang, ausgang, plus(ausgang_unten, gerundet(ausgang, tief))};
+}
+
+bool bitgleich(const Abtastwerte& a, const Abtastwerte& b)
+{
+    for (long i = 0; i < anzahl_abtastwerte; ++i)
+        if (std::memcmp(&a[i], &b[i], long_double_wertbytes) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+Skalen skalen_fuer(const Abtastwerte& e, const Abtastwerte& g, Paar wahl)
+{
+    // Every time step asks again for the same pair, and WebAssembly computes long double in
+    // software: the last answer is kept while the samples stay the same to the bit.
+    thread_local struct {
+        bool belegt = false;
+        Abtastwerte e, g;
+        Paar wahl{};
+        Skalen skalen{};
+    } letzte;
+    if (letzte.belegt && letzte.wahl == wahl && bitgleich(letzte.e, e) && bitgleich(letzte.g, g))
+        return letzte.skalen;
+    const Skalen s = berechnen(e, g, wahl);
+    letzte.belegt = true;
+    letzte.e = e;
+    letzte.g = g;
+    letzte.wahl = wahl;
+    letzte.skalen = s;
+    return s;
 }
 
 } // namespace sigmora
