@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "signals/langemathe.hpp"
 #include "signals/vorlage.hpp"
 
 namespace sigmora {
@@ -335,7 +336,7 @@ long double Formel::wert(std::size_t n, long double t, long& schritte) const
         if (nenner == 0.0L) throw Formelfehler(formel_division_durch_null);
         return zaehler / nenner;
     }
-    case Art::hoch: return std::pow(a(), b());
+    case Art::hoch: return pow_formel(a(), b());
     case Art::negativ: return -a();
     case Art::kleiner: return a() < b() ? 1.0L : 0.0L;
     case Art::kleiner_gleich: return a() <= b() ? 1.0L : 0.0L;
@@ -343,14 +344,14 @@ long double Formel::wert(std::size_t n, long double t, long& schritte) const
     case Art::groesser_gleich: return a() >= b() ? 1.0L : 0.0L;
     case Art::gleich: return a() == b() ? 1.0L : 0.0L;
     case Art::ungleich: return a() != b() ? 1.0L : 0.0L;
-    case Art::exp: return std::exp(a());
+    case Art::exp: return exp_formel(a());
     case Art::sin: return std::sin(a());
     case Art::cos: return std::cos(a());
     case Art::tan: return std::tan(a());
     case Art::sqrt: return std::sqrt(a());
     case Art::abs: return std::fabs(a());
-    case Art::ln: return std::log(a());
-    case Art::log: return std::log10(a());
+    case Art::ln: return ln_formel(a());
+    case Art::log: return log10_formel(a());
     case Art::min: return std::fmin(a(), b());
     case Art::max: return std::fmax(a(), b());
     case Art::sprung: return a() >= 0.0L ? 1.0L : 0.0L;
