@@ -63,6 +63,11 @@ TEST(Kommandozeile, GueltigeAufrufe)
         {{"--export", "a.png", "--g", "4", "--e-formel", "wenn(t < 2, 1, -1)"},
          "export a.png png e7 g4 zeit 0 kont schwarz ea info - szene 928x715 200ms "
          "e(t)=wenn(t < 2, 1, -1)"},
+        // A formula option takes the next argument as its formula, even one that begins
+        // like an option.
+        {{"--export", "a.csv", "--e-formel", "--t", "--g-formel", "-t+7", "--sprache", "en"},
+         "export a.csv csv e7 g7 zeit 0 kont schwarz ea info - szene 928x715 200ms e(t)=--t "
+         "g(t)=-t+7"},
         {{"--export=-x.svg", "--breite", "1856", "--info=links"},
          "export -x.svg svg e1 g1 zeit 0 kont schwarz ea info links szene 1856x1430 200ms"},
         {{"--export", "f.gif", "--bildzeit", "123", "--skala=0.25"},
@@ -132,6 +137,12 @@ TEST(Kommandozeile, FehlerMitDeutscherMeldung)
         {{"--export", "a.png", "--e-formel", "1/(t - 1)"},
          "»--e-formel«: Division durch null bei t = 1.0."},
         {{"--export", "a.png", "--e-formel", ""}, "»--e-formel«: Die Formel ist leer."},
+        // the argument after a formula option is its formula, whatever it looks like
+        {{"--export", "a.png", "--g-formel", "--help"},
+         "»--g-formel«: Unbekannter Name »help« an Stelle 3."},
+        {{"--export", "a.png", "--e-formel", "--sprache"},
+         "»--e-formel«: Unbekannter Name »sprache« an Stelle 3."},
+        {{"--export", "a.png", "--e-formel"}, "Bei »--e-formel« fehlt der Wert."},
         {{"--export", "a.png", "--e-formel", "t", "--e", "2"},
          "»--e« und »--e-formel« schließen sich aus."},
         {{"--export", "a.png", "--g", "2", "--g-formel", "t"},
