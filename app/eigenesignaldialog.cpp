@@ -281,7 +281,7 @@ void TForm1::eigene_signale_bearbeiten()
     const auto neu = dialoge.eigene_signale_erfragen(steuerung.zustand());
     if (!neu) return;
     ausfuehren(steuerung.eigene_signale_uebernehmen(neu->e, neu->g));
-    eigene_signale_speichern(*neu);
+    einstellungen_melden(eigene_signale_speichern(*neu));
 }
 
 void TForm1::eigene_signale_laden(const EigeneSignale& s)
