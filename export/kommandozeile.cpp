@@ -465,7 +465,9 @@ std::string hilfe_text(Sprache sprache)
         "                       \"exp(-t/3)*cos(2*t)\"\n"
         "                       Formeln: + - * / ^ ( ), Zahlen mit Punkt, pi, e, exp sin cos\n"
         "                       tan sqrt abs ln log min max, sprung(x), rechteck(x, a, b),\n"
-        "                       wenn(bedingung, a, b) mit < <= > >= == !=\n"
+        "                       wenn(bedingung, a, b) mit < <= > >= == !=; ebenso englisch\n"
+        "                       step(x), u(x), heaviside(x), rect(x, a, b), if(…);\n"
+        "                       2t ist 2*t\n"
         "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
         "  --zeit alle          alle Zeitschritte; nur für ",
         sprache);

@@ -295,6 +295,23 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
     EXPECT_NE(hilfe.find("Mausklick"), std::string::npos);
 }
 
+// The formula names the help lists besides the German ones, in both languages, are understood.
+TEST(Kommandozeile, HilfeNenntEnglischeFormelnamen)
+{
+    const std::pair<const char*, const char*> namen[] = {
+        {"step(x)", "step(t - 2)"},       {"u(x)", "u(t - 2)"},
+        {"heaviside(x)", "heaviside(t)"}, {"rect(x, a, b)", "rect(t, 1, 3)"},
+        {"if(", "if(t < 2, 1, -1)"},      {"2t", "2t/6.6"}};
+    for (Sprache sp : {Sprache::deutsch, Sprache::englisch}) {
+        const std::string hilfe = hilfe_text(sp);
+        for (const auto& [name, formel] : namen) {
+            EXPECT_NE(hilfe.find(name), std::string::npos) << kuerzel(sp) << ": " << name;
+            EXPECT_NO_THROW(kommandozeile_lesen({"--export", "a.png", "--e-formel", formel}))
+                << formel;
+        }
+    }
+}
+
 TEST(Kommandozeile, VersionAusDemProjekt)
 {
     EXPECT_EQ(version_text(), std::string("SIGMORA ") + SIGMORA_VERSION + "\n");
