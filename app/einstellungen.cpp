@@ -37,7 +37,8 @@ std::optional<Einstellungsfehler> ordner_anlegen(const fs::path& ordner)
     if (ordner.parent_path() != ordner) {
         if (const auto f = ordner_anlegen(ordner.parent_path())) return f;
     }
-    if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST)
+    // As Qt makes it: the umask decides.
+    if (::mkdir(ordner.c_str(), 0777) != 0 && errno != EEXIST)
         return Einstellungsfehler{ordner, errno};
     return std::nullopt;
 }
