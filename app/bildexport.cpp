@@ -93,20 +93,7 @@ using Inhalt = std::optional<std::vector<std::uint8_t>>;
 Inhalt csv_inhalt(const Exportauftrag& a)
 {
     const Schreibweise schreibweise{a.kont_modus, a.bez_ea, a.sprache};
-    // Own signals come sampled as the window samples them; the built-ins by their number.
-    Abtastwerte e, g;
-    if (a.e_eigen)
-        e = a.e_eigen->werte;
-    else if (a.e_formel.empty())
-        signal_berechnen(a.wahl_e, e);
-    else
-        e = eigener_eingang(a.e_formel).werte;
-    if (a.g_eigen)
-        g = a.g_eigen->werte;
-    else if (a.g_formel.empty())
-        eia_berechnen(a.wahl_g, g);
-    else
-        g = eigene_antwort(a.g_formel).werte;
+    const auto [e, g] = abtastwerte_aus(a);
     const std::string csv = a.alle_zeiten ? rechenweg_alle_csv(e, g, schreibweise)
                                           : rechenweg_csv(e, g, a.zeit, schreibweise);
     return std::vector<std::uint8_t>(csv.begin(), csv.end());

@@ -20,7 +20,7 @@
 #include "app/skaliertesbild.hpp"
 #include "app/umbruchknopf.hpp"
 #include "export/kommandozeile.hpp"
-#include "zustand/steuerung.hpp"
+#include "zustand/gesicht.hpp"
 
 namespace sigmora {
 
@@ -50,7 +50,9 @@ QString programmkennung(Sprache sprache = Sprache::deutsch);
 // The key of the table for a key pressed with its modifiers; Taste::keine for any other.
 Taste taste_von(int taste, Qt::KeyboardModifiers mod);
 
-class TForm1 : public QWidget {
+// The face glue shared with the page, the walks and the exports; the window adds its
+// controls, the scaled picture, the Lupe and the dialogs.
+class TForm1 : public QWidget, public Gesicht {
     Q_OBJECT
 public:
     // vollbild_gewuenscht: the user asked for full screen at the start.
@@ -111,8 +113,6 @@ private:
     // Tests that must put the window into a state no control reaches.
     friend struct Fensterzugang;
 
-    Steuerung steuerung;
-
     // The controls, named as the program calls them.
     Umbruchknopf* B_eia;
     Umbruchknopf* B_uein;
@@ -139,7 +139,6 @@ private:
     Dialoge& dialoge;
     Bildschirmdaten schirm;
     bool vollbild_gewuenscht;
-    RasterLeinwand raster; // the scene at scale 1, exact to the pixel
     // The scene at any other scale, and that of exported images at other scales.
     SkaliertesBild szene_skaliert, abbild_skaliert;
     double skala = 1.0;
@@ -171,8 +170,11 @@ private:
         bild_zeichnen(steuerung.zustand().paar(), steuerung.zustand().zeitindex);
     }
     Umbruchknopf* knopf(Knopf k) const;
-    // Shows the controller's state on the controls, draws if it says so, and does what follows.
-    bool ausfuehren(const Wirkung& w);
+    // The face glue's parts: the controls and the Lupe, the pass, what follows.
+    Memos memos() override { return {*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u}; }
+    void bedienung_zeigen() override;
+    void zeichnen() override { neu_zeichnen(); }
+    void folgen(Folge f) override;
     void anwenden();
     void infoanzeige_anwenden(Infoseite info);
     void lupe_anwenden(Lupe lupe);

@@ -8,6 +8,7 @@
 
 #include "signals/dezimal.hpp"
 #include "signals/eigenesignal.hpp"
+#include "signals/signale.hpp"
 #include "texts/formelmeldung.hpp"
 
 namespace sigmora {
@@ -485,5 +486,23 @@ std::string hilfe_text(Sprache sprache)
 }
 
 std::string version_text() { return std::string("SIGMORA ") + SIGMORA_VERSION + "\n"; }
+
+Signalpaar abtastwerte_aus(const Exportauftrag& a)
+{
+    Signalpaar p;
+    if (a.e_eigen)
+        p.e = a.e_eigen->werte;
+    else if (a.e_formel.empty())
+        signal_berechnen(a.wahl_e, p.e);
+    else
+        p.e = eigener_eingang(a.e_formel).werte;
+    if (a.g_eigen)
+        p.g = a.g_eigen->werte;
+    else if (a.g_formel.empty())
+        eia_berechnen(a.wahl_g, p.g);
+    else
+        p.g = eigene_antwort(a.g_formel).werte;
+    return p;
+}
 
 } // namespace sigmora

@@ -65,6 +65,13 @@ struct Exportauftrag {
     int bild_hoehe() const;
 };
 
+// The job's input and response sampled as the window samples them: own signals as they came,
+// a formula computed, the built-ins by their number.
+struct Signalpaar {
+    Abtastwerte e, g;
+};
+Signalpaar abtastwerte_aus(const Exportauftrag& a);
+
 enum class Startart { fenster, hilfe, version, exportieren };
 
 struct Aufruf {

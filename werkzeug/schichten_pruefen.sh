@@ -13,6 +13,7 @@ regeln=(
   "export|signals/ zustand/anzeigezustand zustand/tasten.hpp texts/ render/ export/"
   "zustand/tasten|texts/sprache.hpp"
   "zustand/steuerung|signals/ zustand/ texts/ render/ export/"
+  "zustand/gesicht|signals/ zustand/ texts/ render/ export/"
   "zustand/pruefsummen|signals/ zustand/ texts/ render/ export/"
 )
 # Each file with the includes each rule that covers it allows, then one awk pass over them all.

@@ -365,4 +365,23 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
     zeit_setzen(zeit);
 }
 
+Exportauftrag auftrag_aus(const Steuerung& s)
+{
+    const Anzeigezustand& z = s.zustand();
+    const Bedienung b = s.bedienung();
+    Exportauftrag a;
+    a.wahl_e = z.wahl_e;
+    a.wahl_g = z.wahl_g;
+    if (z.wahl_e == wahl_eigen) a.e_eigen = z.eigen_e;
+    if (z.wahl_g == wahl_eigen) a.g_eigen = z.eigen_g;
+    a.zeit = z.zeitindex;
+    a.kont_modus = z.kont_modus;
+    a.hg_schwarz = z.hg_schwarz;
+    a.bez_ea = z.bez_ea;
+    a.info = b.info;
+    a.bildzeit_ms = b.intervall_ms;
+    a.sprache = z.sprache;
+    return a;
+}
+
 } // namespace sigmora
