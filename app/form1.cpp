@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "app/anwendung.hpp"
+#include "app/bedienbild.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/fenstermanager.hpp"
 #include "app/lupe.hpp"
@@ -123,10 +124,10 @@ void TForm1::formcreate()
         Infomemo* memo;
         QRect r;
     } memos[] = {
-        {M_rechts_o, {0, 110, 593, 255}},
-        {M_rechts_m, {0, 365, 333, 80}},
-        {M_rechts_u, {0, 435, 593, 285}},
-        {M_links, {331, 110, 595, 605}},
+        {M_rechts_o, steuerlage("M_rechts_o")},
+        {M_rechts_m, steuerlage("M_rechts_m")},
+        {M_rechts_u, steuerlage("M_rechts_u")},
+        {M_links, steuerlage("M_links")},
     };
     for (const auto& [memo, r] : memos) {
         memo->hide();

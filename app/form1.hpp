@@ -84,12 +84,13 @@ public:
     // The own signals a start finds kept: in the choice cycle, not chosen.
     void eigene_signale_laden(const EigeneSignale& s);
 
-    // For the export: the controller takes the job's state at one time step, and the window
-    // shows it as its controls would after the same actions, with one render pass.
+    // The controller takes a job's state at one time step, and the window shows it as its
+    // controls would after the same actions, with one render pass.
     void zustand_herstellen(const Exportauftrag& auftrag, int zeit);
-    // Paints what the window shows, at scale s from the painter's origin: the scene by the
-    // render pass (the exact raster at s = 1 on an image unless vektor), the info memos, and
-    // for the whole window the controls.
+    // Paints what the window shows by its own widgets, at scale s from the painter's origin:
+    // the scene by the render pass (the exact raster at s = 1 on an image unless vektor), the
+    // info memos, and for the whole window the controls. The export, which draws the same
+    // without a window, must equal it.
     void abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich);
 
     // Every text in the language; remembered for the next start when the user chose it.
