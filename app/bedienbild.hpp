@@ -8,7 +8,7 @@
 #include <QRect>
 
 #include "export/kommandozeile.hpp"
-#include "zustand/gesicht.hpp"
+#include "steuerung/gesicht.hpp"
 
 namespace sigmora {
 

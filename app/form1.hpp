@@ -20,7 +20,7 @@
 #include "app/skaliertesbild.hpp"
 #include "app/umbruchknopf.hpp"
 #include "export/kommandozeile.hpp"
-#include "zustand/gesicht.hpp"
+#include "steuerung/gesicht.hpp"
 
 namespace sigmora {
 

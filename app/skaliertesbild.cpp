@@ -9,10 +9,10 @@
 #include <ranges>
 #include <span>
 
-#include "app/bloecke.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
 #include "render/bild.hpp"
+#include "render/bloecke.hpp"
 
 namespace sigmora {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <QString>
 
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

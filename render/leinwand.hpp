@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/farbe.hpp"
+#include "anzeige/farbe.hpp"
 
 namespace sigmora {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <memory>
 
+#include "steuerung/gesicht.hpp"
 #include "web/journal.hpp"
-#include "zustand/gesicht.hpp"
 
 namespace sigmora {
 

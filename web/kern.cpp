@@ -22,12 +22,12 @@
 #include "render/rasterleinwand.hpp"
 #include "render/skalierteleinwand.hpp"
 #include "signals/formel.hpp"
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
+#include "steuerung/pruefsummen.hpp"
+#include "steuerung/steuerung.hpp"
+#include "steuerung/tasten.hpp"
 #include "web/gesicht.hpp"
 #include "web/journal.hpp"
-#include "zustand/pruefsummen.hpp"
-#include "zustand/steuerung.hpp"
-#include "zustand/tasten.hpp"
 
 using namespace sigmora;
 

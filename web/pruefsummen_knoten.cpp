@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "steuerung/pruefsummen.hpp"
 #include "web/gesicht.hpp"
-#include "zustand/pruefsummen.hpp"
 
 using namespace sigmora;
 

@@ -23,10 +23,10 @@
 #include "render/bild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
+#include "steuerung/gesicht.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/ohne_rootrechte.hpp"
 #include "tests/support/szene.hpp"
-#include "zustand/gesicht.hpp"
 
 using namespace sigmora;
 

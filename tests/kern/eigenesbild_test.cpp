@@ -11,8 +11,8 @@
 
 #include "render/bild.hpp"
 #include "signals/eigenesignal.hpp"
+#include "steuerung/steuerung.hpp"
 #include "tests/support/szene.hpp"
-#include "zustand/steuerung.hpp"
 
 using namespace sigmora;
 

@@ -1,4 +1,4 @@
-#include "zustand/gesicht.hpp"
+#include "steuerung/gesicht.hpp"
 
 #include <algorithm>
 

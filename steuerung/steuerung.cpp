@@ -1,8 +1,9 @@
-#include "zustand/steuerung.hpp"
+#include "steuerung/steuerung.hpp"
 
 #include <algorithm>
 #include <optional>
 
+#include "export/kommandozeile.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -382,6 +383,13 @@ Exportauftrag auftrag_aus(const Steuerung& s)
     a.bildzeit_ms = b.intervall_ms;
     a.sprache = z.sprache;
     return a;
+}
+
+std::string hilfe_text(Sprache s)
+{
+    std::string tasten;
+    for (const Tastenzeile& z : tastentabelle) tasten += "  " + tastenzeile(z, s) + "\n";
+    return aufrufhilfe(s, tasten);
 }
 
 } // namespace sigmora

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "render/rasterleinwand.hpp"
-#include "texts/sprache.hpp"
-#include "zustand/gesicht.hpp"
+#include "sprache/sprache.hpp"
+#include "steuerung/gesicht.hpp"
 
 namespace sigmora {
 

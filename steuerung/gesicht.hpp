@@ -7,7 +7,7 @@
 
 #include "render/bild.hpp"
 #include "render/rasterleinwand.hpp"
-#include "zustand/steuerung.hpp"
+#include "steuerung/steuerung.hpp"
 
 namespace sigmora {
 

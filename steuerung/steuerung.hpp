@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "export/kommandozeile.hpp"
+#include "anzeige/anzeigezustand.hpp"
+#include "export/exportauftrag.hpp"
 #include "render/rasterleinwand.hpp"
-#include "zustand/anzeigezustand.hpp"
-#include "zustand/tasten.hpp"
+#include "steuerung/tasten.hpp"
 
 namespace sigmora {
 

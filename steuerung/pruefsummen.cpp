@@ -1,4 +1,4 @@
-#include "zustand/pruefsummen.hpp"
+#include "steuerung/pruefsummen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "render/bild.hpp"
-#include "zustand/gesicht.hpp"
+#include "steuerung/gesicht.hpp"
 
 namespace sigmora {
 
