@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct Kern {
     std::vector<std::uint32_t> puffer;
     std::array<std::string, 4> memos_gesendet;
     std::string bedienung_gesendet;
+    std::optional<Sprache> worte_gesendet; // the language of the words last handed out
 };
 
 Kern* kern = nullptr;
@@ -239,10 +241,14 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
             kern->memos_gesendet[i] = kern->g.texte[i].text;
         }
     }
-    json& texte = j["texte"] = json::object();
-    for (const char* w : satzworte) texte[w] = uebersetzt(w, z.sprache);
-    json& worte = j["worte"] = json::object();
-    for (const auto& w : seitenworte) worte[w.id] = uebersetzt(w.text, z.sprache);
+    // The page's words only when all is asked for or the language changed.
+    if (alles || !kern->worte_gesendet || *kern->worte_gesendet != z.sprache) {
+        json& texte = j["texte"] = json::object();
+        for (const char* w : satzworte) texte[w] = uebersetzt(w, z.sprache);
+        json& worte = j["worte"] = json::object();
+        for (const auto& w : seitenworte) worte[w.id] = uebersetzt(w.text, z.sprache);
+        kern->worte_gesendet = z.sprache;
+    }
     if (alles) {
         json& tasten = j["tasten"] = json::array();
         for (const Tastenzeile& t : tastentabelle)

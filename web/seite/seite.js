@@ -73,6 +73,7 @@
     const vorher = bed;
     bed = neu;
     if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
+    if (!bed.worte) { bed.worte = vorher.worte; bed.texte = vorher.texte; }
     T.knoepfe.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
       // The blanks around a caption only steer the desktop's line breaks.
