@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "render/farbe.hpp"
+#include "anzeige/farbe.hpp"
 #include "signals/abtastwerte.hpp"
 #include "signals/eigenesignal.hpp"
 #include "signals/kurvenhoehen.hpp"
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 
