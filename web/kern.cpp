@@ -26,6 +26,7 @@
 #include "texts/sprache.hpp"
 #include "web/gesicht.hpp"
 #include "web/journal.hpp"
+#include "web/kern.hpp"
 #include "zustand/pruefsummen.hpp"
 #include "zustand/steuerung.hpp"
 #include "zustand/tasten.hpp"
@@ -55,17 +56,7 @@ int ausfuehren(const Wirkung& w)
 }
 
 // Every entry point: a failure becomes a message for the page instead of an abort.
-template <class F> int sicher(F f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        kern->text = e.what();
-    } catch (...) {
-        kern->text = "Unbekannter Fehler im Programmkern.";
-    }
-    return -1;
-}
+template <class F> int sicher(F f) { return web::geschuetzt(f); }
 
 void json_text(std::string& aus, const std::string& s)
 {
@@ -116,6 +107,12 @@ Exportauftrag auftrag(Exportformat format)
 }
 
 } // namespace
+
+namespace sigmora::web {
+Gesicht& gesicht() { return kern->g; }
+std::string& ausgabe() { return kern->text; }
+int wirkung_code(const Wirkung& w) { return ausfuehren(w); }
+} // namespace sigmora::web
 
 extern "C" {
 

@@ -17,18 +17,18 @@
 
   // The side bar's own words; the scene and the controls take theirs from the core.
   const WORTE = {
-    de: { sprache_text: 'Sprache / Language', vollbild: 'Vollbild (F11)', herunterladen_text: 'Herunterladen',
+    de: { sprache_text: 'Sprache / Language', vollbild: 'Vollbild (F11)', link_kopieren: 'Link kopieren', herunterladen_text: 'Herunterladen',
       png_szene: 'Szene als PNG', png_fenster: 'Fenster als PNG', csv: 'Rechenweg als CSV',
       bmp: 'Bitmap (BMP)', eigene_text: 'Eigene Signale', formel_e_text: 'Eingang e(t) =',
       formel_g_text: 'Impulsantwort g(t) =', formeln: 'Übernehmen',
-      formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben.',
+      formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben (»Link kopieren«).',
       ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.',
       ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).' },
-    en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', herunterladen_text: 'Download',
+    en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', link_kopieren: 'Copy link', herunterladen_text: 'Download',
       png_szene: 'Scene as PNG', png_fenster: 'Window as PNG', csv: 'Worked numbers as CSV',
       bmp: 'Bitmap (BMP)', eigene_text: 'Own signals', formel_e_text: 'Input x(t) =',
       formel_g_text: 'Impulse response h(t) =', formeln: 'Apply',
-      formel_hinweis: 'The formulas then stand in the page address: a link to pass on.',
+      formel_hinweis: 'The formulas then stand in the page address: a link to pass on (“Copy link”).',
       ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.',
       ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).' },
   };
@@ -53,6 +53,12 @@
     $('meldungen').appendChild(p);
   }
   function meldungen_leeren() { $('meldungen').textContent = ''; }
+  // A German text of the page in the page's language, from the core's catalogue.
+  function text(deutsch, ...werte) {
+    if (!K) return deutsch;
+    return text_aus(mit_text([deutsch, ...werte].join('\x1f'), (p) => K._sg_uebersetzt(p)));
+  }
+  let adresse = null;       // web/seite/adresse.js
 
   // ---- The core -------------------------------------------------------------------------
   function text_aus(zeiger) { return zeiger ? K.UTF8ToString(zeiger) : ''; }
@@ -70,6 +76,7 @@
     }
     anwenden();
     if ((code & 3) !== 0) zeichnen();
+    if (adresse) adresse.schreiben();
     folgen((code >> 2) & 7);
     return (code & 32) !== 0;
   }
@@ -331,7 +338,7 @@
       document.fonts.add(geladen);
       schrift_geladen = true;
     }, () => {
-      melden('Die Schrift LiberationMono-Regular.ttf ließ sich nicht laden; die vergrößerte Szene zeigt eine Ersatzschrift.');
+      melden(text('Die Schrift LiberationMono-Regular.ttf ließ sich nicht laden; die vergrößerte Szene zeigt eine Ersatzschrift.'));
       schrift_geladen = true;
     });
   }
@@ -389,9 +396,9 @@
       document.exitFullscreen().catch(() => {});
     } else if (document.documentElement.requestFullscreen) {
       document.documentElement.requestFullscreen().catch(() =>
-        melden('Der Browser hat das Vollbild abgelehnt. Vollbild gibt es nur nach einem Klick oder einer Taste auf der Seite.'));
+        melden(text('Der Browser hat das Vollbild abgelehnt. Vollbild gibt es nur nach einem Klick oder einer Taste auf der Seite.')));
     } else {
-      melden('Dieser Browser kennt kein Vollbild für Seiten.');
+      melden(text('Dieser Browser kennt kein Vollbild für Seiten.'));
     }
   }
   document.addEventListener('fullscreenchange', massstab_waehlen);
@@ -528,61 +535,26 @@
   function formel_setzen(welches, formel) {
     const code = mit_text(formel, (p) => K._sg_eigen(welches, p));
     if (code < 0) {
-      melden((welches === 0 ? 'Eingang' : 'Impulsantwort') + ': ' + text_aus(K._sg_text()));
+      const grund = text_aus(K._sg_text());
+      melden(text(welches === 0 ? 'Eingang' : 'Impulsantwort') + ': ' + grund);
       return false;
     }
     wirkung(code);
     return true;
   }
-  function adresse_schreiben() {
-    const p = new URLSearchParams();
-    if (bed.sprache !== 'de') p.set('sprache', bed.sprache);
-    if (bed.eigen_e) p.set('e', bed.eigen_e);
-    if (bed.eigen_g) p.set('g', bed.eigen_g);
-    const s = p.toString();
-    history.replaceState(null, '', location.pathname + (s ? '?' + s : ''));
-  }
   $('formeln').addEventListener('click', () => {
     meldungen_leeren();
     formel_setzen(0, $('formel_e').value.trim());
     formel_setzen(1, $('formel_g').value.trim());
-    adresse_schreiben();
+    adresse.sofort();
   });
-
-  // The address: ?sprache=de|en, ?e=… and ?g=… (own input and response as formulas in t).
-  function adresse_lesen() {
-    const werte = {};
-    const roh = location.search.replace(/^\?/, '');
-    if (!roh) return werte;
-    for (const teil of roh.split('&')) {
-      if (!teil) continue;
-      const gleich = teil.indexOf('=');
-      const name_roh = gleich < 0 ? teil : teil.slice(0, gleich);
-      const wert_roh = gleich < 0 ? '' : teil.slice(gleich + 1);
-      let name, wert;
-      try {
-        name = decodeURIComponent(name_roh.replace(/\+/g, ' '));
-        wert = decodeURIComponent(wert_roh.replace(/\+/g, ' '));
-      } catch (e) {
-        melden('Der Teil »' + teil + '« der Adresse ist nicht richtig kodiert und wird übergangen.');
-        continue;
-      }
-      if (!['sprache', 'e', 'g'].includes(name)) {
-        melden('Unbekannter Parameter »' + name + '« in der Adresse; er wird übergangen. ' +
-          'Bekannt sind sprache=de oder sprache=en, e=Formel und g=Formel.');
-        continue;
-      }
-      if (name in werte) melden('Der Parameter »' + name + '« steht mehrfach in der Adresse; es gilt der letzte.');
-      werte[name] = wert;
-    }
-    return werte;
-  }
 
   function sprache_setzen(kuerzel) {
     wirkung(K._sg_sprache(kuerzel === 'en' ? 1 : 0));
     try { localStorage.setItem('sigmora.sprache', kuerzel); } catch (e) { /* private mode */ }
   }
-  $('sprache').addEventListener('change', (e) => { sprache_setzen(e.target.value); adresse_schreiben(); });
+  $('sprache').addEventListener('change', (e) => { sprache_setzen(e.target.value); adresse.sofort(); });
+  $('link_kopieren').addEventListener('click', () => adresse.kopieren());
   $('vollbild').addEventListener('click', vollbild_umschalten);
   $('ueber').addEventListener('click', ueber_zeigen);
   $('CB_intervall').addEventListener('change', (e) => wirkung(K._sg_intervall(parseInt(e.target.value, 10))));
@@ -591,24 +563,20 @@
   // ---- Start ----------------------------------------------------------------------------
   function start(modul) {
     K = modul;
-    const adresse = adresse_lesen();
+    adresse = window.SigmoraAdresse({ K, mit_text, text_aus, melden, text });
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
-    if ('sprache' in adresse) {
-      if (adresse.sprache === 'de' || adresse.sprache === 'en') {
-        sprache = adresse.sprache;
-        try { localStorage.setItem('sigmora.sprache', sprache); } catch (e) { /* private mode */ }
-      } else {
-        melden('Unbekannte Sprache »' + adresse.sprache + '« in der Adresse; erlaubt sind de und en.');
-      }
-    }
     if (K._sg_start(sprache === 'en' ? 1 : 0) < 0) melden(text_aus(K._sg_text()));
-    if ('e' in adresse && adresse.e) {
-      if (formel_setzen(0, adresse.e)) $('formel_e').value = adresse.e;
+    // The link's state; a language it names is remembered as one chosen in the page.
+    adresse.lesen();
+    bed = null;
+    anwenden(true);
+    if (/(^|[?&])sprache=(de|en)(&|$)/.test(location.search)) {
+      try { localStorage.setItem('sigmora.sprache', bed.sprache); } catch (e) { /* private mode */ }
     }
-    if ('g' in adresse && adresse.g) {
-      if (formel_setzen(1, adresse.g)) $('formel_g').value = adresse.g;
-    }
+    $('formel_e').value = bed.eigen_e;
+    $('formel_g').value = bed.eigen_g;
+    adresse.sofort();
     anwenden(true);
     zeichnen(true);
     massstab_waehlen();
