@@ -3,7 +3,9 @@
 page in one file and inside a frame, the layouts of phones, tablets and large screens.
 Headless chromium as in seite_pruefen.py (same environment variables)."""
 import os
+import shutil
 import sys
+import tempfile
 import time
 import unittest
 
@@ -13,6 +15,8 @@ from seite_pruefen import SEITE, Server, browser  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
 SHOTS = os.environ.get("SIGMORA_SHOTS", "")
+# The page in one file lies beside the page's folder.
+EINZELDATEI = os.path.join(os.path.dirname(os.path.abspath(SEITE)), "sigmora.html")
 
 
 def warten(b, bedingung="!!window.sigmora", mal=200):
@@ -199,6 +203,50 @@ class Adresse(unittest.TestCase):
         self.assertIn("»gz«", self.meldungen())
         self.oeffnen(link)
         self.assertEqual(self.hash(), gezeigt)
+
+
+class EineDatei(unittest.TestCase):
+    def test_aus_dem_dateisystem_ohne_server(self):
+        # The file alone in a folder of its own: nothing beside it to lean on.
+        with tempfile.TemporaryDirectory() as ordner:
+            datei = os.path.join(ordner, "sigmora.html")
+            shutil.copy(EINZELDATEI, datei)
+            with Server() as url:
+                b = browser()
+                try:
+                    b.get(url)
+                    self.assertTrue(warten(b))
+                    vom_server = b.execute_script("return sigmora.leinwand_hash()")
+                finally:
+                    b.quit()
+            b = browser()
+            try:
+                b.execute_cdp_cmd("Network.enable", {})
+                b.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                    "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+                b.get("file://" + datei + "?zeit=3")
+                self.assertTrue(warten(b), "sigmora.html ist nicht gestartet")
+                self.assertEqual(b.execute_script("return sigmora.bedienung().zeit"), 3)
+                b.get("file://" + datei)
+                self.assertTrue(warten(b))
+                self.assertEqual(b.execute_script("return sigmora.leinwand_hash()"), vom_server)
+                b.find_element(By.ID, "B_einzel").click()
+                self.assertEqual(b.execute_script("return sigmora.bedienung().zeit"), 1)
+                # Every resource it used came from inside the file.
+                fremd = b.execute_script(
+                    "return performance.getEntriesByType('resource').map(e => e.name)"
+                    ".filter(n => !n.startsWith('data:') && !n.startsWith('blob:'))")
+                self.assertEqual(fremd, [])
+                # The scaled drawing finds its font inside the file too.
+                geladen = b.execute_async_script(
+                    "document.fonts.load('13px SigmoraMono').then(f => arguments[0](f.length), "
+                    "() => arguments[0](-1))")
+                self.assertEqual(geladen, 1)
+                self.assertEqual(b.find_element(By.ID, "meldungen").text, "")
+                fehler = [e for e in b.get_log("browser") if e["level"] == "SEVERE"]
+                self.assertEqual(fehler, [])
+            finally:
+                b.quit()
 
 
 if __name__ == "__main__":

@@ -333,7 +333,8 @@
     });
   }
   function schrift_laden() {
-    const f = new FontFace('SigmoraMono', 'url(LiberationMono-Regular.ttf)');
+    // In the page as one file the font stands in it (werkzeug/einzeldatei.py).
+    const f = new FontFace('SigmoraMono', 'url(' + (window.SIGMORA_SCHRIFT || 'LiberationMono-Regular.ttf') + ')');
     return f.load().then((geladen) => {
       document.fonts.add(geladen);
       schrift_geladen = true;
@@ -650,13 +651,17 @@
     ohne_wasm();
     return;
   }
+  const kern_starten = () => SigmoraKern().then(start, (e) => {
+    melden('Der Programmkern (sigmora.wasm) ließ sich nicht starten: ' + e);
+  });
+  // The page as one file brings the core along.
+  if (typeof SigmoraKern === 'function') {
+    kern_starten();
+    return;
+  }
   const skript = document.createElement('script');
   skript.src = 'sigmora.js';
-  skript.onload = () => {
-    SigmoraKern().then(start, (e) => {
-      melden('Der Programmkern (sigmora.wasm) ließ sich nicht starten: ' + e);
-    });
-  };
+  skript.onload = kern_starten;
   skript.onerror = () => melden('Die Datei sigmora.js ließ sich nicht laden. Bitte die Seite neu laden.');
   document.head.appendChild(skript);
 
