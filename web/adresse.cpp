@@ -40,6 +40,14 @@ std::string meldungen; // of the last address read, one a line
                    "Klick oder einer Taste auf der Seite."),
     zu_uebersetzen("Dieser Browser kennt kein Vollbild für Seiten."),
     zu_uebersetzen("Der Link steht in der Zwischenablage."),
+    zu_uebersetzen("Linkes Bild"),
+    zu_uebersetzen("Rechtes Bild"),
+    zu_uebersetzen("Streifen"),
+    zu_uebersetzen("Lupe"),
+    zu_uebersetzen("Mehr …"),
+    zu_uebersetzen("Schließen"),
+    zu_uebersetzen("Lupe (L)"),
+    zu_uebersetzen("Timer-Intervall"),
     zu_uebersetzen("Der Browser gibt die Zwischenablage nicht frei: der Link steht markiert im "
                    "Feld darüber, zum Kopieren mit Strg+C."),
 };

@@ -33,11 +33,14 @@ def main():
         'url("LiberationMono-Regular.ttf")', 'url("%s")' % schrift)
     teile = {
         '<link rel="stylesheet" href="seite.css">': "<style>\n" + css + "\n</style>",
+        '<link rel="stylesheet" href="layout.css">':
+            "<style>\n" + (seite / "layout.css").read_text(encoding="utf-8") + "\n</style>",
         '<link rel="icon" href="sigmora.svg" type="image/svg+xml">':
             '<link rel="icon" href="%s" type="image/svg+xml">' % daten_url(seite / "sigmora.svg", "image/svg+xml"),
         # An installable page needs a server; the file is the page to keep.
         '<link rel="manifest" href="manifest.webmanifest">': "",
         '<script src="adresse.js" defer></script>': "",
+        '<script src="layout.js" defer></script>': "",
         '<script src="seite.js" defer></script>': "",
     }
     for alt, neu in teile.items():
@@ -50,6 +53,7 @@ def main():
         skript("window.SIGMORA_SCHRIFT = %r;" % schrift),
         skript(kern.read_text(encoding="utf-8")),
         skript((seite / "adresse.js").read_text(encoding="utf-8")),
+        skript((seite / "layout.js").read_text(encoding="utf-8")),
         skript((seite / "seite.js").read_text(encoding="utf-8")),
     ])
     if html.count("</body>") != 1:

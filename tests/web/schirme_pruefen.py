@@ -205,6 +205,178 @@ class Adresse(unittest.TestCase):
         self.assertEqual(self.hash(), gezeigt)
 
 
+def geraet(breite, hoehe, dpr=1, touch=False):
+    """Chromium as a device of that size (CSS pixels), pixel ratio and pointer."""
+    from selenium import webdriver
+    o = webdriver.ChromeOptions()
+    o.binary_location = "/usr/bin/chromium"
+    for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+              "--hide-scrollbars"):
+        o.add_argument(a)
+    o.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+        "width": breite, "height": hoehe, "pixelRatio": dpr, "touch": touch, "mobile": touch}})
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(options=o)
+
+
+# What a page shows on screen at the scene's place, against the canvas's own pixels: equal
+# when the canvas stands on whole device pixels, one device pixel for each of its own. The
+# left view, where no control of the page lies over the canvas.
+BILDVERGLEICH = """
+const [png, fertig] = arguments;
+const c = document.getElementById('szene'), r = c.getBoundingClientRect(), d = devicePixelRatio;
+const k = c.width / 1018, bx = 0, by = Math.round(110 * k), bw = Math.floor(330 * k), bh = c.height - by;
+const img = new Image();
+img.onload = () => {
+  const x = Math.round(r.left * d), y = Math.round(r.top * d);
+  const t = document.createElement('canvas');
+  t.width = c.width; t.height = c.height;
+  const g = t.getContext('2d');
+  g.drawImage(img, -x, -y);
+  const a = g.getImageData(bx, by, bw, bh).data;
+  const b = c.getContext('2d').getImageData(bx, by, bw, bh).data;
+  let n = 0;
+  for (let i = 0; i < a.length; i += 4)
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
+  fertig([n, img.width, img.height]);
+};
+img.src = 'data:image/png;base64,' + png;
+"""
+
+
+class Schirme(unittest.TestCase):
+    """Each screen: its layout, the scene's scale, no scrolling, large enough to touch."""
+    # (name, width, height, pixel ratio, touch, layout, CSS scale of the scene or None)
+    SCHIRME = [
+        ("telefon_hoch", 390, 844, 3, True, "hoch", None),
+        ("telefon_quer", 844, 390, 3, True, "quer", 390 / 715),
+        ("tablet_hoch", 768, 1024, 2, True, "hoch", None),
+        ("tablet_quer", 1024, 768, 2, True, "quer", 924 / 1018),
+        ("laptop_1280x720", 1280, 720, 1, False, "neben", 1),
+        ("laptop_1280x720_125", 1280, 720, 1.25, False, "neben", 1),
+        ("laptop_1024x768", 1024, 768, 1, False, "unter", (768 - 200) / 715),
+        ("gross_1920x1080", 1920, 1080, 1, False, "neben", 1080 / 715),
+        ("4k_3840x2160_2", 3840, 2160, 2, False, "neben", 2160 / 715),
+        ("quadratisch_1100x1000", 1100, 1000, 1, False, "unter", 1),
+    ]
+
+    def pruefen(self, b, name, touch, layout, skala):
+        self.assertTrue(warten(b), "Die Seite ist nicht gestartet")
+        time.sleep(0.3)
+        m = b.execute_script("""
+            const e = document.documentElement;
+            return {klasse: document.body.className, b: innerWidth, h: innerHeight,
+                    sb: e.scrollWidth, sh: e.scrollHeight, s: parseFloat(getComputedStyle(e).getPropertyValue('--s')),
+                    g: sigmora.geraet(), c: document.getElementById('szene').width};""")
+        self.assertIn(layout, m["klasse"].split())
+        # Nothing to scroll sideways, and the page never scrolls its scene away.
+        self.assertLessEqual(m["sb"], m["b"])
+        self.assertLessEqual(m["sh"], m["h"])
+        b.execute_script("window.scrollTo(0, 10000); document.getElementById('ueber').focus()")
+        self.assertEqual(b.execute_script("return [scrollX, scrollY]"), [0, 0])
+        sichtbar = "hoch" != layout and "teil" or "szene"
+        r = b.execute_script("return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()",
+                             "szene" if layout != "hoch" else "teil")
+        self.assertGreaterEqual(r["left"], -0.01, sichtbar)
+        self.assertGreaterEqual(r["top"], -0.01)
+        self.assertLessEqual(r["right"], m["b"] + 0.01)
+        self.assertLessEqual(r["bottom"], m["h"] + 0.01)
+        if skala is not None:
+            self.assertAlmostEqual(m["s"], skala, delta=0.003)
+            # The canvas has a device pixel for each it shows.
+            self.assertAlmostEqual(r["width"] * b.execute_script("return devicePixelRatio"), m["c"], delta=0.5)
+            if layout != "unter":  # centred in its room
+                frei = m["b"] - (256 if layout == "neben" else 0)
+                if layout == "quer":
+                    frei = b.execute_script("return document.getElementById('leiste').getBoundingClientRect().left")
+                self.assertLessEqual(abs(r["left"] + r["width"] / 2 - frei / 2), 1.5)
+        if touch:
+            self.beruehrbar(b, layout)
+        if SHOTS:
+            b.save_screenshot(os.path.join(SHOTS, name + ".png"))
+
+    def beruehrbar(self, b, layout):
+        """Every function has a control of at least 44 × 44 CSS pixels inside the screen."""
+        def messen(sel):
+            return b.execute_script("""
+                return [...document.querySelectorAll(arguments[0])].filter(e => e.offsetParent)
+                  .map(e => { const r = e.getBoundingClientRect();
+                    return [e.id || e.textContent, r.left, r.top, r.right, r.bottom]; });""", sel)
+        w, h = b.execute_script("return [innerWidth, innerHeight]")
+        leiste = messen("#leiste button, #reiter button")
+        ids = {k[0] for k in leiste}
+        # The window's buttons (all but the bitmap and the end, which the panel has) and the
+        # step back, which a keyboard gives elsewhere; the parts or the magnifier; the panel.
+        for k in ("l_zurueck", "l_einzel", "l_start", "l_uein", "l_eia", "l_kontdisk", "l_bez",
+                  "l_invert", "l_info_links", "l_info_rechts", "l_mehr"):
+            self.assertIn(k, ids)
+        self.assertTrue({"reiter_links", "reiter_rechts", "reiter_streifen"} <= ids if layout == "hoch"
+                        else "l_lupe" in ids, ids)
+        b.find_element(By.ID, "l_mehr").click()
+        panel = messen("#seitenleiste button, #seitenleiste select, #seitenleiste input")
+        self.assertTrue(any(k[0] == "ueber" for k in panel))
+        for name, x1, y1, x2, y2 in leiste + panel:
+            with self.subTest(knopf=name):
+                self.assertGreaterEqual(x2 - x1, 44 - 0.01)
+                self.assertGreaterEqual(y2 - y1, 44 - 0.01)
+                self.assertGreaterEqual(x1, -0.01)
+                self.assertLessEqual(x2, w + 0.01)
+        # The panel scrolls inside itself to its last control; the page stays.
+        b.execute_script("document.getElementById('ueber').scrollIntoView()")
+        y = b.execute_script("return document.getElementById('ueber').getBoundingClientRect().bottom")
+        self.assertLessEqual(y, h + 0.01)
+        self.assertEqual(b.execute_script("return [scrollX, scrollY]"), [0, 0])
+        b.find_element(By.ID, "mehr_zu").click()
+        self.assertFalse(b.find_element(By.ID, "seitenleiste").is_displayed())
+
+    def test_jeder_schirm(self):
+        with Server() as url:
+            for name, w, h, dpr, touch, layout, skala in self.SCHIRME:
+                with self.subTest(name):
+                    b = geraet(w, h, dpr, touch)
+                    try:
+                        b.get(url + "?paar=4/3&zeit=17")
+                        self.pruefen(b, name, touch, layout, skala)
+                        fehler = [e for e in b.get_log("browser") if e["level"] == "SEVERE"]
+                        self.assertEqual(fehler, [])
+                    finally:
+                        b.quit()
+
+    def test_bild_auf_ganzen_geraetepixeln(self):
+        # What the screen shows is the canvas's pixels, at scale 1 the window's own.
+        with Server() as url:
+            for w, h, dpr in ((1280, 720, 1), (1280, 720, 1.25), (1920, 1080, 1), (1024, 768, 1)):
+                with self.subTest("%dx%d@%s" % (w, h, dpr)):
+                    b = geraet(w, h, dpr)
+                    try:
+                        b.get(url + "?zeit=23&paar=2/5")
+                        self.assertTrue(warten(b))
+                        time.sleep(0.3)
+                        png = b.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+                        n, bb, bh = b.execute_async_script(BILDVERGLEICH, png)
+                        self.assertEqual((bb, bh), (round(w * dpr), round(h * dpr)))
+                        self.assertEqual(n, 0)
+                    finally:
+                        b.quit()
+
+    def test_drehen_und_groesse_aendern(self):
+        with Server() as url:
+            b = geraet(390, 844, 3, True)
+            try:
+                b.get(url)
+                self.assertTrue(warten(b))
+                self.assertIn("hoch", b.execute_script("return document.body.className"))
+                b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+                self.assertTrue(warten(b, "document.body.classList.contains('quer') && "
+                                          "Math.abs(sigmora.geraet() - 3 * 390 / 715) < 0.01"))
+                b.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+                self.assertTrue(warten(b, "document.body.classList.contains('hoch')"))
+            finally:
+                b.quit()
+
+
 class EineDatei(unittest.TestCase):
     def test_aus_dem_dateisystem_ohne_server(self):
         # The file alone in a folder of its own: nothing beside it to lean on.

@@ -59,6 +59,7 @@
     return text_aus(mit_text([deutsch, ...werte].join('\x1f'), (p) => K._sg_uebersetzt(p)));
   }
   let adresse = null;       // web/seite/adresse.js
+  let layout = null;        // web/seite/layout.js
 
   // ---- The core -------------------------------------------------------------------------
   function text_aus(zeiger) { return zeiger ? K.UTF8ToString(zeiger) : ''; }
@@ -142,6 +143,7 @@
     lupe_bereich = bed.lupe;
     if (farben_neu !== farben_gesetzt) $('fenster').style.background = bed.hintergrund;
     farben_gesetzt = farben_neu;
+    if (layout) layout.anwenden();
     if (document.documentElement.lang !== bed.sprache) document.documentElement.lang = bed.sprache;
     const w = WORTE[bed.sprache];
     for (const id in w) text_setzen($(id), w[id]);
@@ -297,6 +299,7 @@
     if (geraet === 1) raster_zeigen(ganz);
     else journal_zeigen();
     if (bed && bed.lupe) lupe_zeigen();
+    if (layout) layout.zeigen();
     if (!erstes_bild) {
       performance.mark('sigmora-erstes-bild');
       erstes_bild = true;
@@ -306,17 +309,17 @@
   // The scale: as large as the browser window allows, at most 1 beside the side bar, any
   // size in full screen; the canvas gets the device pixels of that size.
   function massstab_waehlen() {
+    if (!layout) return;
     const voll = !!document.fullscreenElement;
     document.body.classList.toggle('vollbild', voll);
-    const frei_b = window.innerWidth - (voll ? 0 : 256), frei_h = window.innerHeight;
-    let s = Math.min(frei_b / B, frei_h / H);
-    if (!voll) s = Math.min(1, s);
-    s = Math.max(0.3, s);
+    // The layout for the window's shape and the largest scale that fits (web/seite/layout.js).
+    const s = layout.waehlen();
     const dpr = window.devicePixelRatio || 1;
     // Whole device pixels for the canvas; the CSS scale follows from them.
-    const g = Math.max(0.3, Math.floor(s * dpr * B) / B);
+    const g = Math.max(0.2, Math.floor(s * dpr * B) / B);
     skala = g / dpr;
     document.documentElement.style.setProperty('--s', String(skala));
+    layout.setzen(skala);
     if (g === geraet && szene.width === Math.round(B * g)) return;
     const neu = Math.abs(g - 1) < 1e-9 ? 1 : g;
     const bereit = neu === 1 || schrift_geladen ? Promise.resolve() : schrift_laden();
@@ -328,6 +331,12 @@
       // never a stretched bitmap.
       szene.width = K._sg_geraet_breite();
       szene.height = K._sg_geraet_hoehe();
+      // Shown at exactly those pixels: the device size is the layout's rounded, and a
+      // fraction of a pixel more or less would have the browser resample the picture. A
+      // transform, unlike a size, is not rounded to the layout's units.
+      const sx = szene.width / (B * neu), sy = szene.height / (H * neu);
+      szene.style.transform = sx === 1 && sy === 1 ? '' : 'scale(' + sx + ',' + sy + ')';
+      szene.style.transformOrigin = '0 0';
       ctx.textBaseline = 'alphabetic';
       zeichnen(true);
     });
@@ -565,6 +574,8 @@
   function start(modul) {
     K = modul;
     adresse = window.SigmoraAdresse({ K, mit_text, text_aus, melden, text });
+    layout = window.SigmoraLayout({ K, B, H, $, wirkung, text, abspielen, schrift_laden,
+      bed: () => bed, schrift_bereit: () => schrift_geladen });
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
     if (K._sg_start(sprache === 'en' ? 1 : 0) < 0) melden(text_aus(K._sg_text()));
