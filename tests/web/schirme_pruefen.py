@@ -377,6 +377,90 @@ class Schirme(unittest.TestCase):
                 b.quit()
 
 
+RAHMEN = """<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Kurs</title></head>
+<body style="margin:20px;background:#fff">
+<h1>Signale und Systeme, Woche 5</h1>
+<iframe id="mit" src="%(url)sindex.html?paar=4/3&amp;zeit=17" width="900" height="600"
+        allow="fullscreen; clipboard-write" allowfullscreen title="SIGMORA"></iframe>
+<iframe id="ohne" src="%(url)sindex.html" width="640" height="480" title="SIGMORA"></iframe>
+<iframe id="sandkasten" src="%(url)sindex.html" width="640" height="480" title="SIGMORA"
+        sandbox="allow-scripts allow-same-origin allow-downloads"></iframe>
+</body></html>"""
+
+
+class Rahmen(unittest.TestCase):
+    """The page inside a course page of another origin, as a learning platform embeds it."""
+
+    def test_in_einem_iframe(self):
+        import functools
+        import http.server
+        import threading
+        with Server() as url, tempfile.TemporaryDirectory() as ordner:
+            with open(os.path.join(ordner, "kurs.html"), "w", encoding="utf-8") as f:
+                f.write(RAHMEN % {"url": url})
+            open(os.path.join(ordner, "favicon.ico"), "wb").close()
+
+            class Leise(http.server.SimpleHTTPRequestHandler):
+                def log_message(self, *a):
+                    pass
+            kurs = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Leise, directory=ordner))
+            threading.Thread(target=kurs.serve_forever, daemon=True).start()
+            b = geraet(1600, 1200)
+            try:
+                b.get("http://localhost:%d/kurs.html" % kurs.server_address[1])
+                for rahmen in ("mit", "ohne", "sandkasten"):
+                    with self.subTest(rahmen):
+                        b.switch_to.default_content()
+                        b.switch_to.frame(b.find_element(By.ID, rahmen))
+                        self.assertTrue(warten(b), "Die Seite startet im Rahmen nicht")
+                        m = b.execute_script("""
+                            const e = document.documentElement;
+                            return [innerWidth, innerHeight, e.scrollWidth, e.scrollHeight,
+                                    document.body.className, sigmora.bedienung().zeit];""")
+                        w, h, sb, sh, klasse, zeit = m
+                        self.assertLessEqual(sb, w)
+                        self.assertLessEqual(sh, h)
+                        # The scene fits the frame as it fits a window: beside the side bar
+                        # in the large frame, above it in the small ones.
+                        r = b.execute_script("return document.getElementById('szene').getBoundingClientRect().toJSON()")
+                        if rahmen == "mit":
+                            self.assertIn("neben", klasse)
+                            self.assertLessEqual(r["right"], w - 250)
+                            self.assertAlmostEqual(r["width"], min((w - 256) / 1018, h / 715) * 1018, delta=2)
+                        else:
+                            self.assertIn("unter", klasse)
+                            self.assertAlmostEqual(r["width"], min(w / 1018, (h - 200) / 715) * 1018, delta=2)
+                        self.assertLessEqual(r["bottom"], h + 0.01)
+                        b.find_element(By.ID, "B_einzel").click()
+                        self.assertEqual(b.execute_script("return sigmora.bedienung().zeit"), zeit + 1)
+                        self.assertEqual(b.find_element(By.ID, "meldungen").text, "")
+                        if rahmen == "mit":
+                            self.assertEqual(zeit, 17)
+                            # The link names the page itself, not the course page.
+                            b.find_element(By.ID, "link_kopieren").click()
+                            link = b.find_element(By.ID, "link_feld").get_property("value")
+                            self.assertTrue(link.startswith(url + "index.html?sprache=de&paar=4%2F3&zeit=18"), link)
+                        # Full screen from inside the frame where the frame allows it.
+                        b.find_element(By.ID, "vollbild").click()
+                        if rahmen == "mit":
+                            self.assertTrue(warten(b, "!!document.fullscreenElement", 100))
+                            self.assertTrue(warten(b, "document.body.classList.contains('voll')", 100))
+                            b.execute_script("document.exitFullscreen()")
+                            self.assertTrue(warten(b, "!document.fullscreenElement", 100))
+                        else:
+                            self.assertTrue(warten(b, "document.getElementById('meldungen').textContent"
+                                                      ".includes('Vollbild abgelehnt')", 100))
+                        fehler = [e for e in b.get_log("browser") if e["level"] == "SEVERE"]
+                        self.assertEqual(fehler, [])
+                if SHOTS:
+                    b.switch_to.default_content()
+                    b.save_screenshot(os.path.join(SHOTS, "kursseite_iframe.png"))
+            finally:
+                b.quit()
+                kurs.shutdown()
+                kurs.server_close()
+
+
 class EineDatei(unittest.TestCase):
     def test_aus_dem_dateisystem_ohne_server(self):
         # The file alone in a folder of its own: nothing beside it to lean on.

@@ -524,9 +524,13 @@
   // The desktop's numbered bitmap: the browser cannot look into the download folder, so the
   // page counts the numbers it gave out itself.
   function bitmap_herunterladen() {
-    let n = parseInt(localStorage.getItem('sigmora.bitmapnummer') || '0', 10) + 1;
-    if (!(n >= 1 && n <= 99)) n = 1;
-    localStorage.setItem('sigmora.bitmapnummer', String(n));
+    // A frame without storage of its own (sandboxed in a course page) counts from 1 each time.
+    let n = 1;
+    try {
+      n = parseInt(localStorage.getItem('sigmora.bitmapnummer') || '0', 10) + 1;
+      if (!(n >= 1 && n <= 99)) n = 1;
+      localStorage.setItem('sigmora.bitmapnummer', String(n));
+    } catch (e) { n = n >= 1 && n <= 99 ? n : 1; }
     const c = fenster_leinwand();
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
     const quelle = new Uint32Array(d.data.buffer);
