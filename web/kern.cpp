@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
-        if (t <= 0 || t > static_cast<int>(Taste::strg_s)) return 0;
+        if (t <= 0 || t > static_cast<int>(Taste::strg_e)) return 0;
         return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
 }

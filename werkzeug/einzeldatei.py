@@ -41,6 +41,7 @@ def main():
         '<link rel="manifest" href="manifest.webmanifest">': "",
         '<script src="adresse.js" defer></script>': "",
         '<script src="layout.js" defer></script>': "",
+        '<script src="eigene.js" defer></script>': "",
         '<script src="seite.js" defer></script>': "",
     }
     for alt, neu in teile.items():
@@ -54,6 +55,7 @@ def main():
         skript(kern.read_text(encoding="utf-8")),
         skript((seite / "adresse.js").read_text(encoding="utf-8")),
         skript((seite / "layout.js").read_text(encoding="utf-8")),
+        skript((seite / "eigene.js").read_text(encoding="utf-8")),
         skript((seite / "seite.js").read_text(encoding="utf-8")),
     ])
     if html.count("</body>") != 1:

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from seite_pruefen import SEITE, Server, browser  # noqa: E402
 
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SHOTS = os.environ.get("SIGMORA_SHOTS", "")
 # The page in one file lies beside the page's folder.
@@ -375,6 +376,150 @@ class Schirme(unittest.TestCase):
                 self.assertTrue(warten(b, "document.body.classList.contains('hoch')"))
             finally:
                 b.quit()
+
+
+class EigeneSignale(unittest.TestCase):
+    """Own signals on the page: live previews, messages with the position, drawing, remove."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.url = cls.server.__enter__()
+        cls.b = browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.b.quit()
+        cls.server.__exit__()
+
+    def oeffnen(self, anhang=""):
+        self.b.get(self.url + "manifest.webmanifest")
+        self.b.execute_script("localStorage.clear()")
+        self.b.get(self.url + anhang)
+        self.assertTrue(warten(self.b))
+
+    def tippen(self, feld, text):
+        f = self.b.find_element(By.ID, feld)
+        f.clear()
+        f.send_keys(text)
+
+    def text(self, i):
+        return self.b.find_element(By.ID, i).text
+
+    def farbige_pixel(self, vorschau):
+        """Pixels of the curve's colour in a preview: yellow for the input, cyan for the response."""
+        return self.b.execute_script("""
+            const c = document.getElementById(arguments[0]), d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4)
+              if (arguments[0] === 'vorschau_e' ? (d[i] > 150 && d[i + 1] > 150 && d[i + 2] < 80)
+                                                : (d[i] < 80 && d[i + 1] > 120 && d[i + 2] > 150)) ++n;
+            return n;""", vorschau)
+
+    def ziehen(self, vorschau, punkte, finger=False):
+        """A stroke through points given as (share of the width, value)."""
+        from selenium.webdriver.common.actions import interaction
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        r = self.b.execute_script("const e = document.getElementById(arguments[0]);"
+                                  "e.scrollIntoView({block: 'center'}); return e.getBoundingClientRect().toJSON()", vorschau)
+        einheit = (r["height"] / 2 - 4) / 1.2
+        art = interaction.POINTER_TOUCH if finger else interaction.POINTER_MOUSE
+        a = ActionBuilder(self.b, mouse=PointerInput(art, "zeichner"))
+        for i, (x, v) in enumerate(punkte):
+            a.pointer_action.move_to_location(int(r["left"] + 18 + x * (r["width"] - 24)),
+                                              int(r["top"] + r["height"] / 2 - v * einheit))
+            if i == 0:
+                a.pointer_action.pointer_down()
+        a.pointer_action.pointer_up()
+        a.perform()
+
+    def test_vorschau_und_meldung_beim_tippen(self):
+        self.oeffnen()
+        self.assertEqual(self.farbige_pixel("vorschau_e"), 0)
+        self.assertIn("Kein eigenes Signal", self.text("meldung_e"))
+        for formel, worte, kurve in [
+            ("sin(t", ["Fehlende Klammer", "Stelle 6"], False),
+            ("t*(1+", ["Stelle"], False),
+            ("2*t", ["skaliert"], True),
+            ("rechteck(t, 1, 3)", ["gültig"], True),
+        ]:
+            with self.subTest(formel):
+                self.tippen("formel_e", formel)
+                for w in worte:
+                    self.assertIn(w, self.text("meldung_e"))
+                self.assertEqual(self.farbige_pixel("vorschau_e") > 20, kurve)
+        # A refused formula is not taken over; the message names the row.
+        self.tippen("formel_g", "exp(-t")
+        self.b.find_element(By.ID, "formeln").click()
+        self.assertIn("Impulsantwort:", self.text("meldungen"))
+        self.assertEqual(self.b.execute_script("return sigmora.bedienung().wahl_e"), 1)
+        self.tippen("formel_g", "exp(-t)")
+        self.b.find_element(By.ID, "formeln").click()
+        b = self.b.execute_script("return sigmora.bedienung()")
+        self.assertEqual((b["wahl_e"], b["wahl_g"], b["eigen_e"], b["eigen_g"]), (7, 7, "rechteck(t, 1, 3)", "exp(-t)"))
+        # In English, the messages are English.
+        from selenium.webdriver.support.ui import Select
+        Select(self.b.find_element(By.ID, "sprache")).select_by_value("en")
+        self.assertIn("valid", self.text("meldung_e"))
+        self.tippen("formel_e", "sin(t")
+        self.assertIn("position 6", self.text("meldung_e"))
+
+    def test_zeichnen_uebernehmen_und_als_link(self):
+        self.oeffnen("?e=sin(t)")
+        self.ziehen("vorschau_e", [(0.0, 0.2), (0.2, 0.9), (0.45, 0.9), (0.5, -0.5), (0.7, -0.5)])
+        self.assertEqual(self.b.find_element(By.ID, "formel_e").get_property("value"), "")
+        self.assertIn("gezeichnet", self.text("meldung_e"))
+        self.assertGreater(self.farbige_pixel("vorschau_e"), 20)
+        self.b.find_element(By.ID, "formeln").click()
+        b = self.b.execute_script("return sigmora.bedienung()")
+        self.assertEqual((b["wahl_e"], b["eigen_e"]), (7, ""))
+        self.assertEqual(self.text("meldungen"), "")
+        gezeigt = self.b.execute_script("return sigmora.leinwand_hash()")
+        self.b.find_element(By.ID, "link_kopieren").click()
+        link = self.b.find_element(By.ID, "link_feld").get_property("value")
+        self.assertIn("ez=", link)
+        self.oeffnen(link[len(self.url):])
+        self.assertEqual(self.b.execute_script("return sigmora.leinwand_hash()"), gezeigt)
+        self.assertIn("gezeichnet", self.text("meldung_e"))
+        # Remove: the choice goes back to signal 1.
+        self.b.find_element(By.ID, "entfernen_e").click()
+        self.assertIn("Kein eigenes Signal", self.text("meldung_e"))
+        self.b.find_element(By.ID, "formeln").click()
+        self.assertEqual(self.b.execute_script("return sigmora.bedienung().wahl_e"), 1)
+
+    def test_taste_e_und_ueber_box(self):
+        self.oeffnen()
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.b).send_keys("e").perform()
+        self.assertEqual(self.b.switch_to.active_element.get_attribute("id"), "formel_e")
+        # Typed into the field, an e is a letter of the formula.
+        ActionChains(self.b).send_keys("exp(-t)").perform()
+        self.assertEqual(self.b.find_element(By.ID, "formel_e").get_property("value"), "exp(-t)")
+        self.b.execute_script("document.getElementById('B_uein').focus()")
+        ActionChains(self.b).send_keys(Keys.F1).perform()
+        liste = self.text("tastenliste")
+        self.assertIn("E: Eigene Signale", liste)
+        self.assertNotIn("Strg+E", liste)
+
+    def test_mit_dem_finger_auf_dem_telefon(self):
+        b = geraet(390, 844, 3, True)
+        try:
+            b.get(self.url)
+            self.assertTrue(warten(b))
+            alt, self.b = self.b, b
+            try:
+                b.find_element(By.ID, "l_mehr").click()
+                self.ziehen("vorschau_g", [(0.0, 1.0), (0.3, 0.5), (0.6, 0.1), (0.9, 0.0)], finger=True)
+                self.assertIn("gezeichnet", self.text("meldung_g"))
+                r = b.execute_script("return document.getElementById('vorschau_g').getBoundingClientRect().toJSON()")
+                self.assertGreaterEqual(r["height"], 100)
+                b.find_element(By.ID, "formeln").click()
+                self.assertEqual(b.execute_script("return sigmora.bedienung().wahl_g"), 7)
+            finally:
+                self.b = alt
+        finally:
+            b.quit()
 
 
 RAHMEN = """<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Kurs</title></head>

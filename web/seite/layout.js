@@ -270,6 +270,8 @@ window.SigmoraLayout = function (seite) {
 
   return {
     waehlen, setzen, zeigen, anwenden, modus: () => modus, teil: () => teil,
+    // The side bar's panel on touch screens, where it is one.
+    mehr_zeigen: () => { if (modus === 'quer' || modus === 'hoch') mehr(true); },
     teil_waehlen: (t) => { teil = t; anwenden(); zeigen(); },
   };
 };

@@ -12,7 +12,7 @@
   // The keys of the key table (zustand/tasten.hpp, Taste).
   const TASTEN = { PageDown: 1, PageUp: 2, ArrowRight: 3, ArrowLeft: 4, Home: 5, End: 6, F1: 7,
     F5: 8, F11: 9, Escape: 10 };
-  const FOLGE = { keine: 0, bitmap: 1, exportieren: 2, ueber: 3, vollbild: 4, schliessen: 5 };
+  const FOLGE = { keine: 0, bitmap: 1, exportieren: 2, ueber: 3, vollbild: 4, schliessen: 5, eigene: 6 };
   const $ = (id) => document.getElementById(id);
 
   // The side bar's own words; the scene and the controls take theirs from the core.
@@ -60,6 +60,7 @@
   }
   let adresse = null;       // web/seite/adresse.js
   let layout = null;        // web/seite/layout.js
+  let eigene = null;        // web/seite/eigene.js
 
   // ---- The core -------------------------------------------------------------------------
   function text_aus(zeiger) { return zeiger ? K.UTF8ToString(zeiger) : ''; }
@@ -144,6 +145,8 @@
     if (farben_neu !== farben_gesetzt) $('fenster').style.background = bed.hintergrund;
     farben_gesetzt = farben_neu;
     if (layout) layout.anwenden();
+    if (eigene && vorher && vorher.sprache !== bed.sprache) eigene.beschriften();
+    else if (eigene && vorher && vorher.schwarz !== bed.schwarz) eigene.neu_malen();
     if (document.documentElement.lang !== bed.sprache) document.documentElement.lang = bed.sprache;
     const w = WORTE[bed.sprache];
     for (const id in w) text_setzen($(id), w[id]);
@@ -171,6 +174,7 @@
       case FOLGE.ueber: ueber_zeigen(); break;
       case FOLGE.vollbild: vollbild_umschalten(); break;
       case FOLGE.schliessen: beenden(); break;
+      case FOLGE.eigene: if (eigene) eigene.oeffnen(); break;
     }
   }
 
@@ -394,6 +398,8 @@
     if (ziel && (ziel.tagName === 'INPUT' || ziel.tagName === 'TEXTAREA') && !ziel.readOnly) return;
     let t = TASTEN[e.key] || 0;
     if (e.key === 'l' || e.key === 'L') t = 11;
+    // The own signals by E alone: Ctrl+E, the window's key, is the browser's search.
+    if ((e.key === 'e' || e.key === 'E') && !e.ctrlKey && !e.altKey && !e.metaKey) t = 13;
     if ((e.key === 's' || e.key === 'S') && (e.ctrlKey || e.metaKey) && !e.altKey) t = 12;
     else if (e.ctrlKey || e.altKey || e.metaKey) return;
     if (!t) return;
@@ -420,7 +426,7 @@
     $('ueber_satz').textContent = bed.ueber[1];
     const liste = $('tastenliste');
     liste.textContent = '';
-    for (const z of bed.tasten) {
+    for (const z of JSON.parse(text_aus(K._sg_tastenzeilen()))) {
       const li = document.createElement('li');
       li.textContent = z;
       liste.appendChild(li);
@@ -546,20 +552,9 @@
   $('bmp').addEventListener('click', () => wirkung(K._sg_knopf(10)));
 
   // ---- Own signals and the page address -------------------------------------------------
-  function formel_setzen(welches, formel) {
-    const code = mit_text(formel, (p) => K._sg_eigen(welches, p));
-    if (code < 0) {
-      const grund = text_aus(K._sg_text());
-      melden(text(welches === 0 ? 'Eingang' : 'Impulsantwort') + ': ' + grund);
-      return false;
-    }
-    wirkung(code);
-    return true;
-  }
   $('formeln').addEventListener('click', () => {
     meldungen_leeren();
-    formel_setzen(0, $('formel_e').value.trim());
-    formel_setzen(1, $('formel_g').value.trim());
+    eigene.uebernehmen();
     adresse.sofort();
   });
 
@@ -590,8 +585,9 @@
     if (/(^|[?&])sprache=(de|en)(&|$)/.test(location.search)) {
       try { localStorage.setItem('sigmora.sprache', bed.sprache); } catch (e) { /* private mode */ }
     }
-    $('formel_e').value = bed.eigen_e;
-    $('formel_g').value = bed.eigen_g;
+    eigene = window.SigmoraEigene({ K, $, mit_text, text_aus, melden, text, wirkung,
+      bed: () => bed, oeffnen: () => layout.mehr_zeigen() });
+    eigene.anfangen();
     adresse.sofort();
     anwenden(true);
     zeichnen(true);
