@@ -360,6 +360,43 @@ class Schirme(unittest.TestCase):
                     finally:
                         b.quit()
 
+    def test_zeitraster_behaelt_jede_spalte(self):
+        # The dotted time grids' columns in a band of both views where only the grid lies: all
+        # 56 of each at scale 1 and below.
+        zaehlen = """
+            const c = document.getElementById('szene'), k = c.width / 1018;
+            const y1 = Math.round(450 * k), y2 = Math.round(560 * k);
+            const d = c.getContext('2d').getImageData(0, y1, c.width, y2 - y1).data;
+            let spalten = 0, vorher = false;
+            for (let x = 0; x < c.width; ++x) {
+              // The left view and the right one, not the text between them.
+              if (x / k >= 331 && x / k < 600) { vorher = false; continue; }
+              let grau = false;
+              for (let y = 0; y < y2 - y1 && !grau; ++y) {
+                const i = 4 * (y * c.width + x);
+                grau = d[i] === 80 && d[i + 1] === 80 && d[i + 2] === 80;
+              }
+              if (grau && !vorher) ++spalten;
+              vorher = grau;
+            }
+            return spalten;"""
+        with Server() as url:
+            ergebnisse = {}
+            for w, h in ((1280, 720), (1280, 633), (1200, 600), (1024, 768)):
+                b = geraet(w, h)
+                try:
+                    b.get(url)
+                    self.assertTrue(warten(b))
+                    time.sleep(0.2)
+                    ergebnisse[(w, h)] = (b.execute_script("return sigmora.geraet()"), b.execute_script(zaehlen))
+                finally:
+                    b.quit()
+            self.assertEqual(ergebnisse[(1280, 720)][0], 1)
+            self.assertEqual(ergebnisse[(1280, 720)][1], 2 * 56)
+            for (w, h), (g, n) in ergebnisse.items():
+                with self.subTest("%dx%d bei %.3f" % (w, h, g)):
+                    self.assertEqual(n, ergebnisse[(1280, 720)][1])
+
     def test_drehen_und_groesse_aendern(self):
         with Server() as url:
             b = geraet(390, 844, 3, True)
