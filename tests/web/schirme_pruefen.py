@@ -4,13 +4,14 @@ page in one file and inside a frame, the layouts of phones, tablets and large sc
 Headless chromium as in seite_pruefen.py (same environment variables)."""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite_pruefen import SEITE, Server, browser  # noqa: E402
+from seite_pruefen import SEITE, Server, browser, png_pixel  # noqa: E402
 
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -643,6 +644,79 @@ class Rahmen(unittest.TestCase):
                 kurs.server_close()
 
 
+FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox")
+
+
+class Marionette:
+    """Firefox headless, driven through its own remote protocol (no geckodriver here):
+    messages "length:json", commands [0, id, name, parameters], answers [1, id, error, result]."""
+
+    def __init__(self, ordner):
+        import socket
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            self.port = s.getsockname()[1]
+        with open(os.path.join(ordner, "user.js"), "w") as f:
+            f.write('user_pref("marionette.port", %d);\n' % self.port)
+            f.write('user_pref("browser.shell.checkDefaultBrowser", false);\n')
+        self.prozess = subprocess.Popen(
+            [FIREFOX, "--headless", "--marionette", "--no-remote", "--profile", ordner,
+             "--window-size=1280,720"], env=dict(os.environ, HOME=ordner),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.nr = 0
+
+    def __enter__(self):
+        import socket
+        for _ in range(300):
+            try:
+                self.s = socket.create_connection(("127.0.0.1", self.port), timeout=30)
+                break
+            except OSError:
+                time.sleep(0.1)
+        else:
+            raise RuntimeError("Firefox öffnet seinen Marionette-Port nicht")
+        self.lesen()
+        self.befehl("WebDriver:NewSession", {"capabilities": {}})
+        return self
+
+    def __exit__(self, *a):
+        try:
+            self.befehl("Marionette:Quit", {})
+        except Exception:
+            pass
+        self.s.close()
+        try:
+            self.prozess.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.prozess.kill()
+
+    def lesen(self):
+        import json
+        laenge = b""
+        while not laenge.endswith(b":"):
+            laenge += self.s.recv(1)
+        n = int(laenge[:-1])
+        daten = b""
+        while len(daten) < n:
+            daten += self.s.recv(n - len(daten))
+        return json.loads(daten)
+
+    def befehl(self, name, werte):
+        import json
+        self.nr += 1
+        text = json.dumps([0, self.nr, name, werte]).encode()
+        self.s.sendall(b"%d:%s" % (len(text), text))
+        while True:
+            a = self.lesen()
+            if isinstance(a, list) and a[0] == 1 and a[1] == self.nr:
+                if a[2]:
+                    raise RuntimeError("Firefox: %s" % a[2])
+                return a[3]
+
+    def skript(self, js):
+        return self.befehl("WebDriver:ExecuteScript", {"script": js, "args": []})["value"]
+
+
 class EineDatei(unittest.TestCase):
     def test_aus_dem_dateisystem_ohne_server(self):
         # The file alone in a folder of its own: nothing beside it to lean on.
@@ -686,6 +760,42 @@ class EineDatei(unittest.TestCase):
             finally:
                 b.quit()
 
+    @unittest.skipUnless(FIREFOX, "kein Firefox")
+    def test_in_firefox(self):
+        # The file opened from a link in Firefox, without network: it starts, shows the
+        # link's state pixel for pixel as Chromium does (the raster at scale 1 is the core's),
+        # and steps.
+        link = "?paar=4/3&zeit=17&darstellung=diskret"
+        with tempfile.TemporaryDirectory() as ordner:
+            datei = os.path.join(ordner, "sigmora.html")
+            shutil.copy(EINZELDATEI, datei)
+            c = geraet(1280, 720)
+            try:
+                c.get("file://" + datei + link)
+                self.assertTrue(warten(c))
+                chromium = c.execute_script("return sigmora.leinwand_hash()")
+            finally:
+                c.quit()
+            with Marionette(ordner) as f:
+                # A window whose page is 1280 × 720, as Chromium's: the scene at scale 1.
+                f.befehl("WebDriver:SetWindowRect", {"width": 1280, "height": 720})
+                rand = f.skript("return [outerWidth - innerWidth, outerHeight - innerHeight]")
+                f.befehl("WebDriver:SetWindowRect", {"width": 1280 + rand[0], "height": 720 + rand[1]})
+                f.befehl("WebDriver:Navigate", {"url": "file://" + datei + link})
+                for _ in range(200):
+                    if f.skript("return !!window.sigmora"):
+                        break
+                    time.sleep(0.05)
+                self.assertTrue(f.skript("return !!window.sigmora"), "sigmora.html startet in Firefox nicht")
+                self.assertEqual(f.skript("return [innerWidth, innerHeight, sigmora.geraet()]"), [1280, 720, 1])
+                self.assertEqual(f.skript("return sigmora.bedienung().zeit"), 17)
+                self.assertEqual(f.skript("return sigmora.leinwand_hash()"), chromium)
+                f.skript("document.getElementById('B_einzel').click()")
+                self.assertEqual(f.skript("return sigmora.bedienung().zeit"), 18)
+                self.assertEqual(f.skript("return document.getElementById('meldungen').textContent"), "")
+                self.assertEqual(f.skript(
+                    "return performance.getEntriesByType('resource').map(e => e.name)"
+                    ".filter(n => !n.startsWith('data:') && !n.startsWith('blob:'))"), [])
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
