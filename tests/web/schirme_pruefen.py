@@ -294,6 +294,22 @@ class Schirme(unittest.TestCase):
                 self.assertLessEqual(abs(r["left"] + r["width"] / 2 - frei / 2), 1.5)
         if touch:
             self.beruehrbar(b, layout)
+        if layout == "hoch":
+            # The info texts upright: readable between tabs and bar, lines wrapped.
+            b.find_element(By.ID, "l_info_rechts").click()
+            breite = b.execute_script("return innerWidth")
+            for m in ("M_rechts_o", "M_rechts_m", "M_rechts_u"):
+                r = b.execute_script("return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()", m)
+                self.assertGreater(r["height"], 40, m)
+                self.assertLessEqual(r["right"], breite + 0.01)
+                self.assertLessEqual(r["bottom"], b.execute_script(
+                    "return document.getElementById('leiste').getBoundingClientRect().top") + 0.01)
+                self.assertLessEqual(b.execute_script("return arguments[0].scrollWidth - arguments[0].clientWidth",
+                                                      b.find_element(By.ID, m)), 0)
+            if SHOTS:
+                b.save_screenshot(os.path.join(SHOTS, name + "_info.png"))
+            b.find_element(By.ID, "l_info_zurueck").click()
+            self.assertEqual(b.execute_script("return sigmora.bedienung().info"), 0)
         if SHOTS:
             b.save_screenshot(os.path.join(SHOTS, name + ".png"))
 

@@ -153,7 +153,10 @@ window.SigmoraLayout = function (seite) {
     st.setProperty('--x', x + 'px');
     st.setProperty('--y', y + 'px');
     st.setProperty('--szene-h', Math.ceil(H * skala) + 'px');
-    if (modus === 'hoch') zeigen();
+    if (modus === 'hoch') {
+      st.setProperty('--leiste-h', leiste.getBoundingClientRect().height + 'px');
+      zeigen();
+    }
   }
 
   // ---- "hoch": one part of the scene, as large as fits between the tabs and the bar.
