@@ -29,6 +29,7 @@
 #include "steuerung/tasten.hpp"
 #include "web/gesicht.hpp"
 #include "web/journal.hpp"
+#include "web/kern.hpp"
 
 using namespace sigmora;
 
@@ -59,17 +60,7 @@ int ausfuehren(const Wirkung& w)
 }
 
 // Every entry point: a failure becomes a message for the page instead of an abort.
-template <class F> int sicher(F f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        kern->text = e.what();
-    } catch (...) {
-        kern->text = "Unbekannter Fehler im Programmkern.";
-    }
-    return -1;
-}
+template <class F> int sicher(F f) { return web::geschuetzt(f); }
 
 // JSON as text for the page; a byte that is no UTF-8 becomes U+FFFD instead of an error.
 const char* ausgeben(const nlohmann::json& j)
@@ -87,6 +78,7 @@ constexpr struct {
 } seitenworte[] = {
     {"sprache_text", "Sprache / Language"},
     {"vollbild", zu_uebersetzen("Vollbild (F11)")},
+    {"link_kopieren", zu_uebersetzen("Link kopieren")},
     {"herunterladen_text", zu_uebersetzen("Herunterladen")},
     {"png_szene", zu_uebersetzen("Szene als PNG")},
     {"png_fenster", zu_uebersetzen("Fenster als PNG")},
@@ -126,6 +118,9 @@ constexpr struct {
     {"Escape", Taste::esc},
     {"l", Taste::l},
     {"L", Taste::l},
+    // The own signals by E alone: Ctrl+E, the window's key, is the browser's search.
+    {"e", Taste::strg_e},
+    {"E", Taste::strg_e},
 };
 constexpr struct {
     const char* name;
@@ -133,6 +128,12 @@ constexpr struct {
 } browsertasten_strg[] = {{"s", Taste::strg_s}, {"S", Taste::strg_s}};
 
 } // namespace
+
+namespace sigmora::web {
+Gesicht& gesicht() { return kern->g; }
+std::string& ausgabe() { return kern->text; }
+int wirkung_code(const Wirkung& w) { return ausfuehren(w); }
+} // namespace sigmora::web
 
 extern "C" {
 
@@ -157,7 +158,7 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
-        if (t <= 0 || t > static_cast<int>(Taste::strg_s)) return 0;
+        if (t <= 0 || t > static_cast<int>(Taste::strg_e)) return 0;
         return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
 }
@@ -293,7 +294,8 @@ EMSCRIPTEN_KEEPALIVE const char* sg_tabellen()
                    {"exportieren", static_cast<int>(Folge::exportieren)},
                    {"ueber_zeigen", static_cast<int>(Folge::ueber_zeigen)},
                    {"vollbild_umschalten", static_cast<int>(Folge::vollbild_umschalten)},
-                   {"schliessen", static_cast<int>(Folge::schliessen)}};
+                   {"schliessen", static_cast<int>(Folge::schliessen)},
+                   {"eigene_signale", static_cast<int>(Folge::eigene_signale)}};
     json& bereiche = j["lupenbereiche"] = json::array();
     for (const Lupe l : {Lupe::aus, Lupe::links, Lupe::rechts, Lupe::streifen}) {
         if (l == Lupe::aus) {

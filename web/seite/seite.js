@@ -30,6 +30,14 @@
     $('meldungen').appendChild(p);
   }
   function meldungen_leeren() { $('meldungen').textContent = ''; }
+  // A German text of the page in the page's language, from the core's catalogue.
+  function text(deutsch, ...werte) {
+    if (!K) return deutsch;
+    return text_aus(mit_text([deutsch, ...werte].join('\x1f'), (p) => K._sg_uebersetzt(p)));
+  }
+  let adresse = null;       // web/seite/adresse.js
+  let layout = null;        // web/seite/layout.js
+  let eigene = null;        // web/seite/eigene.js
 
   // ---- The core -------------------------------------------------------------------------
   function text_aus(zeiger) { return zeiger ? K.UTF8ToString(zeiger) : ''; }
@@ -48,6 +56,7 @@
     const a = T.antwort;
     anwenden();
     if ((code & a.durchlauf) !== 0) zeichnen();
+    if (adresse) adresse.schreiben();
     folgen((code >> a.folge_schieben) & a.folge);
     return (code & a.genommen) !== 0;
   }
@@ -115,6 +124,9 @@
     lupe_bereich = bed.lupe;
     if (farben_neu !== farben_gesetzt) $('fenster').style.background = bed.hintergrund;
     farben_gesetzt = farben_neu;
+    if (layout) layout.anwenden();
+    if (eigene && vorher && vorher.sprache !== bed.sprache) eigene.beschriften();
+    else if (eigene && vorher && vorher.schwarz !== bed.schwarz) eigene.neu_malen();
     if (document.documentElement.lang !== bed.sprache) document.documentElement.lang = bed.sprache;
     for (const id in bed.worte) text_setzen($(id), bed.worte[id]);
     const beispiel = bed.texte['z. B. '] + 'exp(-t/3)*cos(2*t)';
@@ -141,6 +153,7 @@
       case T.folgen.ueber_zeigen: ueber_zeigen(); break;
       case T.folgen.vollbild_umschalten: vollbild_umschalten(); break;
       case T.folgen.schliessen: beenden(); break;
+      case T.folgen.eigene_signale: if (eigene) eigene.oeffnen(); break;
     }
   }
 
@@ -282,6 +295,7 @@
     if (geraet === 1) raster_zeigen(ganz);
     else journal_zeigen();
     if (bed && bed.lupe) lupe_zeigen();
+    if (layout) layout.zeigen();
     if (!erstes_bild) {
       performance.mark('sigmora-erstes-bild');
       erstes_bild = true;
@@ -291,17 +305,17 @@
   // The scale: as large as the browser window allows, at most 1 beside the side bar, any
   // size in full screen; the canvas gets the device pixels of that size.
   function massstab_waehlen() {
+    if (!layout) return;
     const voll = !!document.fullscreenElement;
     document.body.classList.toggle('vollbild', voll);
-    const frei_b = window.innerWidth - (voll ? 0 : 256), frei_h = window.innerHeight;
-    let s = Math.min(frei_b / B, frei_h / H);
-    if (!voll) s = Math.min(1, s);
-    s = Math.max(0.3, s);
+    // The layout for the window's shape and the largest scale that fits (web/seite/layout.js).
+    const s = layout.waehlen();
     const dpr = window.devicePixelRatio || 1;
     // Whole device pixels for the canvas; the CSS scale follows from them.
-    const g = Math.max(0.3, Math.floor(s * dpr * B) / B);
+    const g = Math.max(0.2, Math.floor(s * dpr * B) / B);
     skala = g / dpr;
     document.documentElement.style.setProperty('--s', String(skala));
+    layout.setzen(skala);
     if (g === geraet && szene.width === Math.round(B * g)) return;
     const neu = Math.abs(g - 1) < 1e-9 ? 1 : g;
     const bereit = neu === 1 || schrift_geladen ? Promise.resolve() : schrift_laden();
@@ -313,17 +327,24 @@
       // never a stretched bitmap.
       szene.width = K._sg_geraet_breite();
       szene.height = K._sg_geraet_hoehe();
+      // Shown at exactly those pixels: the device size is the layout's rounded, and a
+      // fraction of a pixel more or less would have the browser resample the picture. A
+      // transform, unlike a size, is not rounded to the layout's units.
+      const sx = szene.width / (B * neu), sy = szene.height / (H * neu);
+      szene.style.transform = sx === 1 && sy === 1 ? '' : 'scale(' + sx + ',' + sy + ')';
+      szene.style.transformOrigin = '0 0';
       ctx.textBaseline = 'alphabetic';
       zeichnen(true);
     });
   }
   function schrift_laden() {
-    const f = new FontFace('SigmoraMono', 'url(LiberationMono-Regular.ttf)');
+    // In the page as one file the font stands in it (werkzeug/einzeldatei.py).
+    const f = new FontFace('SigmoraMono', 'url(' + (window.SIGMORA_SCHRIFT || 'LiberationMono-Regular.ttf') + ')');
     return f.load().then((geladen) => {
       document.fonts.add(geladen);
       schrift_geladen = true;
     }, () => {
-      melden('Die Schrift LiberationMono-Regular.ttf ließ sich nicht laden; die vergrößerte Szene zeigt eine Ersatzschrift.');
+      melden(text('Die Schrift LiberationMono-Regular.ttf ließ sich nicht laden; die vergrößerte Szene zeigt eine Ersatzschrift.'));
       schrift_geladen = true;
     });
   }
@@ -380,9 +401,9 @@
       document.exitFullscreen().catch(() => {});
     } else if (document.documentElement.requestFullscreen) {
       document.documentElement.requestFullscreen().catch(() =>
-        melden('Der Browser hat das Vollbild abgelehnt. Vollbild gibt es nur nach einem Klick oder einer Taste auf der Seite.'));
+        melden(text('Der Browser hat das Vollbild abgelehnt. Vollbild gibt es nur nach einem Klick oder einer Taste auf der Seite.')));
     } else {
-      melden('Dieser Browser kennt kein Vollbild für Seiten.');
+      melden(text('Dieser Browser kennt kein Vollbild für Seiten.'));
     }
   }
   document.addEventListener('fullscreenchange', massstab_waehlen);
@@ -394,7 +415,7 @@
     $('ueber_satz').textContent = bed.ueber[1];
     const liste = $('tastenliste');
     liste.textContent = '';
-    for (const z of bed.tasten) {
+    for (const z of JSON.parse(text_aus(K._sg_tastenzeilen()))) {
       const li = document.createElement('li');
       li.textContent = z;
       liste.appendChild(li);
@@ -527,64 +548,18 @@
   $('bmp').addEventListener('click', () => wirkung(K._sg_knopf(T.knoepfe.indexOf('B_bmp'))));
 
   // ---- Own signals and the page address -------------------------------------------------
-  function formel_setzen(welches, formel) {
-    const code = mit_text(formel, (p) => K._sg_eigen(welches, p));
-    if (code < 0) {
-      melden((welches === 0 ? 'Eingang' : 'Impulsantwort') + ': ' + text_aus(K._sg_text()));
-      return false;
-    }
-    wirkung(code);
-    return true;
-  }
-  function adresse_schreiben() {
-    const p = new URLSearchParams();
-    if (bed.sprache !== 'de') p.set('sprache', bed.sprache);
-    if (bed.eigen_e) p.set('e', bed.eigen_e);
-    if (bed.eigen_g) p.set('g', bed.eigen_g);
-    const s = p.toString();
-    history.replaceState(null, '', location.pathname + (s ? '?' + s : ''));
-  }
   $('formeln').addEventListener('click', () => {
     meldungen_leeren();
-    formel_setzen(0, $('formel_e').value.trim());
-    formel_setzen(1, $('formel_g').value.trim());
-    adresse_schreiben();
+    eigene.uebernehmen();
+    adresse.sofort();
   });
-
-  // The address: ?sprache=de|en, ?e=… and ?g=… (own input and response as formulas in t).
-  function adresse_lesen() {
-    const werte = {};
-    const roh = location.search.replace(/^\?/, '');
-    if (!roh) return werte;
-    for (const teil of roh.split('&')) {
-      if (!teil) continue;
-      const gleich = teil.indexOf('=');
-      const name_roh = gleich < 0 ? teil : teil.slice(0, gleich);
-      const wert_roh = gleich < 0 ? '' : teil.slice(gleich + 1);
-      let name, wert;
-      try {
-        name = decodeURIComponent(name_roh.replace(/\+/g, ' '));
-        wert = decodeURIComponent(wert_roh.replace(/\+/g, ' '));
-      } catch (e) {
-        melden('Der Teil »' + teil + '« der Adresse ist nicht richtig kodiert und wird übergangen.');
-        continue;
-      }
-      if (!['sprache', 'e', 'g'].includes(name)) {
-        melden('Unbekannter Parameter »' + name + '« in der Adresse; er wird übergangen. ' +
-          'Bekannt sind sprache=de oder sprache=en, e=Formel und g=Formel.');
-        continue;
-      }
-      if (name in werte) melden('Der Parameter »' + name + '« steht mehrfach in der Adresse; es gilt der letzte.');
-      werte[name] = wert;
-    }
-    return werte;
-  }
 
   function sprache_setzen(kuerzel) {
     wirkung(K._sg_sprache(kuerzel === 'en' ? 1 : 0));
     try { localStorage.setItem('sigmora.sprache', kuerzel); } catch (e) { /* private mode */ }
   }
-  $('sprache').addEventListener('change', (e) => { sprache_setzen(e.target.value); adresse_schreiben(); });
+  $('sprache').addEventListener('change', (e) => { sprache_setzen(e.target.value); adresse.sofort(); });
+  $('link_kopieren').addEventListener('click', () => adresse.kopieren());
   $('vollbild').addEventListener('click', vollbild_umschalten);
   $('ueber').addEventListener('click', ueber_zeigen);
   $('CB_intervall').addEventListener('change', (e) => wirkung(K._sg_intervall(parseInt(e.target.value, 10))));
@@ -594,24 +569,23 @@
     K = modul;
     T = JSON.parse(text_aus(K._sg_tabellen()));
     T.knoepfe.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
-    const adresse = adresse_lesen();
+    adresse = window.SigmoraAdresse({ K, mit_text, text_aus, melden, text });
+    layout = window.SigmoraLayout({ K, T, B, H, $, wirkung, text, abspielen, schrift_laden,
+      bed: () => bed, schrift_bereit: () => schrift_geladen });
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
-    if ('sprache' in adresse) {
-      if (adresse.sprache === 'de' || adresse.sprache === 'en') {
-        sprache = adresse.sprache;
-        try { localStorage.setItem('sigmora.sprache', sprache); } catch (e) { /* private mode */ }
-      } else {
-        melden('Unbekannte Sprache »' + adresse.sprache + '« in der Adresse; erlaubt sind de und en.');
-      }
-    }
     if (K._sg_start(sprache === 'en' ? 1 : 0) < 0) melden(text_aus(K._sg_text()));
-    if ('e' in adresse && adresse.e) {
-      if (formel_setzen(0, adresse.e)) $('formel_e').value = adresse.e;
+    // The link's state; a language it names is remembered as one chosen in the page.
+    adresse.lesen();
+    bed = null;
+    anwenden(true);
+    if (/(^|[?&])sprache=(de|en)(&|$)/.test(location.search)) {
+      try { localStorage.setItem('sigmora.sprache', bed.sprache); } catch (e) { /* private mode */ }
     }
-    if ('g' in adresse && adresse.g) {
-      if (formel_setzen(1, adresse.g)) $('formel_g').value = adresse.g;
-    }
+    eigene = window.SigmoraEigene({ K, $, mit_text, text_aus, melden, text, wirkung,
+      bed: () => bed, oeffnen: () => layout.mehr_zeigen() });
+    eigene.anfangen();
+    adresse.sofort();
     anwenden(true);
     zeichnen(true);
     massstab_waehlen();
@@ -645,7 +619,7 @@
         const zeiten = [], kern = [];
         for (let i = 0; i < n; ++i) {
           const t0 = performance.now();
-          const code = K._sg_knopf(2);
+          const code = K._sg_knopf(T.knoepfe.indexOf('B_einzel'));
           const t1 = performance.now();
           wirkung(code);
           // wirkung() draws what the core's pass left; the pass itself ran in _sg_knopf.
@@ -655,13 +629,13 @@
         // performance.now() is coarse (0.1 ms) in a page without isolation: also the mean
         // of a run of n steps, timed as a whole, and of the core's part alone.
         const t0 = performance.now();
-        for (let i = 0; i < n; ++i) wirkung(K._sg_knopf(2));
+        for (let i = 0; i < n; ++i) wirkung(K._sg_knopf(T.knoepfe.indexOf('B_einzel')));
         const ganz = performance.now() - t0;
         const t1 = performance.now();
-        for (let i = 0; i < n; ++i) K._sg_knopf(2);
+        for (let i = 0; i < n; ++i) K._sg_knopf(T.knoepfe.indexOf('B_einzel'));
         const nur_kern = performance.now() - t1;
         // The controls and the whole picture as the core has them now.
-        wirkung(K._sg_knopf(2));
+        wirkung(K._sg_knopf(T.knoepfe.indexOf('B_einzel')));
         zeichnen(true);
         return [zeiten, kern, ganz / n, nur_kern / n];
       },
@@ -681,13 +655,17 @@
     ohne_wasm();
     return;
   }
+  const kern_starten = () => SigmoraKern().then(start, (e) => {
+    melden('Der Programmkern (sigmora.wasm) ließ sich nicht starten: ' + e);
+  });
+  // The page as one file brings the core along.
+  if (typeof SigmoraKern === 'function') {
+    kern_starten();
+    return;
+  }
   const skript = document.createElement('script');
   skript.src = 'sigmora.js';
-  skript.onload = () => {
-    SigmoraKern().then(start, (e) => {
-      melden('Der Programmkern (sigmora.wasm) ließ sich nicht starten: ' + e);
-    });
-  };
+  skript.onload = kern_starten;
   skript.onerror = () => melden('Die Datei sigmora.js ließ sich nicht laden. Bitte die Seite neu laden.');
   document.head.appendChild(skript);
 
