@@ -13,10 +13,10 @@
 
 #include "export/kommandozeile.hpp"
 #include "signals/eigenesignal.hpp"
-#include "texts/formelmeldung.hpp"
 #include "sprache/sprache.hpp"
-#include "web/kern.hpp"
 #include "steuerung/steuerung.hpp"
+#include "texts/formelmeldung.hpp"
+#include "web/kern.hpp"
 
 using namespace sigmora;
 using namespace sigmora::web;

@@ -11,10 +11,10 @@
 
 #include "signals/eigenesignal.hpp"
 #include "signals/zeichnung.hpp"
-#include "texts/formelmeldung.hpp"
 #include "sprache/sprache.hpp"
-#include "web/kern.hpp"
 #include "steuerung/tasten.hpp"
+#include "texts/formelmeldung.hpp"
+#include "web/kern.hpp"
 
 using namespace sigmora;
 using namespace sigmora::web;
