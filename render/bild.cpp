@@ -54,15 +54,17 @@ bool signale_fuellen(Anzeigezustand& z, Paar wahl)
 constexpr int ausgang_unten = 706;
 constexpr int ausgang_band = 220;
 
+} // namespace
+
 // An own pair has no table entry: the scale is the largest (up to the built-ins' largest, 46)
 // at which the output's range over all 57 steps fits the band, its lowest value at the bottom.
-std::pair<int, int> skala_und_nulllinie(const Anzeigezustand& z, Paar wahl)
+std::pair<int, int> skala_und_nulllinie(const Abtastwerte& g, const Abtastwerte& e, Paar wahl)
 {
     if (wahl.e != wahl_eigen && wahl.g != wahl_eigen)
         return {tabelle_lesen(skala_tabelle, wahl), tabelle_lesen(nulllinie_tabelle, wahl)};
     long double hoch = 0.0L, tief = 0.0L;
     for (int k = 0; k <= 56; ++k) {
-        const long double a = faltungssumme(z.eia_werte, z.signal_werte, k);
+        const long double a = faltungssumme(g, e, k);
         hoch = std::max(hoch, a);
         tief = std::min(tief, a);
     }
@@ -71,12 +73,10 @@ std::pair<int, int> skala_und_nulllinie(const Anzeigezustand& z, Paar wahl)
     return {skala, plus(ausgang_unten, gerundet(skala, tief))};
 }
 
-} // namespace
-
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex)
 {
     const bool sprung = signale_fuellen(z, wahl);
-    const auto [skala, nulllinie] = skala_und_nulllinie(z, wahl);
+    const auto [skala, nulllinie] = skala_und_nulllinie(z.eia_werte, z.signal_werte, wahl);
     return Durchgang{
         .z = z,
         .lw = lw,

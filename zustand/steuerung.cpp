@@ -104,6 +104,7 @@ void Steuerung::zeit_zuruecksetzen()
 {
     ausgang_loeschen(z);
     z.zeitindex = 0;
+    lernen_nach_wahl();
 }
 
 void Steuerung::manueller_schritt()
@@ -150,6 +151,7 @@ Wirkung Steuerung::einzelschritt()
 {
     manueller_schritt();
     z.zeitindex = z.zeitindex + 1 > 55 ? 55 : z.zeitindex + 1;
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -168,6 +170,7 @@ Wirkung Steuerung::zeit_setzen(int zeit)
     manueller_schritt();
     verlauf_berechnen(z, zeit - 1);
     z.zeitindex = static_cast<std::uint8_t>(zeit);
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -243,6 +246,13 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
         return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::zeit_zeigen:
     case Tastenwirkung::eigene_signale: return {true, Durchlauf::keiner, Folge::eigene_signale};
+    case Tastenwirkung::vorhersage: return vorhersage_umschalten();
+    case Tastenwirkung::abstimmung: return abstimmung_umschalten();
+    case Tastenwirkung::einzelvorhersage: return einzel_umschalten();
+    case Tastenwirkung::aufdecken:
+        // Without a learning function the key is not the program's.
+        if (z.lernen.modus == Lernmodus::aus) return {false};
+        return aufdecken();
     case Tastenwirkung::menue: break;
     }
     return {false};
@@ -260,6 +270,7 @@ Wirkung Steuerung::zeitschritt()
 {
     z.zeitindex = z.zeitindex + 1;
     if (z.zeitindex > 55) zeit_zuruecksetzen();
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
