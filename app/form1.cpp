@@ -76,6 +76,11 @@ Taste taste_ohne_zusatz(int t)
     case Qt::Key_F11: return Taste::f11;
     case Qt::Key_Escape: return Taste::esc;
     case Qt::Key_L: return Taste::l;
+    case Qt::Key_V: return Taste::v;
+    case Qt::Key_A: return Taste::a;
+    case Qt::Key_H: return Taste::h;
+    case Qt::Key_B: return Taste::b;
+    case Qt::Key_Period: return Taste::punkt;
     default: return Taste::keine;
     }
 }
@@ -392,23 +397,36 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
                             zeitindex);
 }
 
+QPoint TForm1::ins_layout(QPoint p) const
+{
+    return gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p)
+                                      : (QPointF(p - versatz) / skala).toPoint();
+}
+
 void TForm1::zeigen_auf(QPoint p)
 {
     if (!steuerung.zeitwahl_moeglich()) return;
-    const QPoint im_layout =
-        gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p) : (QPointF(p - versatz) / skala).toPoint();
+    const QPoint im_layout = ins_layout(p);
     ausfuehren(steuerung.zeigen_auf(im_layout.x(), im_layout.y()));
 }
 
 void TForm1::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+    if (e->button() == Qt::LeftButton)
+        sicher([&] {
+            if (!lernen_zeigen(e->position().toPoint(), true)) zeigen_auf(e->position().toPoint());
+        });
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e)
 {
-    if (e->buttons() & Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+    if (e->buttons() & Qt::LeftButton)
+        sicher([&] {
+            if (!lernen_zeigen(e->position().toPoint(), false)) zeigen_auf(e->position().toPoint());
+        });
 }
+
+void TForm1::mouseReleaseEvent(QMouseEvent*) { strich_aktiv = false; }
 
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
 {
@@ -477,6 +495,10 @@ void TForm1::anwenden()
         raster.schrift.farbe = z.farben.text;
     }
     if (b.info != gezeigte_info) infoanzeige_anwenden(b.info);
+    // A learning function's sentence covers the lower middle box, "Info rechts" with it.
+    if (b.info == Infoseite::keine && gezeigte_lupe == Lupe::aus &&
+        B_info_rechts->isHidden() == b[Knopf::info_rechts].sichtbar)
+        B_info_rechts->setVisible(b[Knopf::info_rechts].sichtbar);
     if (b.sprache != gezeigte_sprache) {
         gezeigte_sprache = b.sprache;
         L_intervall->setText(ui_text("Intervall", b.sprache));

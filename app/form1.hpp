@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -92,6 +93,8 @@ public:
 
     // Every text in the language; remembered for the next start when the user chose it.
     void sprache_waehlen(Sprache s, bool merken);
+    // An exercise series from a seed as typed (--aufgabe, the menu); a bad one says why.
+    void aufgaben_starten(const std::string& saat);
 
     // The state the scene shows; only the controller changes it.
     const Anzeigezustand& anzeigezustand() const { return steuerung.zustand(); }
@@ -104,6 +107,7 @@ protected:
     void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
@@ -184,6 +188,13 @@ private:
     QPoint lupe_ins_layout(QPoint p) const;
 
     void zeigen_auf(QPoint p);
+    // The learning functions (app/lernen.cpp): the pointer draws the sketch or drags the
+    // step's height where one is asked for; true where it did.
+    bool lernen_zeigen(QPoint p, bool beginn);
+    std::vector<std::pair<int, int>> strich; // the stroke being drawn, in layout pixels
+    bool strich_aktiv = false;
+    void lernmenue(QMenu& menue);
+    QPoint ins_layout(QPoint p) const;
     void massstab_setzen(double s, QPoint v);
     void anordnen();
     void normalfenster_setzen();

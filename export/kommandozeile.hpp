@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/exportformate.hpp"
+#include "signals/aufgaben.hpp"
 #include "signals/eigenesignal.hpp"
 #include "texts/sprache.hpp"
 #include "zustand/tasten.hpp"
@@ -55,6 +56,9 @@ struct Exportauftrag {
     bool ersetzen = false;     // an existing file may be replaced
     int bildzeit_ms = 200;     // GIF frame time
     Sprache sprache = Sprache::deutsch;
+    // --aufgabe SAAT: an exercise sheet (PDF) of `anzahl` exercises instead of a picture.
+    std::optional<Saat> aufgabe;
+    int anzahl = 6; // --anzahl N, 1..groesste_anzahl
 
     // The time steps to draw, in order: {zeit}, or 0..55.
     std::vector<int> zeitschritte() const;
@@ -71,6 +75,7 @@ struct Aufruf {
     Startart art = Startart::fenster;
     bool vollbild = false;          // window: start full-screen
     std::optional<Sprache> sprache; // --sprache: the window's language for this start only
+    std::optional<Saat> aufgabe;    // --aufgabe SAAT: the window starts the exercise series
     Exportauftrag auftrag;          // only for Startart::exportieren
 };
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "render/lernbild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 
@@ -307,8 +308,34 @@ std::vector<Leinwand::Rechteck> ausgangsbilder(const Durchgang& d)
 
 } // namespace
 
+namespace {
+
+// With a learning function on, the pass draws everything, without the kept pictures, which
+// know nothing of its drawing, and the function's drawing last.
+void lern_durchgang(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, int zeitindex)
+{
+    info_texte_fuellen(z, memos);
+    // Asked for no background, the canvas knows the picture is drawn anew, every pixel of it.
+    lw.hintergrund_holen({});
+    lw.loeschen(z.farben.hintergrund);
+    const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    auswahl_und_rahmen(d);
+    mittelkasten(d);
+    systemstreifen_zeichnen(d);
+    eingangsbild_links_zeichnen(d);
+    eingangsbild_rechts_zeichnen(d);
+    ausgang_berechnen(z, zeitindex);
+    antworten_links_zeichnen(d);
+    ausgangsbild_links_zeichnen(d);
+    faltungsbild_rechts_zeichnen(d);
+    lernbild_zeichnen(d);
+}
+
+} // namespace
+
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
 {
+    if (z.lernen.modus != Lernmodus::aus) return lern_durchgang(z, lw, memos, wahl, zeitindex);
     info_texte_fuellen(z, memos);
     const auto schluessel = hintergrundschluessel(z, lw, wahl);
     // From the step where all rows stand, the rows without their time parts are kept too

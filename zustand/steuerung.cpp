@@ -87,7 +87,8 @@ Bedienung Steuerung::bedienung() const
            z.hg_schwarz ? aufschrift::hintergrund_weiss : aufschrift::hintergrund_schwarz, true,
            frei);
     setzen(Knopf::info_links, aufschrift::info_links, frei);
-    setzen(Knopf::info_rechts, aufschrift::info_rechts, frei);
+    // A learning function's sentence covers the lower middle box and its button.
+    setzen(Knopf::info_rechts, aufschrift::info_rechts, frei && z.lernen.modus == Lernmodus::aus);
     setzen(Knopf::zurueck, aufschrift::info_beenden, !frei);
     setzen(Knopf::bmp, aufschrift::bitmap);
     setzen(Knopf::beenden, aufschrift::beenden);

@@ -1,0 +1,100 @@
+// The window's side of the learning functions: the pointer on the output pictures, the
+// context menu's entries and the questions a series asks by dialog.
+#include <QInputDialog>
+
+#include "app/form1.hpp"
+#include "app/sprachwahl.hpp"
+
+namespace sigmora {
+
+bool TForm1::lernen_zeigen(QPoint p, bool beginn)
+{
+    const QPoint l = ins_layout(p);
+    if (!steuerung.zeitwahl_moeglich()) return false;
+    if (steuerung.lernen().modus == Lernmodus::einzel && steuerung.im_ausgangsbild(l.x(), l.y())) {
+        ausfuehren(steuerung.einzel_hoehe(l.y()));
+        return true;
+    }
+    if (!steuerung.skizze_gefragt()) return false;
+    if (beginn) {
+        strich_aktiv = steuerung.im_ausgangsbild(l.x(), l.y());
+        strich.clear();
+    }
+    if (!strich_aktiv) return false;
+    // The stroke so far, taken anew at every point: the samples it covers follow the hand.
+    strich.emplace_back(l.x(), l.y());
+    ausfuehren(steuerung.vorhersage_strich(strich));
+    return true;
+}
+
+void TForm1::aufgaben_starten(const std::string& saat)
+{
+    sicher([&] {
+        ausfuehren(steuerung.aufgaben_starten(saat));
+        // A seed that cannot be taken: the message in a box, nothing else changes.
+        if (steuerung.lernen().modus != Lernmodus::aufgaben)
+            dialoge.zeigen(Meldungsart::warnung, QString::fromStdString(steuerung.lernen().satz),
+                           Knoepfe::ok);
+    });
+}
+
+void TForm1::lernmenue(QMenu& menue)
+{
+    const Sprache sp = steuerung.zustand().sprache;
+    const Lernmodus m = steuerung.lernen().modus;
+    QMenu* lernen = menue.addMenu(ui_text("Lernen", sp));
+    const auto eintrag = [&](const char* text, bool an, auto tun) {
+        QAction* a = lernen->addAction(ui_text(text, sp));
+        a->setCheckable(true);
+        a->setChecked(an);
+        a->setEnabled(steuerung.zeitwahl_moeglich());
+        connect(a, &QAction::triggered, this, [this, tun] { sicher([&] { tun(); }); });
+    };
+    eintrag(zu_uebersetzen("Vorhersage zeichnen\tV"), m == Lernmodus::vorhersage,
+            [this] { ausfuehren(steuerung.vorhersage_umschalten()); });
+    eintrag(zu_uebersetzen("Abstimmung\tA"), m == Lernmodus::abstimmung,
+            [this] { ausfuehren(steuerung.abstimmung_umschalten()); });
+    eintrag(zu_uebersetzen("Wie hoch wird der nächste Schritt?\tH"), m == Lernmodus::einzel,
+            [this] { ausfuehren(steuerung.einzel_umschalten()); });
+    QAction* aufdecken = lernen->addAction(ui_text("Aufdecken / vergleichen\tB", sp));
+    aufdecken->setEnabled(m != Lernmodus::aus && m != Lernmodus::aufgaben);
+    connect(aufdecken, &QAction::triggered, this,
+            [this] { sicher([&] { ausfuehren(steuerung.aufdecken()); }); });
+    lernen->addSeparator();
+    QAction* serie = lernen->addAction(ui_text("Aufgabenserie …", sp));
+    connect(serie, &QAction::triggered, this, [this, sp] {
+        bool ok = false;
+        const QString saat =
+            QInputDialog::getText(this, ui_text("Aufgabenserie", sp),
+                                  ui_text("Saat (eine Zahl von 0 bis 999999, etwa 4711-8):", sp),
+                                  QLineEdit::Normal, QString(), &ok);
+        if (ok) aufgaben_starten(saat.toStdString());
+    });
+    if (m == Lernmodus::aufgaben && !steuerung.lernen().serie.fertig()) {
+        QAction* antwort = lernen->addAction(ui_text("Antwort …", sp));
+        antwort->setEnabled(!steuerung.lernen().serie.beantwortet);
+        connect(antwort, &QAction::triggered, this, [this, sp] {
+            const Lernzustand& l = steuerung.lernen();
+            const Aufgabe& a = l.serie.aufgaben[static_cast<std::size_t>(l.serie.aktuell)];
+            if (a.art == Aufgabenart::skizze) {
+                // The sketch is the answer, as drawn.
+                sicher([&] { ausfuehren(steuerung.aufgabe_antworten("")); });
+                return;
+            }
+            bool ok = false;
+            const QString text =
+                QInputDialog::getText(this, ui_text("Antwort", sp), QString::fromStdString(l.satz),
+                                      QLineEdit::Normal, QString(), &ok);
+            if (ok) sicher([&] { ausfuehren(steuerung.aufgabe_antworten(text.toStdString())); });
+        });
+        QAction* weiter = lernen->addAction(ui_text("Nächste Aufgabe", sp));
+        connect(weiter, &QAction::triggered, this,
+                [this] { sicher([&] { ausfuehren(steuerung.aufgabe_weiter()); }); });
+    }
+    QAction* beenden = lernen->addAction(ui_text("Lernfunktion beenden", sp));
+    beenden->setEnabled(m != Lernmodus::aus);
+    connect(beenden, &QAction::triggered, this,
+            [this] { sicher([&] { ausfuehren(steuerung.lernen_beenden()); }); });
+}
+
+} // namespace sigmora
