@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,35 @@ void lernbild_zeichnen(const Durchgang& d)
     satz_zeichnen(d, l.satz, legende, l.abstimmung.aufgedeckt);
     d.lw.stift = stift;
     d.lw.schrift = schrift;
+}
+
+void lernmerkmale_anhaengen(std::vector<std::uint64_t>& k, const Anzeigezustand& z)
+{
+    const Lernzustand& l = z.lernen;
+    if (l.modus == Lernmodus::aus) return;
+    const auto zahl = [&](long double v) {
+        std::uint64_t b[2] = {};
+        std::memcpy(b, &v, std::min(sizeof v, sizeof b));
+        k.insert(k.end(), {b[0], b[1]});
+    };
+    k.push_back(0x4C45524E00000000ULL | static_cast<std::uint64_t>(l.modus));
+    for (int i = 0; i < verlauf_schritte; ++i) {
+        k.push_back(l.skizze.gezeichnet[static_cast<std::size_t>(i)]);
+        if (l.skizze.gezeichnet[static_cast<std::size_t>(i)])
+            zahl(l.skizze.werte[static_cast<std::size_t>(i)]);
+    }
+    k.push_back(l.vergleich ? 1 + static_cast<std::uint64_t>(l.vergleich->urteil) : 0);
+    if (l.vergleich) k.push_back(static_cast<std::uint64_t>(l.vergleich->naechster));
+    k.push_back(l.abstimmung.aufgedeckt);
+    for (const Kandidat& c : l.abstimmung.gezeigt) {
+        k.push_back(static_cast<std::uint64_t>(c.fehler));
+        for (long double v : c.werte) zahl(v);
+    }
+    k.push_back(l.einzel.aufgedeckt);
+    k.push_back(static_cast<std::uint64_t>(l.einzel.zeit));
+    if (l.einzel.hoehe) zahl(*l.einzel.hoehe);
+    k.push_back(l.satz.size());
+    for (char c : l.satz) k.push_back(static_cast<unsigned char>(c));
 }
 
 } // namespace sigmora

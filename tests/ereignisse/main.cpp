@@ -20,6 +20,7 @@
 #include "app/bildexport.hpp"
 #include "app/rasterleinwand.hpp"
 #include "export/bitmapexport.hpp"
+#include "render/behaltenerdurchgang.hpp"
 #include "render/bild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
@@ -35,14 +36,16 @@ namespace {
 const char* const knopfnamen[knopf_anzahl] = {
     "B_uein",   "B_eia",        "B_einzel",      "B_start",   "B_kontdisk", "b_bez",
     "B_invert", "B_info_links", "B_info_rechts", "B_zurueck", "B_bmp",      "B_beenden"};
-const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts,
-                        Taste::links, Taste::pos1,    Taste::ende,     Taste::f1,
-                        Taste::f5,    Taste::f11,     Taste::esc,      Taste::strg_s};
+const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts, Taste::links,
+                        Taste::pos1,  Taste::ende,    Taste::f1,       Taste::f5,     Taste::f11,
+                        Taste::esc,   Taste::strg_s,  Taste::v,        Taste::a,      Taste::h,
+                        Taste::b,     Taste::punkt};
 
 // The controller with the raster canvas a window draws on at scale 1.
 struct Gesicht {
     Steuerung s;
     RasterLeinwand raster;
+    BehaltenerDurchgang behalten;
     Memosatz memos;
     bool schwarz = true;
     bool vollbild = false;
@@ -75,7 +78,7 @@ struct Gesicht {
         frisch.schrift = raster.schrift;
         frisch.pinsel = raster.pinsel;
         Anzeigezustand& z = s.zustand_fuer_durchgang();
-        bild_zeichnen(z, raster, memos.memos, z.paar(), z.zeitindex);
+        behalten.zeichnen(z, raster, raster, memos.memos, z.paar(), z.zeitindex);
 
         Anzeigezustand kopie = z;
         Memosatz frische_memos;
@@ -92,8 +95,8 @@ struct Gesicht {
                            std::to_string(y);
         }
         // A window repaints only this region after a pass on the kept background.
-        if (!raster.hintergrund_benutzt()) return {};
-        const QRegion bereich = als_region(raster.veraendert());
+        if (!behalten.nur_bereich()) return {};
+        const QRegion bereich = als_region(behalten.veraendert());
         for (int y = 0; y < bild.height(); ++y) {
             if (std::memcmp(bild.constScanLine(y), vorher.constScanLine(y), zeilenbytes) == 0)
                 continue;
@@ -132,9 +135,9 @@ struct Gesicht {
             return "Intervall passt nicht zur Liste";
         const bool info = b.info != Infoseite::keine;
         if (info != b[Knopf::zurueck].sichtbar || info == b[Knopf::info_links].sichtbar ||
-            info == b[Knopf::info_rechts].sichtbar || info == b[Knopf::kontdisk].aktiv ||
-            info == b[Knopf::bez].aktiv || info == b[Knopf::invert].aktiv ||
-            info == s.zeitwahl_moeglich())
+            (!info && s.lernen().modus == Lernmodus::aus) != b[Knopf::info_rechts].sichtbar ||
+            info == b[Knopf::kontdisk].aktiv || info == b[Knopf::bez].aktiv ||
+            info == b[Knopf::invert].aktiv || info == s.zeitwahl_moeglich())
             return "Knöpfe passen nicht zur Infoanzeige";
         // Continuous " ( t )"; discrete " [ i ]" or, after renaming, " [ k ]".
         if (!b[Knopf::uein].text.ends_with(z.kont_modus ? " ( t )" : " ]") ||
@@ -261,7 +264,20 @@ int main(int argc, char** argv)
         case 4: {
             const int x = wuerfeln(bild_breite), y = wuerfeln(bild_hoehe);
             ereignis = "Zeiger " + std::to_string(x) + "," + std::to_string(y);
-            fehler = g.tun(g.s.zeigen_auf(x, y));
+            // Where a learning function asks for it, the pointer sketches or sets a height.
+            if (g.s.skizze_gefragt() && wuerfeln(2) == 0) {
+                std::vector<std::pair<int, int>> strich{{x, y}};
+                for (int n = wuerfeln(40); n > 0; --n)
+                    strich.emplace_back(strich.back().first + wuerfeln(9),
+                                        strich.back().second + wuerfeln(21) - 10);
+                ereignis = "Strich ab " + std::to_string(x) + "," + std::to_string(y);
+                fehler = g.tun(g.s.vorhersage_strich(strich));
+            } else if (g.s.lernen().modus == Lernmodus::einzel && wuerfeln(2) == 0) {
+                ereignis = "Höhe " + std::to_string(y);
+                fehler = g.tun(g.s.einzel_hoehe(y));
+            } else {
+                fehler = g.tun(g.s.zeigen_auf(x, y));
+            }
             break;
         }
         case 5: {
