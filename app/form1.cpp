@@ -425,8 +425,6 @@ void TForm1::mouseMoveEvent(QMouseEvent* e)
         });
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent*) { strich_aktiv = false; }
-
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ereignis->type() != QEvent::KeyPress) return false;

@@ -107,7 +107,6 @@ protected:
     void showEvent(QShowEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
@@ -192,8 +191,6 @@ private:
     // The learning functions (app/lernen.cpp): the pointer draws the sketch or drags the
     // step's height where one is asked for; true where it did.
     bool lernen_zeigen(QPoint p, bool beginn);
-    std::vector<std::pair<int, int>> strich; // the stroke being drawn, in layout pixels
-    bool strich_aktiv = false;
     void lernmenue(QMenu& menue);
     QPoint ins_layout(QPoint p) const;
     void massstab_setzen(double s, QPoint v);

@@ -10,21 +10,9 @@ namespace sigmora {
 bool TForm1::lernen_zeigen(QPoint p, bool beginn)
 {
     const QPoint l = ins_layout(p);
-    if (!steuerung.zeitwahl_moeglich()) return false;
-    if (steuerung.lernen().modus == Lernmodus::einzel && steuerung.im_ausgangsbild(l.x(), l.y())) {
-        ausfuehren(steuerung.einzel_hoehe(l.y()));
-        return true;
-    }
-    if (!steuerung.skizze_gefragt()) return false;
-    if (beginn) {
-        strich_aktiv = steuerung.im_ausgangsbild(l.x(), l.y());
-        strich.clear();
-    }
-    if (!strich_aktiv) return false;
-    // The stroke so far, taken anew at every point: the samples it covers follow the hand.
-    strich.emplace_back(l.x(), l.y());
-    ausfuehren(steuerung.vorhersage_strich(strich));
-    return true;
+    const Wirkung w = steuerung.lern_zeiger(l.x(), l.y(), beginn);
+    if (w.genommen) ausfuehren(w);
+    return w.genommen;
 }
 
 void TForm1::aufgaben_starten(const std::string& saat)

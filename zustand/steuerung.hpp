@@ -87,6 +87,10 @@ struct Wirkung {
 // The pointer sets the time only below this row: above it lie the selection and the strip.
 inline constexpr int zeigbereich_oben = 108;
 
+// A pair's samples and output scale as the scene takes them, the own signals from the state:
+// what an exercise series is drawn from, in every face and on the sheet alike.
+Paarwerte paarwerte_im_zustand(const Anzeigezustand& z, int wahl_g, int wahl_e);
+
 class Steuerung {
 public:
     Steuerung();
@@ -166,6 +170,10 @@ public:
     Wirkung aufgabe_antworten(std::string_view text);
     Wirkung aufgabe_weiter();
     Wirkung lernen_beenden();
+    // The pointer pressed (beginn) or dragged at a layout point: where a learning function
+    // asks for it, the sketch or the step's height; genommen false where it does not, and the
+    // face then sets the time as usual.
+    Wirkung lern_zeiger(int x, int y, bool beginn);
     // Where the vote's letter orders start; the window sets it from the clock.
     void zufall_setzen(std::uint64_t saat) { z.lernen.zufall = saat; }
 
@@ -199,6 +207,8 @@ private:
     void lernmodus_setzen(Lernmodus m);
     void abstimmungsrunde();
     void aufgabe_zeigen();
+    std::vector<std::pair<int, int>> strich; // the stroke being drawn, in layout pixels
+    bool strich_aktiv = false;
 };
 
 } // namespace sigmora

@@ -28,6 +28,11 @@ const Ansicht* ansicht_unter(int x)
 
 Paarwerte Steuerung::paarwerte(int wahl_g, int wahl_e) const
 {
+    return paarwerte_im_zustand(z, wahl_g, wahl_e);
+}
+
+Paarwerte paarwerte_im_zustand(const Anzeigezustand& z, int wahl_g, int wahl_e)
+{
     Paarwerte p;
     if (wahl_g == wahl_eigen && z.eigen_g)
         p.g = z.eigen_g->werte;
@@ -363,6 +368,21 @@ Wirkung Steuerung::lernen_beenden()
     if (z.lernen.modus == Lernmodus::aus) return {};
     lernmodus_setzen(Lernmodus::aus);
     return zeichnen();
+}
+
+Wirkung Steuerung::lern_zeiger(int x, int y, bool beginn)
+{
+    if (!zeitwahl_moeglich()) return {false};
+    if (z.lernen.modus == Lernmodus::einzel && im_ausgangsbild(x, y)) return einzel_hoehe(y);
+    if (!skizze_gefragt()) return {false};
+    if (beginn) {
+        strich_aktiv = im_ausgangsbild(x, y);
+        strich.clear();
+    }
+    if (!strich_aktiv) return {false};
+    // The stroke so far, taken anew at every point: the steps it covers follow the hand.
+    strich.emplace_back(x, y);
+    return vorhersage_strich(strich);
 }
 
 } // namespace sigmora
