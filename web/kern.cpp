@@ -140,7 +140,10 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
-        if (t <= 0 || t > static_cast<int>(Taste::strg_s)) return 0;
+        // The learning functions' keys V, A, H, B and "." come after Strg+E, which the page
+        // does not take.
+        const bool lernen = t >= static_cast<int>(Taste::v) && t <= static_cast<int>(Taste::punkt);
+        if (!lernen && (t <= 0 || t > static_cast<int>(Taste::strg_s))) return 0;
         return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
 }
@@ -148,6 +151,52 @@ EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 EMSCRIPTEN_KEEPALIVE int sg_zeigen_auf(int x, int y)
 {
     return sicher([x, y] { return ausfuehren(kern->g.steuerung.zeigen_auf(x, y)); });
+}
+
+// The pointer where a learning function asks for it (the sketch, the step's height); without
+// the taken bit (32) the page sets the time as usual.
+EMSCRIPTEN_KEEPALIVE int sg_lern_zeiger(int x, int y, int beginn)
+{
+    return sicher(
+        [x, y, beginn] { return ausfuehren(kern->g.steuerung.lern_zeiger(x, y, beginn != 0)); });
+}
+
+// The side bar's learning buttons: 0 end, 1 prediction, 2 vote, 3 single step, 4 reveal,
+// 5 next exercise.
+EMSCRIPTEN_KEEPALIVE int sg_lernen(int was)
+{
+    return sicher([was] {
+        Steuerung& s = kern->g.steuerung;
+        switch (was) {
+        case 0: return ausfuehren(s.lernen_beenden());
+        case 1: return ausfuehren(s.vorhersage_umschalten());
+        case 2: return ausfuehren(s.abstimmung_umschalten());
+        case 3: return ausfuehren(s.einzel_umschalten());
+        case 4: return ausfuehren(s.aufdecken());
+        case 5: return ausfuehren(s.aufgabe_weiter());
+        }
+        return 0;
+    });
+}
+
+// An exercise series from a seed (?aufgabe=, the side bar); -1 with the message in sg_text()
+// for a seed the core refuses, and nothing else changes.
+EMSCRIPTEN_KEEPALIVE int sg_aufgabe(const char* saat)
+{
+    const std::string t = saat ? saat : "";
+    return sicher([&t] {
+        const int code = ausfuehren(kern->g.steuerung.aufgaben_starten(t));
+        if (kern->g.steuerung.lernen().modus == Lernmodus::aufgaben) return code;
+        kern->text = kern->g.steuerung.lernen().satz;
+        return -1;
+    });
+}
+
+// The answer to the shown exercise as typed; a sketch is judged as drawn.
+EMSCRIPTEN_KEEPALIVE int sg_antwort(const char* text)
+{
+    const std::string t = text ? text : "";
+    return sicher([&t] { return ausfuehren(kern->g.steuerung.aufgabe_antworten(t)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_zeitschritt()
@@ -263,6 +312,10 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
                           z.sprache));
         j += ']';
     }
+    // The learning function in force and its sentence, which the scene also shows.
+    j += ",\"lernen\":" + std::to_string(static_cast<int>(kern->g.steuerung.lernen().modus));
+    j += ",\"lernsatz\":";
+    json_text(j, kern->g.steuerung.lernen().satz);
     j += ",\"eigen_e\":";
     json_text(j, z.eigen_e ? z.eigen_e->formel : std::string());
     j += ",\"eigen_g\":";

@@ -11,7 +11,7 @@
   const MEMOS = ['M_links', 'M_rechts_o', 'M_rechts_m', 'M_rechts_u'];
   // The keys of the key table (zustand/tasten.hpp, Taste).
   const TASTEN = { PageDown: 1, PageUp: 2, ArrowRight: 3, ArrowLeft: 4, Home: 5, End: 6, F1: 7,
-    F5: 8, F11: 9, Escape: 10 };
+    F5: 8, F11: 9, Escape: 10, v: 14, V: 14, a: 15, A: 15, h: 16, H: 16, b: 17, B: 17, '.': 18 };
   const FOLGE = { keine: 0, bitmap: 1, exportieren: 2, ueber: 3, vollbild: 4, schliessen: 5 };
   const $ = (id) => document.getElementById(id);
 
@@ -23,14 +23,20 @@
       formel_g_text: 'Impulsantwort g(t) =', formeln: 'Übernehmen',
       formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben.',
       ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.',
-      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).' },
+      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).',
+      lernen_text: 'Lernen', lern_vorhersage: 'Vorhersage (V)', lern_abstimmung: 'Abstimmung (A)',
+      lern_einzel: 'Nächster Schritt? (H)', lern_aufdecken: 'Aufdecken (B)', lern_starten: 'Aufgaben (Saat)',
+      lern_antworten: 'Antworten', lern_weiter: 'Nächste Aufgabe', lern_beenden: 'Beenden' },
     en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', herunterladen_text: 'Download',
       png_szene: 'Scene as PNG', png_fenster: 'Window as PNG', csv: 'Worked numbers as CSV',
       bmp: 'Bitmap (BMP)', eigene_text: 'Own signals', formel_e_text: 'Input x(t) =',
       formel_g_text: 'Impulse response h(t) =', formeln: 'Apply',
       formel_hinweis: 'The formulas then stand in the page address: a link to pass on.',
       ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.',
-      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).' },
+      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).',
+      lernen_text: 'Learning', lern_vorhersage: 'Predict (V)', lern_abstimmung: 'Vote (A)',
+      lern_einzel: 'Next step? (H)', lern_aufdecken: 'Reveal (B)', lern_starten: 'Exercises (seed)',
+      lern_antworten: 'Answer', lern_weiter: 'Next exercise', lern_beenden: 'End' },
   };
 
   let K = null;             // the core's module
@@ -96,6 +102,8 @@
     const vorher = bed;
     bed = neu;
     if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
+    // The learning function's sentence, for a screen reader too; the scene shows it as well.
+    text_setzen($('lernsatz'), bed.lernsatz || '');
     KNOEPFE.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
       // The blanks around a caption only steer the desktop's line breaks.
@@ -352,20 +360,23 @@
   }
 
   // ---- Pointer and keys -----------------------------------------------------------------
-  function zeigen(e) {
+  function zeigen(e, beginn) {
     const r = szene.getBoundingClientRect();
     const x = Math.floor((e.clientX - r.left) * B / r.width);
     const y = Math.floor((e.clientY - r.top) * H / r.height);
+    // A learning function takes the pointer where it asks for a sketch or a height.
+    const lern = K._sg_lern_zeiger(x, y, beginn ? 1 : 0);
+    if (lern < 0 || (lern & 32) !== 0) { wirkung(lern); return; }
     wirkung(K._sg_zeigen_auf(x, y));
   }
   szene.addEventListener('pointerdown', (e) => {
     if (e.button !== 0 || !K) return;
     szene.setPointerCapture(e.pointerId);
-    zeigen(e);
+    zeigen(e, true);
     e.preventDefault();
   });
   szene.addEventListener('pointermove', (e) => {
-    if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e);
+    if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e, false);
   });
 
   function zeigen_lupe(e) {
@@ -593,9 +604,9 @@
         melden('Der Teil »' + teil + '« der Adresse ist nicht richtig kodiert und wird übergangen.');
         continue;
       }
-      if (!['sprache', 'e', 'g'].includes(name)) {
+      if (!['sprache', 'e', 'g', 'aufgabe'].includes(name)) {
         melden('Unbekannter Parameter »' + name + '« in der Adresse; er wird übergangen. ' +
-          'Bekannt sind sprache=de oder sprache=en, e=Formel und g=Formel.');
+          'Bekannt sind sprache=de oder sprache=en, e=Formel, g=Formel und aufgabe=Saat.');
         continue;
       }
       if (name in werte) melden('Der Parameter »' + name + '« steht mehrfach in der Adresse; es gilt der letzte.');
@@ -613,6 +624,21 @@
   $('ueber').addEventListener('click', ueber_zeigen);
   $('CB_intervall').addEventListener('change', (e) => wirkung(K._sg_intervall(parseInt(e.target.value, 10))));
   KNOEPFE.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
+
+  // ---- Learning functions ---------------------------------------------------------------
+  function aufgabe_starten(saat) {
+    const code = mit_text(saat, (p) => K._sg_aufgabe(p));
+    if (code < 0) { melden(text_aus(K._sg_text())); return; }
+    wirkung(code);
+    $('lernen').open = true;
+  }
+  [['lern_beenden', 0], ['lern_vorhersage', 1], ['lern_abstimmung', 2], ['lern_einzel', 3],
+    ['lern_aufdecken', 4], ['lern_weiter', 5]].forEach(([id, was]) =>
+    $(id).addEventListener('click', () => wirkung(K._sg_lernen(was))));
+  $('lern_starten').addEventListener('click', () => { meldungen_leeren(); aufgabe_starten($('lern_saat').value); });
+  $('lern_antworten').addEventListener('click', () => {
+    wirkung(mit_text($('lern_antwort').value, (p) => K._sg_antwort(p)));
+  });
 
   // ---- Start ----------------------------------------------------------------------------
   function start(modul) {
@@ -635,6 +661,8 @@
     if ('g' in adresse && adresse.g) {
       if (formel_setzen(1, adresse.g)) $('formel_g').value = adresse.g;
     }
+    // ?aufgabe=SAAT: the seed's exercise series, the same as `sigmora --aufgabe SAAT`.
+    if ('aufgabe' in adresse) aufgabe_starten(adresse.aufgabe);
     anwenden(true);
     zeichnen(true);
     massstab_waehlen();
