@@ -1,7 +1,9 @@
 // The window's side of the learning functions: the pointer on the output pictures, the
 // context menu's entries and the questions a series asks by dialog.
+#include <QFileDialog>
 #include <QInputDialog>
 
+#include "app/bildexport.hpp"
 #include "app/form1.hpp"
 #include "app/sprachwahl.hpp"
 
@@ -78,6 +80,35 @@ void TForm1::lernmenue(QMenu& menue)
         QAction* weiter = lernen->addAction(ui_text("Nächste Aufgabe", sp));
         connect(weiter, &QAction::triggered, this,
                 [this] { sicher([&] { ausfuehren(steuerung.aufgabe_weiter()); }); });
+    }
+    if (m == Lernmodus::aufgaben) {
+        // The series as a sheet with solutions, as --export blatt.pdf --aufgabe SAAT makes it.
+        QAction* blatt = lernen->addAction(ui_text("Aufgabenblatt als PDF …", sp));
+        connect(blatt, &QAction::triggered, this, [this, sp] {
+            const Aufgabenserie& serie = steuerung.lernen().serie;
+            QFileDialog wahl(this, ui_text("Aufgabenblatt als PDF", sp),
+                             QString::fromStdString("blatt_" + saat_text(serie.saat) + ".pdf"));
+            wahl.setOption(QFileDialog::DontUseNativeDialog);
+            wahl.setAcceptMode(QFileDialog::AcceptSave);
+            wahl.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+            if (wahl.exec() != QDialog::Accepted || wahl.selectedFiles().isEmpty()) return;
+            Exportauftrag a;
+            a.datei = wahl.selectedFiles().front().toStdString();
+            a.format = Exportformat::pdf;
+            a.aufgabe = serie.saat;
+            a.anzahl = static_cast<int>(serie.aufgaben.size());
+            a.sprache = sp;
+            a.bez_ea = steuerung.zustand().bez_ea;
+            a.ersetzen = true; // the file dialog asked before an existing file is replaced
+            sicher([&] {
+                exportieren(a);
+                dialoge.zeigen(
+                    Meldungsart::information,
+                    QString::fromStdString(uebersetzt("Das Aufgabenblatt »%1« wurde gespeichert.",
+                                                      sp, {a.datei.string()})),
+                    Knoepfe::ok);
+            });
+        });
     }
     QAction* beenden = lernen->addAction(ui_text("Lernfunktion beenden", sp));
     beenden->setEnabled(m != Lernmodus::aus);
