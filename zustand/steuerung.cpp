@@ -163,6 +163,7 @@ Wirkung Steuerung::schritt_zurueck()
     // As if stepping had stopped one step earlier: a[z] was not yet computed then.
     z.ausgang_werte[z.zeitindex] = 0.0L;
     z.zeitindex = z.zeitindex - 1;
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
