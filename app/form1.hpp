@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/dialoge.hpp"
+#include "app/einstellungen.hpp"
 #include "app/infomemo.hpp"
 #include "app/rasterleinwand.hpp"
 #include "app/skaliertesbild.hpp"
@@ -95,6 +96,9 @@ public:
     void sprache_waehlen(Sprache s, bool merken);
     // An exercise series from a seed as typed (--aufgabe, the menu); a bad one says why.
     void aufgaben_starten(const std::string& saat);
+    // Says once in a run that the settings are not kept, and why: `beim_start` when the start
+    // found them unreadable (the defaults hold), else when they could not be written.
+    void einstellungen_melden(const std::optional<Einstellungsfehler>& f, bool beim_start = false);
 
     // The state the scene shows; only the controller changes it.
     const Anzeigezustand& anzeigezustand() const { return steuerung.zustand(); }
@@ -153,6 +157,7 @@ private:
     std::vector<std::pair<QWidget*, QRect>> lagen;
     std::vector<std::pair<QWidget*, int>> schriftpixel;
     bool aktiviert = false;
+    bool einstellungen_gemeldet = false;
     long durchgang_zaehler = 0;
     // What the controls show now, to change only what the controller changed.
     Infoseite gezeigte_info = Infoseite::keine;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "render/eigeneskala.hpp"
 #include "render/lernbild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
@@ -49,41 +50,38 @@ bool signale_fuellen(Anzeigezustand& z, Paar wahl)
     return e.sprung_flag;
 }
 
-// The band the output of an own pair fills: the built-in pairs' tables keep to about it.
-constexpr int ausgang_unten = 706;
-constexpr int ausgang_band = 220;
+// The built-in pairs' tables; an own pair's scales by the same room (render/eigeneskala.hpp).
+Skalen skalen(const Anzeigezustand& z, Paar wahl)
+{
+    if (wahl.e != wahl_eigen && wahl.g != wahl_eigen) {
+        const int s = tabelle_lesen(skala_tabelle, wahl);
+        return {s, s, tabelle_lesen(nulllinie_tabelle, wahl)};
+    }
+    return skalen_fuer(z.signal_werte, z.eia_werte, wahl);
+}
 
 } // namespace
 
-// An own pair has no table entry: the scale is the largest (up to the built-ins' largest, 46)
-// at which the output's range over all 57 steps fits the band, its lowest value at the bottom.
 std::pair<int, int> skala_und_nulllinie(const Abtastwerte& g, const Abtastwerte& e, Paar wahl)
 {
     if (wahl.e != wahl_eigen && wahl.g != wahl_eigen)
         return {tabelle_lesen(skala_tabelle, wahl), tabelle_lesen(nulllinie_tabelle, wahl)};
-    long double hoch = 0.0L, tief = 0.0L;
-    for (int k = 0; k <= 56; ++k) {
-        const long double a = faltungssumme(g, e, k);
-        hoch = std::max(hoch, a);
-        tief = std::min(tief, a);
-    }
-    int skala = 46;
-    while (skala > 1 && static_cast<long double>(skala) * (hoch - tief) > ausgang_band) --skala;
-    return {skala, plus(ausgang_unten, gerundet(skala, tief))};
+    const Skalen s = skalen_fuer(e, g, wahl);
+    return {s.ausgang, s.nulllinie};
 }
 
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex)
 {
     const bool sprung = signale_fuellen(z, wahl);
-    const auto [skala, nulllinie] = skala_und_nulllinie(z.eia_werte, z.signal_werte, wahl);
+    const Skalen s = skalen(z, wahl);
     return Durchgang{
         .z = z,
         .lw = lw,
         .wahl = wahl,
         .zeitindex = zeitindex,
-        .skala_eingang = skala,
-        .skala_ausgang = skala,
-        .nulllinie_ausgang = nulllinie,
+        .skala_eingang = s.eingang,
+        .skala_ausgang = s.ausgang,
+        .nulllinie_ausgang = s.nulllinie,
         .sprung_flag = sprung,
     };
 }

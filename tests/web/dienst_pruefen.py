@@ -93,6 +93,19 @@ def warten(b, skript, sekunden=15):
     return None
 
 
+def text_von(b, wie, was, erwartet, sekunden=15):
+    """The element's text once it holds every expected piece (or at the end of the wait)."""
+    ende = time.time() + sekunden
+    while True:
+        try:
+            text = b.find_element(wie, was).text
+        except Exception:
+            text = ""
+        if all(e in text for e in erwartet) or time.time() > ende:
+            return text
+        time.sleep(0.1)
+
+
 # The cache names and, for each, the paths it holds.
 CACHES = """const fertig = arguments[arguments.length - 1];
 caches.keys().then((namen) => Promise.all(namen.map((n) => caches.open(n).then((c) => c.keys())
@@ -209,8 +222,7 @@ class Dienst(unittest.TestCase):
                     self.assertTrue(gestartet(self.b, s.url + anhang))
                     continue
                 self.b.get(s.url + anhang)
-                time.sleep(0.5)
-                text = self.b.find_element("tag name", "body").text
+                text = text_von(self.b, "tag name", "body", erwartet)
                 for e in erwartet:
                     self.assertIn(e, text)
                 self.assertEqual(self.b.execute_script("return document.documentElement.lang"),
@@ -218,8 +230,8 @@ class Dienst(unittest.TestCase):
         # The language the page remembered, without it in the address.
         self.b.execute_script("localStorage.setItem('sigmora.sprache', 'en')")
         self.b.get(s.url)
-        time.sleep(0.5)
-        self.assertIn("SIGMORA cannot start here", self.b.find_element("tag name", "body").text)
+        self.assertIn("SIGMORA cannot start here",
+                      text_von(self.b, "tag name", "body", ["SIGMORA cannot start here"]))
 
     def test_ohne_seite_js_eine_meldung_statt_leerer_seite(self):
         s = self.kopie(ohne=("seite.js",))
@@ -227,8 +239,7 @@ class Dienst(unittest.TestCase):
                                  ("?sprache=en", "The file seite.js could not be loaded")):
             with self.subTest(anhang=anhang):
                 self.b.get(s.url + anhang)
-                time.sleep(0.5)
-                self.assertIn(erwartet, self.b.find_element("id", "ohne_seite_js").text)
+                self.assertIn(erwartet, text_von(self.b, "id", "ohne_seite_js", [erwartet]))
                 self.assertFalse(self.b.find_element("id", "szene").is_displayed())
 
 
