@@ -95,7 +95,8 @@ public:
     // Every text in the language; remembered for the next start when the user chose it.
     void sprache_waehlen(Sprache s, bool merken);
     // An exercise series from a seed as typed (--aufgabe, the menu); a bad one says why.
-    void aufgaben_starten(const std::string& saat);
+    // With mit_eigenen, the seed may choose the own signals too.
+    void aufgaben_starten(const std::string& saat, bool mit_eigenen = false);
     // Says once in a run that the settings are not kept, and why: `beim_start` when the start
     // found them unreadable (the defaults hold), else when they could not be written.
     void einstellungen_melden(const std::optional<Einstellungsfehler>& f, bool beim_start = false);

@@ -17,10 +17,12 @@ bool TForm1::lernen_zeigen(QPoint p, bool beginn)
     return w.genommen;
 }
 
-void TForm1::aufgaben_starten(const std::string& saat)
+void TForm1::aufgaben_starten(const std::string& saat, bool mit_eigenen)
 {
     sicher([&] {
-        ausfuehren(steuerung.aufgaben_starten(saat));
+        Serienwahl wahl;
+        wahl.eigenes_e = wahl.eigenes_g = mit_eigenen;
+        ausfuehren(steuerung.aufgaben_starten(saat, wahl));
         // A seed that cannot be taken: the message in a box, nothing else changes.
         if (steuerung.lernen().modus != Lernmodus::aufgaben)
             dialoge.zeigen(Meldungsart::warnung, QString::fromStdString(steuerung.lernen().satz),
@@ -51,15 +53,24 @@ void TForm1::lernmenue(QMenu& menue)
     connect(aufdecken, &QAction::triggered, this,
             [this] { sicher([&] { ausfuehren(steuerung.aufdecken()); }); });
     lernen->addSeparator();
-    QAction* serie = lernen->addAction(ui_text("Aufgabenserie …", sp));
-    connect(serie, &QAction::triggered, this, [this, sp] {
-        bool ok = false;
-        const QString saat =
-            QInputDialog::getText(this, ui_text("Aufgabenserie", sp),
-                                  ui_text("Saat (eine Zahl von 0 bis 999999, etwa 4711-8):", sp),
-                                  QLineEdit::Normal, QString(), &ok);
-        if (ok) aufgaben_starten(saat.toStdString());
-    });
+    // The seed alone gives the same series everywhere; with the own signals it may choose them
+    // too, and then only for whoever has the same own signals.
+    const bool eigene_da = steuerung.zustand().eigen_e || steuerung.zustand().eigen_g;
+    for (const bool mit_eigenen : {false, true}) {
+        if (mit_eigenen && !eigene_da) break;
+        QAction* serie = lernen->addAction(
+            ui_text(mit_eigenen ? zu_uebersetzen("Aufgabenserie mit eigenen Signalen …")
+                                : zu_uebersetzen("Aufgabenserie …"),
+                    sp));
+        connect(serie, &QAction::triggered, this, [this, sp, mit_eigenen] {
+            bool ok = false;
+            const QString saat = QInputDialog::getText(
+                this, ui_text("Aufgabenserie", sp),
+                ui_text("Saat (eine Zahl von 0 bis 999999, etwa 4711-8):", sp), QLineEdit::Normal,
+                QString(), &ok);
+            if (ok) aufgaben_starten(saat.toStdString(), mit_eigenen);
+        });
+    }
     if (m == Lernmodus::aufgaben && !steuerung.lernen().serie.fertig()) {
         QAction* antwort = lernen->addAction(ui_text("Antwort …", sp));
         antwort->setEnabled(!steuerung.lernen().serie.beantwortet);

@@ -257,3 +257,31 @@ TEST(Lernen, AufgabenserieMitMeldungen)
         EXPECT_EQ(h.l().serie.aufgaben[i].wahl_g, g.l().serie.aufgaben[i].wahl_g);
     }
 }
+
+TEST(Lernen, AufgabenMitEigenenSignalenNurWennErlaubt)
+{
+    Gesicht g;
+    g.tun(g.s.eigenen_eingang_setzen("t/6.6"));
+    Serienwahl mit;
+    mit.anzahl = 20;
+    mit.eigenes_e = true;
+    bool eigen_gesehen = false;
+    for (int saat = 0; saat < 5 && !eigen_gesehen; ++saat) {
+        g.tun(g.s.aufgaben_starten(std::to_string(saat), mit));
+        for (const Aufgabe& a : g.l().serie.aufgaben) {
+            if (a.wahl_e != wahl_eigen) continue;
+            eigen_gesehen = true;
+            Abtastwerte gw;
+            eia_berechnen(a.wahl_g, gw);
+            EXPECT_EQ(a.wahr(), fehlerverlauf(Fehlerart::keiner, gw, g.s.zustand().eigen_e->werte));
+        }
+    }
+    EXPECT_TRUE(eigen_gesehen);
+    // Without leave, a seed never chooses them: the series of every face.
+    Serienwahl ohne;
+    ohne.anzahl = 20;
+    for (int saat = 0; saat < 5; ++saat) {
+        g.tun(g.s.aufgaben_starten(std::to_string(saat), ohne));
+        for (const Aufgabe& a : g.l().serie.aufgaben) EXPECT_NE(a.wahl_e, wahl_eigen);
+    }
+}
