@@ -316,6 +316,10 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
     j += ",\"lernen\":" + std::to_string(static_cast<int>(kern->g.steuerung.lernen().modus));
     j += ",\"lernsatz\":";
     json_text(j, kern->g.steuerung.lernen().satz);
+    // The series' seed, for the page's address: a link hands the same series on.
+    const Lernzustand& l = kern->g.steuerung.lernen();
+    j += ",\"saat\":";
+    json_text(j, l.modus == Lernmodus::aufgaben ? saat_text(l.serie.saat) : std::string());
     j += ",\"eigen_e\":";
     json_text(j, z.eigen_e ? z.eigen_e->formel : std::string());
     j += ",\"eigen_g\":";

@@ -57,6 +57,8 @@ class Lernen(unittest.TestCase):
         # The first exercise of seed 4711, as the desktop's controller test has it.
         self.assertEqual(self.satz(), "Aufgabe 1 von 6 (Saat 4711-8): Skizzieren Sie a(t).")
         self.assertEqual((self.bed()["wahl_e"], self.bed()["wahl_g"]), (3, 1))
+        # The address names the seed with its check digit: a link to hand on.
+        self.assertTrue(self.b.current_url.endswith("?aufgabe=4711-8"), self.b.current_url)
         self.bild("seite_aufgabe.png")
         self.b.find_element(By.ID, "lern_weiter").click()
         self.assertEqual(self.satz(), "Aufgabe 2 von 6 (Saat 4711-8): Wert von a(t) bei t = 10 "

@@ -576,6 +576,7 @@
     if (bed.sprache !== 'de') p.set('sprache', bed.sprache);
     if (bed.eigen_e) p.set('e', bed.eigen_e);
     if (bed.eigen_g) p.set('g', bed.eigen_g);
+    if (bed.saat) p.set('aufgabe', bed.saat);
     const s = p.toString();
     history.replaceState(null, '', location.pathname + (s ? '?' + s : ''));
   }
@@ -631,6 +632,7 @@
     if (code < 0) { melden(text_aus(K._sg_text())); return; }
     wirkung(code);
     $('lernen').open = true;
+    adresse_schreiben();
   }
   [['lern_beenden', 0], ['lern_vorhersage', 1], ['lern_abstimmung', 2], ['lern_einzel', 3],
     ['lern_aufdecken', 4], ['lern_weiter', 5]].forEach(([id, was]) =>
