@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "app/sprachwahl.hpp"
+#include "steuerung/steuerung.hpp"
 #include "texts/lernsaetze.hpp"
-#include "zustand/steuerung.hpp"
 
 namespace sigmora {
 

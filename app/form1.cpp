@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "app/anwendung.hpp"
+#include "app/bedienbild.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/fenstermanager.hpp"
 #include "app/lupe.hpp"
@@ -116,9 +117,6 @@ void TForm1::formcreate()
     move(fenster_position(schirm.breite, schirm.hoehe));
 
     const Anzeigezustand& zustand = steuerung.zustand();
-    raster.loeschen(zustand.farben.hintergrund);
-    raster.stift.farbe = zustand.farben.text;
-    raster.schrift.farbe = zustand.farben.text;
     setWindowTitle(programmkennung());
     anwenden();
     b_bez->show();
@@ -128,10 +126,10 @@ void TForm1::formcreate()
         Infomemo* memo;
         QRect r;
     } memos[] = {
-        {M_rechts_o, {0, 110, 593, 255}},
-        {M_rechts_m, {0, 365, 333, 80}},
-        {M_rechts_u, {0, 435, 593, 285}},
-        {M_links, {331, 110, 595, 605}},
+        {M_rechts_o, steuerlage("M_rechts_o")},
+        {M_rechts_m, steuerlage("M_rechts_m")},
+        {M_rechts_u, steuerlage("M_rechts_u")},
+        {M_links, steuerlage("M_links")},
     };
     for (const auto& [memo, r] : memos) {
         memo->hide();
@@ -362,8 +360,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
         ++durchgang_zaehler;
         lupe_zeichnen(wahl, zeitindex);
         // The export reads the exact raster: it stays current under the enlarged part.
-        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, memos, wahl,
+        Memos m = memos();
+        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, m, wahl,
                                   zeitindex);
         update();
         return;
@@ -384,15 +382,15 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
         }
     } anzeigen{*this};
     ++durchgang_zaehler;
-    Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+    Memos m = memos();
     if (skala == 1.0) {
-        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, memos, wahl,
+        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, m, wahl,
                                   zeitindex);
         return;
     }
     // The same pass, drawn sharp at the window's scale; the raster canvas keeps the pen,
     // font and brush the handlers set.
-    szene_skaliert.zeichnen(skala, steuerung.zustand_fuer_durchgang(), memos, raster, &raster, wahl,
+    szene_skaliert.zeichnen(skala, steuerung.zustand_fuer_durchgang(), m, raster, &raster, wahl,
                             zeitindex);
 }
 
@@ -453,12 +451,15 @@ Umbruchknopf* TForm1::knopf(Knopf k) const
     return knoepfe[static_cast<std::size_t>(k)];
 }
 
-bool TForm1::ausfuehren(const Wirkung& w)
+void TForm1::bedienung_zeigen()
 {
     anwenden();
     if (steuerung.bedienung().lupe != gezeigte_lupe) lupe_anwenden(steuerung.bedienung().lupe);
-    if (w.durchlauf != Durchlauf::keiner) neu_zeichnen();
-    switch (w.folge) {
+}
+
+void TForm1::folgen(Folge f)
+{
+    switch (f) {
     case Folge::keine: break;
     case Folge::bitmap_speichern: bitmap_speichern(*this, dialoge); break;
     case Folge::exportieren: bild_exportieren(); break;
@@ -467,7 +468,6 @@ bool TForm1::ausfuehren(const Wirkung& w)
     case Folge::schliessen: close(); break;
     case Folge::eigene_signale: eigene_signale_bearbeiten(); break;
     }
-    return w.genommen;
 }
 
 void TForm1::anwenden()
@@ -488,8 +488,6 @@ void TForm1::anwenden()
         farben_schwarz = z.hg_schwarz;
         for (Infomemo* m : {M_links, M_rechts_o, M_rechts_m, M_rechts_u})
             m->farben_setzen(z.farben.hintergrund, z.farben.text);
-        raster.stift.farbe = z.farben.text;
-        raster.schrift.farbe = z.farben.text;
     }
     if (b.info != gezeigte_info) infoanzeige_anwenden(b.info);
     // A learning function's sentence covers the lower middle box, "Info rechts" with it.

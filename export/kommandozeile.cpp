@@ -337,29 +337,6 @@ std::optional<Sprache> gewuenschte_sprache(const std::vector<std::string>& argum
 
 } // namespace
 
-std::vector<int> Exportauftrag::zeitschritte() const
-{
-    if (!alle_zeiten) return {zeit};
-    std::vector<int> alle(56);
-    for (int z = 0; z < 56; ++z) alle[z] = z;
-    return alle;
-}
-
-int Exportauftrag::bereich_breite() const
-{
-    return bereich == Bildbereich::fenster ? fenster_breite : szene_breite;
-}
-
-int Exportauftrag::bild_breite() const
-{
-    return breite ? *breite : static_cast<int>(std::lround(skala * bereich_breite()));
-}
-
-int Exportauftrag::bild_hoehe() const
-{
-    return static_cast<int>(std::lround(skala * bereich_hoehe));
-}
-
 Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
 {
     Leser l(gewuenschte_sprache(argumente).value_or(Sprache::deutsch));
@@ -474,7 +451,7 @@ std::string formatzeilen(Sprache sprache)
 
 } // namespace
 
-std::string hilfe_text(Sprache sprache)
+std::string aufrufhilfe(Sprache sprache, const std::string& tastenzeilen)
 {
     const std::string alle =
         endungen([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; }, sprache);
@@ -538,8 +515,7 @@ std::string hilfe_text(Sprache sprache)
         "\n"
         "Tasten im Fenster:\n",
         sprache);
-    for (const Tastenzeile& zeile : tastentabelle)
-        (s += "  ") += tastenzeile(zeile, sprache) + "\n";
+    s += tastenzeilen;
     s += uebersetzt(
         "\n"
         "Aufgabenserien:\n"

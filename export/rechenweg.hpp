@@ -5,7 +5,7 @@
 #include <string>
 
 #include "signals/abtastwerte.hpp"
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "anzeige/anzeigezustand.hpp"
 #include "render/leinwand.hpp"
 #include "texts/infotexte.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "anzeige/anzeigezustand.hpp"
 #include "signals/aufgaben.hpp"
 #include "signals/kandidaten.hpp"
 #include "signals/vorhersage.hpp"
-#include "texts/sprache.hpp"
-#include "zustand/anzeigezustand.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "export/kommandozeile.hpp"
+#include "steuerung/tasten.hpp"
 
 using namespace sigmora;
 

@@ -4,9 +4,9 @@
 
 #include "render/bild.hpp"
 #include "render/lernbild.hpp"
+#include "steuerung/steuerung.hpp"
 #include "tests/support/aufzeichnung.hpp"
 #include "tests/support/szene.hpp"
-#include "zustand/steuerung.hpp"
 
 using namespace sigmora;
 

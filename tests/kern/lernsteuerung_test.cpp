@@ -7,9 +7,9 @@
 
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
+#include "steuerung/steuerung.hpp"
 #include "tests/support/aufzeichnung.hpp"
 #include "tests/support/szene.hpp"
-#include "zustand/steuerung.hpp"
 
 using namespace sigmora;
 

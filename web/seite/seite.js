@@ -5,41 +5,11 @@
 
 (function () {
   const B = 1018, H = 715;
-  // The controller's buttons, in its order (zustand/steuerung.hpp, Knopf).
-  const KNOEPFE = ['B_uein', 'B_eia', 'B_einzel', 'B_start', 'B_kontdisk', 'b_bez', 'B_invert',
-    'B_info_links', 'B_info_rechts', 'B_zurueck', 'B_bmp', 'B_beenden'];
   const MEMOS = ['M_links', 'M_rechts_o', 'M_rechts_m', 'M_rechts_u'];
-  // The keys of the key table (zustand/tasten.hpp, Taste).
-  const TASTEN = { PageDown: 1, PageUp: 2, ArrowRight: 3, ArrowLeft: 4, Home: 5, End: 6, F1: 7,
-    F5: 8, F11: 9, Escape: 10, v: 14, V: 14, a: 15, A: 15, h: 16, H: 16, b: 17, B: 17, '.': 18 };
-  const FOLGE = { keine: 0, bitmap: 1, exportieren: 2, ueber: 3, vollbild: 4, schliessen: 5 };
   const $ = (id) => document.getElementById(id);
 
-  // The side bar's own words; the scene and the controls take theirs from the core.
-  const WORTE = {
-    de: { sprache_text: 'Sprache / Language', vollbild: 'Vollbild (F11)', herunterladen_text: 'Herunterladen',
-      png_szene: 'Szene als PNG', png_fenster: 'Fenster als PNG', csv: 'Rechenweg als CSV',
-      bmp: 'Bitmap (BMP)', eigene_text: 'Eigene Signale', formel_e_text: 'Eingang e(t) =',
-      formel_g_text: 'Impulsantwort g(t) =', formeln: 'Übernehmen',
-      formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben.',
-      ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.',
-      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).',
-      lernen_text: 'Lernen', lern_vorhersage: 'Vorhersage (V)', lern_abstimmung: 'Abstimmung (A)',
-      lern_einzel: 'Nächster Schritt? (H)', lern_aufdecken: 'Aufdecken (B)', lern_starten: 'Aufgaben (Saat)',
-      lern_antworten: 'Antworten', lern_weiter: 'Nächste Aufgabe', lern_beenden: 'Beenden' },
-    en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', herunterladen_text: 'Download',
-      png_szene: 'Scene as PNG', png_fenster: 'Window as PNG', csv: 'Worked numbers as CSV',
-      bmp: 'Bitmap (BMP)', eigene_text: 'Own signals', formel_e_text: 'Input x(t) =',
-      formel_g_text: 'Impulse response h(t) =', formeln: 'Apply',
-      formel_hinweis: 'The formulas then stand in the page address: a link to pass on.',
-      ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.',
-      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).',
-      lernen_text: 'Learning', lern_vorhersage: 'Predict (V)', lern_abstimmung: 'Vote (A)',
-      lern_einzel: 'Next step? (H)', lern_aufdecken: 'Reveal (B)', lern_starten: 'Exercises (seed)',
-      lern_antworten: 'Answer', lern_weiter: 'Next exercise', lern_beenden: 'End' },
-  };
-
   let K = null;             // the core's module
+  let T = null;             // the core's tables: buttons, keys, answers, Lupe parts
   let bed = null;           // the last Bedienung
   let skala = 1;            // layout pixel → CSS pixel
   let geraet = 1;           // layout pixel → device pixel of the canvas
@@ -75,10 +45,11 @@
       melden(text_aus(K._sg_text()));
       return false;
     }
+    const a = T.antwort;
     anwenden();
-    if ((code & 3) !== 0) zeichnen();
-    folgen((code >> 2) & 7);
-    return (code & 32) !== 0;
+    if ((code & a.durchlauf) !== 0) zeichnen();
+    folgen((code >> a.folge_schieben) & a.folge);
+    return (code & a.genommen) !== 0;
   }
 
   // ---- Controls -------------------------------------------------------------------------
@@ -92,9 +63,10 @@
     bed.zeit = K._sg_zeit();
     // For a screen reader: the time and the pair, not while the animation runs on.
     if (!bed.animation) {
-      const ansage = (bed.sprache === 'en' ? 'Time ' : 'Zeit ') + bed.zeit + ', ' +
-        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_e) + ', ' +
-        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
+      const eigen = bed.texte['eigen'];
+      const ansage = bed.texte['Zeit '] + bed.zeit + ', ' +
+        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? eigen : bed.wahl_e) + ', ' +
+        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? eigen : bed.wahl_g);
       if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
     }
   }
@@ -102,9 +74,10 @@
     const vorher = bed;
     bed = neu;
     if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
+    if (!bed.worte) { bed.worte = vorher.worte; bed.texte = vorher.texte; }
     // The learning function's sentence, for a screen reader too; the scene shows it as well.
     text_setzen($('lernsatz'), bed.lernsatz || '');
-    KNOEPFE.forEach((id, i) => {
+    T.knoepfe.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
       // The blanks around a caption only steer the desktop's line breaks.
       if (el.textContent !== k.text.trim()) {
@@ -145,9 +118,8 @@
     if (farben_neu !== farben_gesetzt) $('fenster').style.background = bed.hintergrund;
     farben_gesetzt = farben_neu;
     if (document.documentElement.lang !== bed.sprache) document.documentElement.lang = bed.sprache;
-    const w = WORTE[bed.sprache];
-    for (const id in w) text_setzen($(id), w[id]);
-    const beispiel = (bed.sprache === 'en' ? 'e.g. ' : 'z. B. ') + 'exp(-t/3)*cos(2*t)';
+    for (const id in bed.worte) text_setzen($(id), bed.worte[id]);
+    const beispiel = bed.texte['z. B. '] + 'exp(-t/3)*cos(2*t)';
     if ($('formel_e').placeholder !== beispiel) $('formel_e').placeholder = beispiel;
     if ($('sprache').value !== bed.sprache) $('sprache').value = bed.sprache;
     // A running timer restarts, so its next tick comes one new interval from now.
@@ -166,11 +138,11 @@
 
   function folgen(f) {
     switch (f) {
-      case FOLGE.bitmap: bitmap_herunterladen(); break;
-      case FOLGE.exportieren: $('png_szene').focus(); break;
-      case FOLGE.ueber: ueber_zeigen(); break;
-      case FOLGE.vollbild: vollbild_umschalten(); break;
-      case FOLGE.schliessen: beenden(); break;
+      case T.folgen.bitmap_speichern: bitmap_herunterladen(); break;
+      case T.folgen.exportieren: $('png_szene').focus(); break;
+      case T.folgen.ueber_zeigen: ueber_zeigen(); break;
+      case T.folgen.vollbild_umschalten: vollbild_umschalten(); break;
+      case T.folgen.schliessen: beenden(); break;
     }
   }
 
@@ -285,7 +257,6 @@
   }
 
   // The Lupe: one part of the layout, as large as fits the window, drawn sharp.
-  const LUPENBEREICHE = [null, [0, 109, 331, H - 109], [331, 109, 928 - 331, H - 109], [0, 0, 928, 109]];
   const lupe = $('lupe'), lupe_ctx = lupe.getContext('2d', { alpha: false });
   let lupe_massstab = 1;
   function lupe_zeigen() {
@@ -293,7 +264,7 @@
       schrift_laden().then(() => { if (bed.lupe) lupe_zeigen(); });
       return;
     }
-    const [bx, by, bw, bh] = LUPENBEREICHE[bed.lupe];
+    const [bx, by, bw, bh] = T.lupenbereiche[bed.lupe];
     lupe_massstab = Math.min(B / bw, H / bh);
     const s = lupe_massstab * geraet; // device pixels per layout pixel
     const n = K._sg_lupe(s, bx, by);
@@ -366,7 +337,7 @@
     const y = Math.floor((e.clientY - r.top) * H / r.height);
     // A learning function takes the pointer where it asks for a sketch or a height.
     const lern = K._sg_lern_zeiger(x, y, beginn ? 1 : 0);
-    if (lern < 0 || (lern & 32) !== 0) { wirkung(lern); return; }
+    if (lern < 0 || (lern & T.antwort.genommen) !== 0) { wirkung(lern); return; }
     wirkung(K._sg_zeigen_auf(x, y));
   }
   szene.addEventListener('pointerdown', (e) => {
@@ -380,7 +351,7 @@
   });
 
   function zeigen_lupe(e) {
-    const [bx, by] = LUPENBEREICHE[bed.lupe];
+    const [bx, by] = T.lupenbereiche[bed.lupe];
     const r = lupe.getBoundingClientRect();
     const x = bx + Math.round((e.clientX - r.left) * lupe.width / r.width / (lupe_massstab * geraet));
     const y = by + Math.round((e.clientY - r.top) * lupe.height / r.height / (lupe_massstab * geraet));
@@ -401,9 +372,8 @@
     const ziel = e.target;
     // Typing a formula keeps its keys.
     if (ziel && (ziel.tagName === 'INPUT' || ziel.tagName === 'TEXTAREA') && !ziel.readOnly) return;
-    let t = TASTEN[e.key] || 0;
-    if (e.key === 'l' || e.key === 'L') t = 11;
-    if ((e.key === 's' || e.key === 'S') && (e.ctrlKey || e.metaKey) && !e.altKey) t = 12;
+    let t = T.tasten[e.key] || 0;
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && T.strg_tasten[e.key]) t = T.strg_tasten[e.key];
     else if (e.ctrlKey || e.altKey || e.metaKey) return;
     if (!t) return;
     if (wirkung(K._sg_taste(t, document.fullscreenElement ? 1 : 0))) e.preventDefault();
@@ -511,7 +481,7 @@
   // the blank runs of the core's caption counted, so they decide the breaks; inside the
   // button's border and padding of 3 pixels; each line then centred on its letters.
   function knopfzeilen(g, el) {
-    const st = getComputedStyle(el), i = KNOEPFE.indexOf(el.id);
+    const st = getComputedStyle(el), i = T.knoepfe.indexOf(el.id);
     g.font = st.fontSize + ' ' + st.fontFamily;
     const text = i >= 0 && bed ? bed.knoepfe[i].text : el.textContent, breite = el.offsetWidth - 6;
     const zeilen = [];
@@ -559,7 +529,7 @@
     const bytes = K.HEAPU8.slice(z, z + K._sg_bytes_laenge());
     herunterladen(text_aus(K._sg_bitmap_name(n)), new Blob([bytes], { type: 'image/bmp' }));
   }
-  $('bmp').addEventListener('click', () => wirkung(K._sg_knopf(10)));
+  $('bmp').addEventListener('click', () => wirkung(K._sg_knopf(T.knoepfe.indexOf('B_bmp'))));
 
   // ---- Own signals and the page address -------------------------------------------------
   function formel_setzen(welches, formel) {
@@ -624,7 +594,6 @@
   $('vollbild').addEventListener('click', vollbild_umschalten);
   $('ueber').addEventListener('click', ueber_zeigen);
   $('CB_intervall').addEventListener('change', (e) => wirkung(K._sg_intervall(parseInt(e.target.value, 10))));
-  KNOEPFE.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
 
   // ---- Learning functions ---------------------------------------------------------------
   function aufgabe_starten(saat) {
@@ -645,6 +614,8 @@
   // ---- Start ----------------------------------------------------------------------------
   function start(modul) {
     K = modul;
+    T = JSON.parse(text_aus(K._sg_tabellen()));
+    T.knoepfe.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
     const adresse = adresse_lesen();
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
@@ -689,7 +660,7 @@
       geraet: () => geraet,
       exportname: (format) => text_aus(K._sg_exportname(format)),
       // The lines "Fenster als PNG" writes into each button.
-      knopfzeilen: () => Object.fromEntries(KNOEPFE.map((id) =>
+      knopfzeilen: () => Object.fromEntries(T.knoepfe.map((id) =>
         [id, knopfzeilen(document.createElement('canvas').getContext('2d'), $(id))])),
       // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
       // the changed rectangles onto the canvas), the milliseconds of each, through all steps in

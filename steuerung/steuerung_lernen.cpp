@@ -5,8 +5,8 @@
 #include "render/bild.hpp"
 #include "signals/signale.hpp"
 #include "signals/zeichnung.hpp"
+#include "steuerung/steuerung.hpp"
 #include "texts/lernsaetze.hpp"
-#include "zustand/steuerung.hpp"
 
 namespace sigmora {
 

@@ -1,8 +1,9 @@
-#include "zustand/steuerung.hpp"
+#include "steuerung/steuerung.hpp"
 
 #include <algorithm>
 #include <optional>
 
+#include "export/kommandozeile.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -376,6 +377,32 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
     for (int i = 0; i < wahl_eigen && z.wahl_g != a.wahl_g; ++i) knopf(Knopf::eia);
     if (a.info != Infoseite::keine) infoanzeige_zeigen(a.info);
     zeit_setzen(zeit);
+}
+
+Exportauftrag auftrag_aus(const Steuerung& s)
+{
+    const Anzeigezustand& z = s.zustand();
+    const Bedienung b = s.bedienung();
+    Exportauftrag a;
+    a.wahl_e = z.wahl_e;
+    a.wahl_g = z.wahl_g;
+    if (z.wahl_e == wahl_eigen) a.e_eigen = z.eigen_e;
+    if (z.wahl_g == wahl_eigen) a.g_eigen = z.eigen_g;
+    a.zeit = z.zeitindex;
+    a.kont_modus = z.kont_modus;
+    a.hg_schwarz = z.hg_schwarz;
+    a.bez_ea = z.bez_ea;
+    a.info = b.info;
+    a.bildzeit_ms = b.intervall_ms;
+    a.sprache = z.sprache;
+    return a;
+}
+
+std::string hilfe_text(Sprache s)
+{
+    std::string tasten;
+    for (const Tastenzeile& z : tastentabelle) tasten += "  " + tastenzeile(z, s) + "\n";
+    return aufrufhilfe(s, tasten);
 }
 
 } // namespace sigmora

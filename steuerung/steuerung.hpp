@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "export/kommandozeile.hpp"
-#include "zustand/anzeigezustand.hpp"
-#include "zustand/tasten.hpp"
+#include "anzeige/anzeigezustand.hpp"
+#include "export/exportauftrag.hpp"
+#include "render/rasterleinwand.hpp"
+#include "steuerung/tasten.hpp"
 
 namespace sigmora {
 
@@ -33,6 +34,10 @@ enum class Knopf : std::uint8_t {
     beenden,     // B_beenden
 };
 inline constexpr int knopf_anzahl = 12;
+// The names of the window's controls, in the buttons' order.
+inline constexpr std::array<const char*, knopf_anzahl> knopfnamen{
+    "B_uein",   "B_eia",        "B_einzel",      "B_start",   "B_kontdisk", "b_bez",
+    "B_invert", "B_info_links", "B_info_rechts", "B_zurueck", "B_bmp",      "B_beenden"};
 
 // What one button shows.
 struct Knopfbild {
@@ -44,6 +49,28 @@ struct Knopfbild {
 
 // One part of the scene shown alone at the largest scale that fits, or the whole window.
 enum class Lupe : std::uint8_t { aus, links, rechts, streifen };
+
+// The part of the layout a Lupe enlarges, in layout pixels; empty for off.
+struct Lupenteil {
+    int x = 0, y = 0, breite = 0, hoehe = 0;
+};
+// The pointer sets the time only below this row: above it lie the selection and the strip.
+inline constexpr int zeigbereich_oben = 108;
+constexpr Lupenteil lupenteil(Lupe lupe)
+{
+    // Below the system strip the left view ends where the info memo of the left view
+    // begins; the right view takes the middle with its folded response.
+    constexpr int streifen_unten = zeigbereich_oben + 1;
+    constexpr int mitte = 331;
+    switch (lupe) {
+    case Lupe::aus: return {};
+    case Lupe::links: return {0, streifen_unten, mitte, bild_hoehe - streifen_unten};
+    case Lupe::rechts:
+        return {mitte, streifen_unten, szene_breite - mitte, bild_hoehe - streifen_unten};
+    case Lupe::streifen: return {0, 0, szene_breite, streifen_unten};
+    }
+    return {};
+}
 
 inline constexpr std::array<int, 5> intervalle_ms{100, 250, 500, 750, 1000};
 inline constexpr int intervall_anfang = 2; // 500 ms
@@ -83,9 +110,6 @@ struct Wirkung {
     Folge folge = Folge::keine;
     bool operator==(const Wirkung&) const = default;
 };
-
-// The pointer sets the time only below this row: above it lie the selection and the strip.
-inline constexpr int zeigbereich_oben = 108;
 
 // A pair's samples and output scale as the scene takes them, the own signals from the state:
 // what an exercise series is drawn from, in every face and on the sheet alike.
@@ -210,5 +234,10 @@ private:
     std::vector<std::pair<int, int>> strich; // the stroke being drawn, in layout pixels
     bool strich_aktiv = false;
 };
+
+// The export job of what a face shows now: the pair (own signals with their samples), the
+// time, presentation, scheme, naming, info display, the interval as the frame time, the
+// language. File, format and area are the face's to set.
+Exportauftrag auftrag_aus(const Steuerung& s);
 
 } // namespace sigmora

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 
@@ -113,5 +113,8 @@ inline std::string tastenzeile(const Tastenzeile& z, Sprache s = Sprache::deutsc
 {
     return std::string(uebersetzt(z.tasten.data(), s)) + ": " + uebersetzt(z.text.data(), s);
 }
+
+// The command line's help: every option, then the keys of the window from the table.
+std::string hilfe_text(Sprache s = Sprache::deutsch);
 
 } // namespace sigmora

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "render/farbe.hpp"
+#include "anzeige/anzeigezustand_lernen.hpp"
+#include "anzeige/farbe.hpp"
 #include "signals/abtastwerte.hpp"
 #include "signals/eigenesignal.hpp"
 #include "signals/kurvenhoehen.hpp"
-#include "texts/sprache.hpp"
-#include "zustand/anzeigezustand_lernen.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 
