@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -103,6 +104,8 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
     setAttribute(Qt::WA_OpaquePaintEvent);
     steuerelemente_anlegen();
     formcreate();
+    // The vote's letters in another order at every start, not only from round to round.
+    steuerung.zufall_setzen(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TForm1::ausnahme_melden(std::exception_ptr e) { fehler_melden(dialoge, e); }

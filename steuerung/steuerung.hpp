@@ -198,7 +198,7 @@ public:
     // asks for it, the sketch or the step's height; genommen false where it does not, and the
     // face then sets the time as usual.
     Wirkung lern_zeiger(int x, int y, bool beginn);
-    // Where the vote's letter orders start; the window sets it from the clock.
+    // Where the vote's letter orders start; the faces set it from the clock at each start.
     void zufall_setzen(std::uint64_t saat) { z.lernen.zufall = saat; }
 
 private:

@@ -160,6 +160,9 @@ EMSCRIPTEN_KEEPALIVE int sg_start(int englisch)
     if (!kern) kern = new Kern;
     return sicher([englisch] {
         if (englisch) kern->g.steuerung.sprache_setzen(Sprache::englisch);
+        // The vote's letters in another order at every visit, not only from round to round.
+        kern->g.steuerung.zufall_setzen(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) ^
+                                        static_cast<std::uint64_t>(emscripten_random() * 1e15));
         return ausfuehren(kern->g.steuerung.aktivieren());
     });
 }
