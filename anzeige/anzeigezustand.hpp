@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "anzeige/anzeigezustand_lernen.hpp"
 #include "anzeige/farbe.hpp"
 #include "signals/abtastwerte.hpp"
 #include "signals/eigenesignal.hpp"
@@ -80,6 +81,8 @@ struct Anzeigezustand {
     // The pixel heights of the curves the pass draws (the seven rows, the folded response),
     // derived from the values above and kept for the next pass.
     mutable std::array<Kurvenhoehen, 8> kurvenhoehen;
+
+    Lernzustand lernen; // off: the scene is the usual one
 
     Paar paar() const { return {wahl_g, wahl_e}; }
 };

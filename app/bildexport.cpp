@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/anwendung.hpp"
+#include "app/aufgabenblatt.hpp"
 #include "app/bedienbild.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
@@ -210,6 +211,8 @@ Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
 
 Inhalt inhalt_von(const Exportauftrag& a, const Fortschritt& fortschritt)
 {
+    // --aufgabe: the seed's exercise sheet, not a picture of the scene.
+    if (a.aufgabe) return aufgabenblatt_pdf(a);
     switch (a.format) {
     case Exportformat::png: return png_inhalt(a);
     case Exportformat::svg:

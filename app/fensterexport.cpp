@@ -194,6 +194,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
     QAction* lupe_aktion = menue.addAction(ui_text("Lupe: nächster Teil groß\tL", sp));
     lupe_aktion->setEnabled(steuerung.zeitwahl_moeglich());
     QAction* eigene = menue.addAction(ui_text("Eigene Signale …\tStrg+E", sp));
+    lernmenue(menue);
     QAction* ueber = menue.addAction(ui_text("Über SIGMORA\tF1", sp));
     // Named in both languages, so that whoever cannot read the one finds the other.
     QMenu* sprachmenue = menue.addMenu(QStringLiteral("Sprache / Language"));

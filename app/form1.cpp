@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -77,6 +78,11 @@ Taste taste_ohne_zusatz(int t)
     case Qt::Key_F11: return Taste::f11;
     case Qt::Key_Escape: return Taste::esc;
     case Qt::Key_L: return Taste::l;
+    case Qt::Key_V: return Taste::v;
+    case Qt::Key_A: return Taste::a;
+    case Qt::Key_H: return Taste::h;
+    case Qt::Key_B: return Taste::b;
+    case Qt::Key_Period: return Taste::punkt;
     default: return Taste::keine;
     }
 }
@@ -98,6 +104,8 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
     setAttribute(Qt::WA_OpaquePaintEvent);
     steuerelemente_anlegen();
     formcreate();
+    // The vote's letters in another order at every start, not only from round to round.
+    steuerung.zufall_setzen(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TForm1::ausnahme_melden(std::exception_ptr e) { fehler_melden(dialoge, e); }
@@ -389,22 +397,33 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
                             zeitindex);
 }
 
+QPoint TForm1::ins_layout(QPoint p) const
+{
+    return gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p)
+                                      : (QPointF(p - versatz) / skala).toPoint();
+}
+
 void TForm1::zeigen_auf(QPoint p)
 {
     if (!steuerung.zeitwahl_moeglich()) return;
-    const QPoint im_layout =
-        gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p) : (QPointF(p - versatz) / skala).toPoint();
+    const QPoint im_layout = ins_layout(p);
     ausfuehren(steuerung.zeigen_auf(im_layout.x(), im_layout.y()));
 }
 
 void TForm1::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+    if (e->button() == Qt::LeftButton)
+        sicher([&] {
+            if (!lernen_zeigen(e->position().toPoint(), true)) zeigen_auf(e->position().toPoint());
+        });
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e)
 {
-    if (e->buttons() & Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+    if (e->buttons() & Qt::LeftButton)
+        sicher([&] {
+            if (!lernen_zeigen(e->position().toPoint(), false)) zeigen_auf(e->position().toPoint());
+        });
 }
 
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -474,6 +493,10 @@ void TForm1::anwenden()
             m->farben_setzen(z.farben.hintergrund, z.farben.text);
     }
     if (b.info != gezeigte_info) infoanzeige_anwenden(b.info);
+    // A learning function's sentence covers the lower middle box, "Info rechts" with it.
+    if (b.info == Infoseite::keine && gezeigte_lupe == Lupe::aus &&
+        B_info_rechts->isHidden() == b[Knopf::info_rechts].sichtbar)
+        B_info_rechts->setVisible(b[Knopf::info_rechts].sichtbar);
     if (b.sprache != gezeigte_sprache) {
         gezeigte_sprache = b.sprache;
         L_intervall->setText(ui_text("Intervall", b.sprache));

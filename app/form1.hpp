@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -96,6 +97,9 @@ public:
 
     // Every text in the language; remembered for the next start when the user chose it.
     void sprache_waehlen(Sprache s, bool merken);
+    // An exercise series from a seed as typed (--aufgabe, the menu); a bad one says why.
+    // With mit_eigenen, the seed may choose the own signals too.
+    void aufgaben_starten(const std::string& saat, bool mit_eigenen = false);
     // Says once in a run that the settings are not kept, and why: `beim_start` when the start
     // found them unreadable (the defaults hold), else when they could not be written.
     void einstellungen_melden(const std::optional<Einstellungsfehler>& f, bool beim_start = false);
@@ -192,6 +196,11 @@ private:
     QPoint lupe_ins_layout(QPoint p) const;
 
     void zeigen_auf(QPoint p);
+    // The learning functions (app/lernen.cpp): the pointer draws the sketch or drags the
+    // step's height where one is asked for; true where it did.
+    bool lernen_zeigen(QPoint p, bool beginn);
+    void lernmenue(QMenu& menue);
+    QPoint ins_layout(QPoint p) const;
     void massstab_setzen(double s, QPoint v);
     void anordnen();
     void normalfenster_setzen();

@@ -8,6 +8,7 @@
 
 #include "export/exportformate.hpp"
 #include "signals/abtastwerte.hpp"
+#include "signals/aufgaben.hpp"
 #include "signals/eigenesignal.hpp"
 #include "sprache/sprache.hpp"
 
@@ -42,6 +43,9 @@ struct Exportauftrag {
     bool ersetzen = false;     // an existing file may be replaced
     int bildzeit_ms = 200;     // GIF frame time
     Sprache sprache = Sprache::deutsch;
+    // --aufgabe SAAT: an exercise sheet (PDF) of `anzahl` exercises instead of a picture.
+    std::optional<Saat> aufgabe;
+    int anzahl = 6; // --anzahl N, 1..groesste_anzahl
 
     // The time steps to draw, in order: {zeit}, or 0..55.
     std::vector<int> zeitschritte() const;

@@ -9,6 +9,7 @@
 #include "signals/dezimal.hpp"
 #include "signals/eigenesignal.hpp"
 #include "texts/formelmeldung.hpp"
+#include "texts/lernsaetze.hpp"
 
 namespace sigmora {
 
@@ -31,7 +32,8 @@ constexpr Option optionen[] = {
     {"--skala", true, Geltung::exportieren},     {"--fenster", false, Geltung::exportieren},
     {"--ersetzen", false, Geltung::exportieren}, {"--bildzeit", true, Geltung::exportieren},
     {"--sprache", true, Geltung::beide},         {"--e-formel", true, Geltung::exportieren},
-    {"--g-formel", true, Geltung::exportieren},
+    {"--g-formel", true, Geltung::exportieren},  {"--aufgabe", true, Geltung::beide},
+    {"--anzahl", true, Geltung::exportieren},
 };
 
 // A formula may begin with "-" or "--" ("--t"): the argument after a formula option is its
@@ -74,6 +76,8 @@ public:
     void formel_pruefen(std::string_view option, const std::string& formel,
                         EigenesSignal (*abtasten)(const std::string&));
     Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte);
+    Saat saat_pruefen(const std::string& wert);
+    void blatt_lesen(Exportauftrag& a, const std::map<std::string_view, std::string>& werte);
 
     const Sprache sp;
 };
@@ -197,10 +201,43 @@ void Leser::formel_pruefen(std::string_view option, const std::string& formel,
     }
 }
 
+Saat Leser::saat_pruefen(const std::string& wert)
+{
+    const Saatlesung l = saat_lesen(wert);
+    if (!l.saat) fehler(uebersetzt("»--aufgabe«: %1", sp, {saatfehler_text(l.fehler, wert, sp)}));
+    return *l.saat;
+}
+
+// An exercise sheet: the seed chooses signals, presentation and times; the page is paper.
+void Leser::blatt_lesen(Exportauftrag& a, const std::map<std::string_view, std::string>& werte)
+{
+    if (a.format != Exportformat::pdf)
+        fehler(uebersetzt("Ein Aufgabenblatt ist eine PDF-Datei: »--aufgabe« geht beim Export nur "
+                          "mit .pdf.",
+                          sp, {}));
+    for (const auto& [name, wert] : werte)
+        if (name != "--export" && name != "--aufgabe" && name != "--anzahl" &&
+            name != "--ersetzen" && name != "--sprache" && name != "--xy")
+            fehler(uebersetzt("%1 gilt nicht für ein Aufgabenblatt: die Saat wählt Signale und "
+                              "Zeiten.",
+                              sp, {zitat(name)}));
+    a.aufgabe = saat_pruefen(werte.at("--aufgabe"));
+    if (werte.count("--anzahl"))
+        a.anzahl = ganzzahl_im_bereich("--anzahl", werte.at("--anzahl"), 1, groesste_anzahl);
+    a.bez_ea = !werte.count("--xy");
+    a.ersetzen = werte.count("--ersetzen") > 0;
+}
+
 Exportauftrag Leser::auftrag_lesen(const std::map<std::string_view, std::string>& werte)
 {
     Exportauftrag a;
     datei_pruefen(a, werte.at("--export"));
+    if (werte.count("--aufgabe")) {
+        blatt_lesen(a, werte);
+        return a;
+    }
+    if (werte.count("--anzahl"))
+        fehler(uebersetzt("»--anzahl« gilt nur zusammen mit »--aufgabe SAAT«.", sp, {}));
     const auto gegeben = [&](std::string_view name) { return werte.count(name) > 0; };
     const auto wert = [&](std::string_view name) -> const std::string& { return werte.at(name); };
     const auto schliessen_sich_aus = [&](std::string_view x, std::string_view y) {
@@ -377,6 +414,8 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
                     l.fehler(uebersetzt("%1 gilt nur zusammen mit »--export DATEI«.", l.sp,
                                         {l.zitat(name)}));
         aufruf.vollbild = werte.count("--vollbild") > 0;
+        if (const auto w = werte.find("--aufgabe"); w != werte.end())
+            aufruf.aufgabe = l.saat_pruefen(w->second);
         return aufruf;
     }
     aufruf.art = Startart::exportieren;
@@ -476,7 +515,20 @@ std::string aufrufhilfe(Sprache sprache, const std::string& tastenzeilen)
         "\n"
         "Tasten im Fenster:\n",
         sprache);
-    return s + tastenzeilen;
+    s += tastenzeilen;
+    s += uebersetzt(
+        "\n"
+        "Aufgabenserien:\n"
+        "  sigmora --aufgabe SAAT      das Fenster mit der Aufgabenserie der Saat öffnen; "
+        "dieselbe\n"
+        "                              Saat gibt überall dieselben Aufgaben, auch auf der Seite\n"
+        "                              mit ?aufgabe=SAAT\n"
+        "  sigmora --export blatt.pdf --aufgabe SAAT [--anzahl N] [--xy]\n"
+        "                              ein Aufgabenblatt mit N Aufgaben (1 bis 20, sonst 6) und\n"
+        "                              einer Lösungsseite als PDF\n"
+        "  SAAT ist eine Zahl von 0 bis 999999, auch mit Prüfziffer wie 4711-8.\n",
+        sprache);
+    return s;
 }
 
 std::string version_text() { return std::string("SIGMORA ") + SIGMORA_VERSION + "\n"; }

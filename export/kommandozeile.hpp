@@ -11,6 +11,7 @@
 
 #include "export/exportauftrag.hpp"
 #include "export/exportformate.hpp"
+#include "signals/aufgaben.hpp"
 #include "signals/eigenesignal.hpp"
 #include "sprache/sprache.hpp"
 
@@ -32,6 +33,7 @@ struct Aufruf {
     Startart art = Startart::fenster;
     bool vollbild = false;          // window: start full-screen
     std::optional<Sprache> sprache; // --sprache: the window's language for this start only
+    std::optional<Saat> aufgabe;    // --aufgabe SAAT: the window starts the exercise series
     Exportauftrag auftrag;          // only for Startart::exportieren
 };
 

@@ -95,6 +95,9 @@ std::string eigene_beschreibung(const Durchgang& d, const EigenesSignal& s, std:
 const EigenesSignal* eigener_eingang_im_bild(const Durchgang& d);
 const EigenesSignal* eigene_antwort_im_bild(const Durchgang& d);
 
+// The output picture's scale and zero line for the pair with these samples.
+std::pair<int, int> skala_und_nulllinie(const Abtastwerte& g, const Abtastwerte& e, Paar wahl);
+
 // Computes the samples of the pair into the state and fixes the pass's values.
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex);
 

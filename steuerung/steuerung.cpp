@@ -88,7 +88,8 @@ Bedienung Steuerung::bedienung() const
            z.hg_schwarz ? aufschrift::hintergrund_weiss : aufschrift::hintergrund_schwarz, true,
            frei);
     setzen(Knopf::info_links, aufschrift::info_links, frei);
-    setzen(Knopf::info_rechts, aufschrift::info_rechts, frei);
+    // A learning function's sentence covers the lower middle box and its button.
+    setzen(Knopf::info_rechts, aufschrift::info_rechts, frei && z.lernen.modus == Lernmodus::aus);
     setzen(Knopf::zurueck, aufschrift::info_beenden, !frei);
     setzen(Knopf::bmp, aufschrift::bitmap);
     setzen(Knopf::beenden, aufschrift::beenden);
@@ -105,6 +106,7 @@ void Steuerung::zeit_zuruecksetzen()
 {
     ausgang_loeschen(z);
     z.zeitindex = 0;
+    lernen_nach_wahl();
 }
 
 void Steuerung::manueller_schritt()
@@ -151,6 +153,7 @@ Wirkung Steuerung::einzelschritt()
 {
     manueller_schritt();
     z.zeitindex = z.zeitindex + 1 > 55 ? 55 : z.zeitindex + 1;
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -161,6 +164,7 @@ Wirkung Steuerung::schritt_zurueck()
     // As if stepping had stopped one step earlier: a[z] was not yet computed then.
     z.ausgang_werte[z.zeitindex] = 0.0L;
     z.zeitindex = z.zeitindex - 1;
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -169,6 +173,7 @@ Wirkung Steuerung::zeit_setzen(int zeit)
     manueller_schritt();
     verlauf_berechnen(z, zeit - 1);
     z.zeitindex = static_cast<std::uint8_t>(zeit);
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -244,6 +249,13 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
         return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::zeit_zeigen:
     case Tastenwirkung::eigene_signale: return {true, Durchlauf::keiner, Folge::eigene_signale};
+    case Tastenwirkung::vorhersage: return vorhersage_umschalten();
+    case Tastenwirkung::abstimmung: return abstimmung_umschalten();
+    case Tastenwirkung::einzelvorhersage: return einzel_umschalten();
+    case Tastenwirkung::aufdecken:
+        // Without a learning function the key is not the program's.
+        if (z.lernen.modus == Lernmodus::aus) return {false};
+        return aufdecken();
     case Tastenwirkung::menue: break;
     }
     return {false};
@@ -261,6 +273,7 @@ Wirkung Steuerung::zeitschritt()
 {
     z.zeitindex = z.zeitindex + 1;
     if (z.zeitindex > 55) zeit_zuruecksetzen();
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "anzeige/anzeigezustand.hpp"
 #include "export/exportauftrag.hpp"
@@ -108,6 +111,10 @@ struct Wirkung {
     bool operator==(const Wirkung&) const = default;
 };
 
+// A pair's samples and output scale as the scene takes them, the own signals from the state:
+// what an exercise series is drawn from, in every face and on the sheet alike.
+Paarwerte paarwerte_im_zustand(const Anzeigezustand& z, int wahl_g, int wahl_e);
+
 class Steuerung {
 public:
     Steuerung();
@@ -160,6 +167,40 @@ public:
 
     Bedienung bedienung() const;
 
+    // The learning functions (zustand/steuerung_lernen.cpp), each off until turned on and only
+    // one at a time; off again, the scene is the usual one. Their sentence is lernen().satz.
+    const Lernzustand& lernen() const { return z.lernen; }
+    // "Vorhersage zeichnen" on or off; on, the sketch starts empty.
+    Wirkung vorhersage_umschalten();
+    // A stroke of the pointer onto an output picture, points in layout pixels at scale 1: taken
+    // onto the time steps it covers, smoothed, drawn over again in parts. Only where
+    // im_ausgangsbild holds for its first point, and only while a sketch is asked for.
+    Wirkung vorhersage_strich(const std::vector<std::pair<int, int>>& punkte);
+    bool im_ausgangsbild(int x, int y) const;
+    bool skizze_gefragt() const;
+    // The sketch against a(t) now; at the end of a round this happens by itself.
+    Wirkung vorhersage_vergleichen();
+    // "Abstimmung" on or off: a new round of candidates at time 0, the animation stopped.
+    Wirkung abstimmung_umschalten();
+    // The reveal key: the vote's truth (and the animation builds it), the single step's
+    // height, the sketch's comparison.
+    Wirkung aufdecken();
+    // "Wie hoch wird a(k)?" on or off; the height for the next step, dragged in layout pixels.
+    Wirkung einzel_umschalten();
+    Wirkung einzel_hoehe(int y);
+    // An exercise series from a seed as typed; a bad seed leaves everything but the sentence.
+    Wirkung aufgaben_starten(std::string_view saat, const Serienwahl& wahl = {});
+    // The answer to the shown exercise as typed (a number, a letter; a sketch is judged as drawn).
+    Wirkung aufgabe_antworten(std::string_view text);
+    Wirkung aufgabe_weiter();
+    Wirkung lernen_beenden();
+    // The pointer pressed (beginn) or dragged at a layout point: where a learning function
+    // asks for it, the sketch or the step's height; genommen false where it does not, and the
+    // face then sets the time as usual.
+    Wirkung lern_zeiger(int x, int y, bool beginn);
+    // Where the vote's letter orders start; the faces set it from the clock at each start.
+    void zufall_setzen(std::uint64_t saat) { z.lernen.zufall = saat; }
+
 private:
     Anzeigezustand z;
     Infoseite info = Infoseite::keine;
@@ -182,6 +223,16 @@ private:
     Wirkung hintergrund_umschalten();
     Wirkung infoanzeige_zeigen(Infoseite seite);
     Wirkung infoanzeige_beenden();
+    // What the learning functions do after the time or the pair changed.
+    void lernen_nach_zeit();
+    void lernen_nach_wahl();
+    Paarwerte paarwerte(int wahl_g, int wahl_e) const;
+    std::pair<int, int> ausgangsmasse() const;
+    void lernmodus_setzen(Lernmodus m);
+    void abstimmungsrunde();
+    void aufgabe_zeigen();
+    std::vector<std::pair<int, int>> strich; // the stroke being drawn, in layout pixels
+    bool strich_aktiv = false;
 };
 
 // The export job of what a face shows now: the pair (own signals with their samples), the

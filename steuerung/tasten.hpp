@@ -26,7 +26,12 @@ enum class Taste : std::uint8_t {
     esc,
     l,
     strg_s,
-    strg_e
+    strg_e,
+    v,
+    a,
+    h,
+    b,
+    punkt
 };
 
 enum class Tastenwirkung : std::uint8_t {
@@ -43,6 +48,10 @@ enum class Tastenwirkung : std::uint8_t {
     zeit_zeigen,        // the pointer on a picture sets the time
     menue,              // the context menu
     eigene_signale,     // the dialog of own signals
+    vorhersage,         // "Vorhersage zeichnen" on/off
+    abstimmung,         // "Abstimmung" on/off
+    einzelvorhersage,   // "Wie hoch wird a(k)?" on/off
+    aufdecken,          // reveal; only while a learning function is on
 };
 
 struct Tastenzeile {
@@ -52,7 +61,7 @@ struct Tastenzeile {
     std::string_view text;   // what it does
 };
 
-inline constexpr std::array<Tastenzeile, 13> tastentabelle{{
+inline constexpr std::array<Tastenzeile, 17> tastentabelle{{
     {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, zu_uebersetzen("Bild ↓ / Pfeil rechts"),
      zu_uebersetzen("ein Zeitschritt vor")},
     {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, zu_uebersetzen("Bild ↑ / Pfeil links"),
@@ -73,6 +82,16 @@ inline constexpr std::array<Tastenzeile, 13> tastentabelle{{
      zu_uebersetzen("Bild exportieren")},
     {Taste::strg_e, Taste::keine, Tastenwirkung::eigene_signale, zu_uebersetzen("Strg+E"),
      zu_uebersetzen("Eigene Signale: Formel eingeben oder zeichnen")},
+    {Taste::v, Taste::keine, Tastenwirkung::vorhersage, "V",
+     zu_uebersetzen("Vorhersage zeichnen: a(t) skizzieren, dann entsteht es darüber")},
+    {Taste::a, Taste::keine, Tastenwirkung::abstimmung, "A",
+     zu_uebersetzen("Abstimmung: welche der Kurven A bis D ist a(t)?")},
+    {Taste::h, Taste::keine, Tastenwirkung::einzelvorhersage, "H",
+     zu_uebersetzen("Wie hoch wird der nächste Zeitschritt? Höhe im Ausgangsbild ziehen")},
+    // Presenter remotes send B or "." from their "black screen" button, the one button that
+    // starts, steps and ends nothing else here.
+    {Taste::b, Taste::punkt, Tastenwirkung::aufdecken, zu_uebersetzen("B / Punkt"),
+     zu_uebersetzen("Aufdecken: Abstimmung, Vorhersage, Zeitschritt")},
     {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen,
      zu_uebersetzen("Mausklick oder Ziehen auf einem Bild"), zu_uebersetzen("Zeit setzen")},
     {Taste::keine, Taste::keine, Tastenwirkung::menue,

@@ -24,9 +24,10 @@ using namespace sigmora::web;
 namespace {
 
 // The parameters in the order a link lists them and the state takes them.
-constexpr std::array<std::string_view, 12> parameter{"sprache", "paar",  "zeit", "darstellung",
-                                                     "schema",  "namen", "info", "lupe",
-                                                     "e",       "g",     "ez",   "gz"};
+// "aufgabe", the seed of an exercise series, the page starts itself once the rest is read.
+constexpr std::array<std::string_view, 13> parameter{
+    "sprache", "paar", "zeit", "darstellung", "schema", "namen",  "info",
+    "lupe",    "e",    "g",    "ez",          "gz",     "aufgabe"};
 
 std::string meldungen; // of the last address read, one a line
 
@@ -254,7 +255,7 @@ EMSCRIPTEN_KEEPALIVE int sg_adresse_lesen(const char* anfrage)
                     zu_uebersetzen(
                         "Unbekannter Parameter »%1« in der Adresse; er wird übergangen. Bekannt "
                         "sind sprache, paar, zeit, darstellung, schema, namen, info, lupe, e, g, "
-                        "ez und gz."),
+                        "ez, gz und aufgabe."),
                     {*name});
                 continue;
             }
@@ -435,6 +436,7 @@ EMSCRIPTEN_KEEPALIVE const char* sg_adresse()
         else
             a += std::string(i ? "&gz=" : "&ez=") + zeichnung_kodiert(*sig, i == 1);
     }
+    if (z.lernen.modus == Lernmodus::aufgaben) a += "&aufgabe=" + saat_text(z.lernen.serie.saat);
     return a.c_str();
 }
 

@@ -95,6 +95,15 @@ constexpr struct {
     {"beendet_text", zu_uebersetzen("SIGMORA ist beendet.")},
     {"ueber_lizenz", zu_uebersetzen("Lizenz: GNU General Public License, Version 3 oder später "
                                     "(GPL-3.0-or-later).")},
+    {"lernen_text", zu_uebersetzen("Lernen")},
+    {"lern_vorhersage", zu_uebersetzen("Vorhersage (V)")},
+    {"lern_abstimmung", zu_uebersetzen("Abstimmung (A)")},
+    {"lern_einzel", zu_uebersetzen("Nächster Schritt? (H)")},
+    {"lern_aufdecken", zu_uebersetzen("Aufdecken (B)")},
+    {"lern_starten", zu_uebersetzen("Aufgaben (Saat)")},
+    {"lern_antworten", zu_uebersetzen("Antworten")},
+    {"lern_weiter", zu_uebersetzen("Nächste Aufgabe")},
+    {"lern_beenden", zu_uebersetzen("Beenden")},
 };
 
 // Words the page puts together itself: the screen reader's line and the formula's example.
@@ -121,6 +130,15 @@ constexpr struct {
     // The own signals by E alone: Ctrl+E, the window's key, is the browser's search.
     {"e", Taste::strg_e},
     {"E", Taste::strg_e},
+    {"v", Taste::v},
+    {"V", Taste::v},
+    {"a", Taste::a},
+    {"A", Taste::a},
+    {"h", Taste::h},
+    {"H", Taste::h},
+    {"b", Taste::b},
+    {"B", Taste::b},
+    {".", Taste::punkt},
 };
 constexpr struct {
     const char* name;
@@ -143,6 +161,9 @@ EMSCRIPTEN_KEEPALIVE int sg_start(int englisch)
     if (!kern) kern = new Kern;
     return sicher([englisch] {
         if (englisch) kern->g.steuerung.sprache_setzen(Sprache::englisch);
+        // The vote's letters in another order at every visit, not only from round to round.
+        kern->g.steuerung.zufall_setzen(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) ^
+                                        static_cast<std::uint64_t>(emscripten_random() * 1e15));
         return ausfuehren(kern->g.steuerung.aktivieren());
     });
 }
@@ -158,7 +179,9 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
-        if (t <= 0 || t > static_cast<int>(Taste::strg_e)) return 0;
+        // The learning functions' keys V, A, H, B and "." come after Strg+E.
+        const bool lernen = t >= static_cast<int>(Taste::v) && t <= static_cast<int>(Taste::punkt);
+        if (!lernen && (t <= 0 || t > static_cast<int>(Taste::strg_e))) return 0;
         return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
 }
@@ -166,6 +189,52 @@ EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 EMSCRIPTEN_KEEPALIVE int sg_zeigen_auf(int x, int y)
 {
     return sicher([x, y] { return ausfuehren(kern->g.steuerung.zeigen_auf(x, y)); });
+}
+
+// The pointer where a learning function asks for it (the sketch, the step's height); without
+// the taken bit (32) the page sets the time as usual.
+EMSCRIPTEN_KEEPALIVE int sg_lern_zeiger(int x, int y, int beginn)
+{
+    return sicher(
+        [x, y, beginn] { return ausfuehren(kern->g.steuerung.lern_zeiger(x, y, beginn != 0)); });
+}
+
+// The side bar's learning buttons: 0 end, 1 prediction, 2 vote, 3 single step, 4 reveal,
+// 5 next exercise.
+EMSCRIPTEN_KEEPALIVE int sg_lernen(int was)
+{
+    return sicher([was] {
+        Steuerung& s = kern->g.steuerung;
+        switch (was) {
+        case 0: return ausfuehren(s.lernen_beenden());
+        case 1: return ausfuehren(s.vorhersage_umschalten());
+        case 2: return ausfuehren(s.abstimmung_umschalten());
+        case 3: return ausfuehren(s.einzel_umschalten());
+        case 4: return ausfuehren(s.aufdecken());
+        case 5: return ausfuehren(s.aufgabe_weiter());
+        }
+        return 0;
+    });
+}
+
+// An exercise series from a seed (?aufgabe=, the side bar); -1 with the message in sg_text()
+// for a seed the core refuses, and nothing else changes.
+EMSCRIPTEN_KEEPALIVE int sg_aufgabe(const char* saat)
+{
+    const std::string t = saat ? saat : "";
+    return sicher([&t] {
+        const int code = ausfuehren(kern->g.steuerung.aufgaben_starten(t));
+        if (kern->g.steuerung.lernen().modus == Lernmodus::aufgaben) return code;
+        kern->text = kern->g.steuerung.lernen().satz;
+        return -1;
+    });
+}
+
+// The answer to the shown exercise as typed; a sketch is judged as drawn.
+EMSCRIPTEN_KEEPALIVE int sg_antwort(const char* text)
+{
+    const std::string t = text ? text : "";
+    return sicher([&t] { return ausfuehren(kern->g.steuerung.aufgabe_antworten(t)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_zeitschritt()
@@ -266,6 +335,12 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
                        "Maus:\n",
                        z.sprache)};
     }
+    // The learning function in force and its sentence, which the scene also shows; the running
+    // series' seed, for the page's address: a link hands the same series on.
+    const Lernzustand& l = kern->g.steuerung.lernen();
+    j["lernen"] = static_cast<int>(l.modus);
+    j["lernsatz"] = l.satz;
+    j["saat"] = l.modus == Lernmodus::aufgaben ? saat_text(l.serie.saat) : std::string();
     j["eigen_e"] = z.eigen_e ? z.eigen_e->formel : std::string();
     j["eigen_g"] = z.eigen_g ? z.eigen_g->formel : std::string();
     ausgeben(j);

@@ -33,9 +33,10 @@ using namespace sigmora;
 
 namespace {
 
-const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts,
-                        Taste::links, Taste::pos1,    Taste::ende,     Taste::f1,
-                        Taste::f5,    Taste::f11,     Taste::esc,      Taste::strg_s};
+const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts, Taste::links,
+                        Taste::pos1,  Taste::ende,    Taste::f1,       Taste::f5,     Taste::f11,
+                        Taste::esc,   Taste::strg_s,  Taste::v,        Taste::a,      Taste::h,
+                        Taste::b,     Taste::punkt};
 
 // The face glue as every face runs it, with the picture checks after each pass.
 struct Pruefling : Gesicht {
@@ -127,9 +128,9 @@ public:
             return "Intervall passt nicht zur Liste";
         const bool info = b.info != Infoseite::keine;
         if (info != b[Knopf::zurueck].sichtbar || info == b[Knopf::info_links].sichtbar ||
-            info == b[Knopf::info_rechts].sichtbar || info == b[Knopf::kontdisk].aktiv ||
-            info == b[Knopf::bez].aktiv || info == b[Knopf::invert].aktiv ||
-            info == s.zeitwahl_moeglich())
+            (!info && s.lernen().modus == Lernmodus::aus) != b[Knopf::info_rechts].sichtbar ||
+            info == b[Knopf::kontdisk].aktiv || info == b[Knopf::bez].aktiv ||
+            info == b[Knopf::invert].aktiv || info == s.zeitwahl_moeglich())
             return "Knöpfe passen nicht zur Infoanzeige";
         // Continuous " ( t )"; discrete " [ i ]" or, after renaming, " [ k ]".
         if (!b[Knopf::uein].text.ends_with(z.kont_modus ? " ( t )" : " ]") ||
@@ -251,7 +252,20 @@ int main(int argc, char** argv)
         case 4: {
             const int x = wuerfeln(bild_breite), y = wuerfeln(bild_hoehe);
             ereignis = "Zeiger " + std::to_string(x) + "," + std::to_string(y);
-            fehler = g.tun(g.steuerung.zeigen_auf(x, y));
+            // Where a learning function asks for it, the pointer sketches or sets a height.
+            if (g.steuerung.skizze_gefragt() && wuerfeln(2) == 0) {
+                std::vector<std::pair<int, int>> strich{{x, y}};
+                for (int n = wuerfeln(40); n > 0; --n)
+                    strich.emplace_back(strich.back().first + wuerfeln(9),
+                                        strich.back().second + wuerfeln(21) - 10);
+                ereignis = "Strich ab " + std::to_string(x) + "," + std::to_string(y);
+                fehler = g.tun(g.steuerung.vorhersage_strich(strich));
+            } else if (g.steuerung.lernen().modus == Lernmodus::einzel && wuerfeln(2) == 0) {
+                ereignis = "Höhe " + std::to_string(y);
+                fehler = g.tun(g.steuerung.einzel_hoehe(y));
+            } else {
+                fehler = g.tun(g.steuerung.zeigen_auf(x, y));
+            }
             break;
         }
         case 5: {

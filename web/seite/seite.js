@@ -84,6 +84,8 @@
     bed = neu;
     if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
     if (!bed.worte) { bed.worte = vorher.worte; bed.texte = vorher.texte; }
+    // The learning function's sentence, for a screen reader too; the scene shows it as well.
+    text_setzen($('lernsatz'), bed.lernsatz || '');
     T.knoepfe.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
       // The blanks around a caption only steer the desktop's line breaks.
@@ -350,20 +352,23 @@
   }
 
   // ---- Pointer and keys -----------------------------------------------------------------
-  function zeigen(e) {
+  function zeigen(e, beginn) {
     const r = szene.getBoundingClientRect();
     const x = Math.floor((e.clientX - r.left) * B / r.width);
     const y = Math.floor((e.clientY - r.top) * H / r.height);
+    // A learning function takes the pointer where it asks for a sketch or a height.
+    const lern = K._sg_lern_zeiger(x, y, beginn ? 1 : 0);
+    if (lern < 0 || (lern & T.antwort.genommen) !== 0) { wirkung(lern); return; }
     wirkung(K._sg_zeigen_auf(x, y));
   }
   szene.addEventListener('pointerdown', (e) => {
     if (e.button !== 0 || !K) return;
     szene.setPointerCapture(e.pointerId);
-    zeigen(e);
+    zeigen(e, true);
     e.preventDefault();
   });
   szene.addEventListener('pointermove', (e) => {
-    if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e);
+    if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e, false);
   });
 
   function zeigen_lupe(e) {
@@ -564,9 +569,28 @@
   $('ueber').addEventListener('click', ueber_zeigen);
   $('CB_intervall').addEventListener('change', (e) => wirkung(K._sg_intervall(parseInt(e.target.value, 10))));
 
+  // ---- Learning functions ---------------------------------------------------------------
+  function aufgabe_starten(saat) {
+    const code = mit_text(saat, (p) => K._sg_aufgabe(p));
+    if (code < 0) { melden(text_aus(K._sg_text())); return; }
+    wirkung(code);
+    $('lernen').open = true;
+    adresse.sofort();
+  }
+  [['lern_beenden', 0], ['lern_vorhersage', 1], ['lern_abstimmung', 2], ['lern_einzel', 3],
+    ['lern_aufdecken', 4], ['lern_weiter', 5]].forEach(([id, was]) =>
+    $(id).addEventListener('click', () => wirkung(K._sg_lernen(was))));
+  $('lern_starten').addEventListener('click', () => { meldungen_leeren(); aufgabe_starten($('lern_saat').value); });
+  $('lern_antworten').addEventListener('click', () => {
+    wirkung(mit_text($('lern_antwort').value, (p) => K._sg_antwort(p)));
+  });
+
   // ---- Start ----------------------------------------------------------------------------
   function start(modul) {
     K = modul;
+    // ?aufgabe=SAAT: the seed's exercise series, the same as `sigmora --aufgabe SAAT`; read
+    // before the address is written anew from the state.
+    const saat = new URLSearchParams(location.search).get('aufgabe');
     T = JSON.parse(text_aus(K._sg_tabellen()));
     T.knoepfe.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
     adresse = window.SigmoraAdresse({ K, mit_text, text_aus, melden, text });
@@ -586,6 +610,7 @@
       bed: () => bed, oeffnen: () => layout.mehr_zeigen() });
     eigene.anfangen();
     adresse.sofort();
+    if (saat !== null) aufgabe_starten(saat);
     anwenden(true);
     zeichnen(true);
     massstab_waehlen();
