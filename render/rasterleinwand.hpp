@@ -49,8 +49,8 @@ private:
         std::array<Pixel, zellbreite * zellhoehe> pixel;
     };
 
-    Speicher speicher;    // the picture
-    Speicher hintergrund; // laid out as the picture
+    Pixelspeicher speicher; // the picture
+    Pixelkopie hintergrund;
     Pixel* bits;
     int b, h;
     int zeilenspanne;
