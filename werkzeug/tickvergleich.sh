@@ -37,13 +37,15 @@ nackt_von() { # build folder
 # The bare widget of this run's build for both: the floor is the same for before and after.
 nackt=$(nackt_von "$nachher")
 for r in $(seq "$runden"); do
-  messen "nackt" bash werkzeug/tickzeit.sh "$nackt" "$dauer"
-  messen "nackt_voll" env SCHIRM=1920x1080 bash werkzeug/tickzeit.sh "$nackt" "$dauer" "" 1920 1080 24
+  messen "nackt" env TASTEN=0 bash werkzeug/tickzeit.sh "$nackt" "$dauer"
+  messen "nackt_voll" env TASTEN=0 SCHIRM=1920x1080 \
+    bash werkzeug/tickzeit.sh "$nackt" "$dauer" "" 1920 1080 24
   for ordner in $vorher $nachher; do
     name=$([ "$ordner" = "$vorher" ] && echo vorher || echo nachher)
     programm=$ordner/sigmora
-    messen "$name:fenster" bash werkzeug/tickzeit.sh "$programm" "$dauer"
-    messen "$name:vollbild" env SCHIRM=1920x1080 bash werkzeug/tickzeit.sh "$programm" "$dauer" --vollbild
+    messen "$name:fenster" env TASTEN=0 bash werkzeug/tickzeit.sh "$programm" "$dauer"
+    messen "$name:vollbild" env TASTEN=0 SCHIRM=1920x1080 \
+      bash werkzeug/tickzeit.sh "$programm" "$dauer" --vollbild
   done
   [ "$tasten" -gt 0 ] || continue
   messen "nackt_taste" env TASTEN="$tasten" bash werkzeug/tickzeit.sh "$nackt" 0 taste
