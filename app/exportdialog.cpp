@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <filesystem>
 
 #include "export/exportname.hpp"
@@ -41,6 +42,9 @@ int format_index(const QString& name)
     return z ? static_cast<int>(z - exportformate.data()) : -1;
 }
 
+// The sheet's row, after the formats while a series runs.
+QString blatt_text(Sprache sprache) { return ui_text("Aufgabenblatt (PDF)", sprache); }
+
 int index_von(Exportformat f) { return static_cast<int>(&formatzeile(f) - exportformate.data()); }
 
 } // namespace
@@ -63,6 +67,8 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
 
     format = new QComboBox(this);
     for (const auto& f : exportformate) format->addItem(filter_von(f, vorschlag.sprache));
+    // A running series offers its sheet after the formats, so that their rows keep their places.
+    if (v.aufgabe) format->addItem(blatt_text(vorschlag.sprache));
     format->setCurrentIndex(index_von(v.format));
     form->addRow(ui_text("Format:", vorschlag.sprache), format);
 
@@ -91,6 +97,13 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     bildzeit->setSuffix(QStringLiteral(" ms"));
     form->addRow(ui_text("Bildzeit (GIF):", vorschlag.sprache), bildzeit);
 
+    if (v.aufgabe) {
+        anzahl = new QSpinBox(this);
+        anzahl->setRange(1, groesste_anzahl);
+        anzahl->setValue(std::clamp(v.anzahl, 1, groesste_anzahl));
+        form->addRow(ui_text("Aufgaben (Blatt):", vorschlag.sprache), anzahl);
+    }
+
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->addButton(ui_text("Exportieren", vorschlag.sprache), QDialogButtonBox::AcceptRole)
         ->setDefault(true);
@@ -105,20 +118,31 @@ Exportdialog::Exportdialog(const Exportauftrag& v, QWidget* eltern) : QDialog(el
     // A typed extension chooses the format.
     connect(datei, &QLineEdit::editingFinished, this, [this] {
         const int i = format_index(datei->text());
+        // A .pdf name leaves the sheet chosen: the sheet is a PDF too.
+        if (blatt_gewaehlt() && i == index_von(Exportformat::pdf)) return;
         if (i >= 0 && i != format->currentIndex()) format->setCurrentIndex(i);
     });
     format_gewaehlt();
 }
 
+bool Exportdialog::blatt_gewaehlt() const
+{
+    return anzahl && format->currentIndex() == static_cast<int>(exportformate.size());
+}
+
 void Exportdialog::format_gewaehlt()
 {
-    const Formatzeile& f = exportformate[static_cast<std::size_t>(format->currentIndex())];
-    bereich->setEnabled(f.bild);
-    skala->setEnabled(f.bild);
-    alle->setEnabled(f.schritte == Schrittumfang::wahlweise);
+    const bool blatt = blatt_gewaehlt();
+    // The sheet is a PDF of its own pages: the seed chooses signals and times.
+    const Formatzeile& f = blatt ? formatzeile(Exportformat::pdf)
+                                 : exportformate[static_cast<std::size_t>(format->currentIndex())];
+    bereich->setEnabled(f.bild && !blatt);
+    skala->setEnabled(f.bild && !blatt);
+    alle->setEnabled(f.schritte == Schrittumfang::wahlweise && !blatt);
     if (f.schritte == Schrittumfang::alle) alle->setChecked(true);
     if (f.schritte == Schrittumfang::einer) alle->setChecked(false);
     bildzeit->setEnabled(f.bildzeit);
+    if (anzahl) anzahl->setEnabled(blatt);
 
     QFileInfo info(datei->text());
     const bool im_verzeichnis =
@@ -131,6 +155,7 @@ void Exportdialog::format_gewaehlt()
         Exportauftrag a = vorschlag;
         a.format = f.format;
         a.alle_zeiten = alle->isChecked();
+        if (!blatt) a.aufgabe.reset();
         const std::filesystem::path frei = freier_name(
             std::filesystem::path(mit_pfad(QString::fromStdString(exportname(a))).toStdString()));
         vorgeschlagen = QString::fromStdString(frei.string());
@@ -152,6 +177,7 @@ void Exportdialog::datei_waehlen()
     wahl.setOption(QFileDialog::ReadOnly);
     QStringList filter;
     for (const auto& f : exportformate) filter << filter_von(f, vorschlag.sprache);
+    if (anzahl) filter << blatt_text(vorschlag.sprache) + QStringLiteral(" (*.pdf)");
     wahl.setNameFilters(filter);
     wahl.selectNameFilter(filter[format->currentIndex()]);
     wahl.setLabelText(QFileDialog::Accept, ui_text("Übernehmen", vorschlag.sprache));
@@ -171,6 +197,15 @@ Exportauftrag Exportdialog::auftrag() const
     Exportauftrag a = vorschlag;
     a.datei = datei->text().toStdString();
     const int i = format_index(datei->text());
+    a.aufgabe.reset();
+    if (blatt_gewaehlt() && (i < 0 || i == index_von(Exportformat::pdf))) {
+        a.format = Exportformat::pdf;
+        a.aufgabe = vorschlag.aufgabe;
+        a.anzahl = anzahl->value();
+        a.alle_zeiten = false;
+        a.breite.reset();
+        return a;
+    }
     const Formatzeile& f =
         exportformate[static_cast<std::size_t>(i >= 0 ? i : format->currentIndex())];
     a.format = f.format;

@@ -15,7 +15,9 @@ namespace sigmora {
 class Exportdialog : public QDialog {
     Q_OBJECT
 public:
-    // Starts from the job of the window's current state.
+    // Starts from the job of the window's current state. A job with `aufgabe` (a series runs)
+    // offers that series' exercise sheet as well; the job given back has `aufgabe` only when
+    // the sheet is chosen.
     Exportdialog(const Exportauftrag& vorschlag, QWidget* eltern);
     // The job as the user set it.
     Exportauftrag auftrag() const;
@@ -28,8 +30,10 @@ private:
     QDoubleSpinBox* skala;
     QCheckBox* alle;
     QSpinBox* bildzeit;
-    QString vorgeschlagen; // the name as offered, until the user changes it
+    QSpinBox* anzahl = nullptr; // the sheet's exercises, only while a series runs
+    QString vorgeschlagen;      // the name as offered, until the user changes it
 
+    bool blatt_gewaehlt() const;
     void format_gewaehlt();
     void datei_waehlen();
 };

@@ -108,7 +108,13 @@ void TForm1::bild_exportieren()
     } pause{Timer1, Timer1->isActive()};
     Timer1->stop();
 
-    std::optional<Exportauftrag> a = dialoge.export_erfragen(aktueller_auftrag());
+    Exportauftrag vorschlag = aktueller_auftrag();
+    // While a series runs the dialog offers its exercise sheet too.
+    if (steuerung.lernen().modus == Lernmodus::aufgaben) {
+        vorschlag.aufgabe = steuerung.lernen().serie.saat;
+        vorschlag.anzahl = static_cast<int>(steuerung.lernen().serie.aufgaben.size());
+    }
+    std::optional<Exportauftrag> a = dialoge.export_erfragen(vorschlag);
     if (!a) return;
     std::error_code ohne_ordner; // a relative name with the working directory gone stays relative
     std::filesystem::path ziel = std::filesystem::absolute(a->datei, ohne_ordner);

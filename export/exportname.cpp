@@ -9,6 +9,8 @@ std::string exportname(const Exportauftrag& a)
         return std::string(1, buchstabe) +
                (wahl == 7 ? std::string("-eigen") : std::to_string(wahl));
     };
+    // The series' exercise sheet, named as its menu entry names it.
+    if (a.aufgabe) return "blatt_" + saat_text(*a.aufgabe) + ".pdf";
     std::string name = "sigmora_" + teil('e', a.wahl_e) + "_" + teil('g', a.wahl_g);
     if (!a.alle_zeiten) name += (a.kont_modus ? "_t" : "_k") + std::to_string(a.zeit);
     return name + "." + std::string(formatzeile(a.format).endung);
@@ -41,6 +43,7 @@ std::string gespeichert_satz(const Exportauftrag& a)
     if (a.format == Exportformat::csv)
         satz = alle ? zu_uebersetzen("Der Rechenweg aller 56 Schritte wurde gespeichert:")
                     : zu_uebersetzen("Der Rechenweg wurde gespeichert:");
+    if (a.aufgabe) satz = zu_uebersetzen("Das Aufgabenblatt wurde gespeichert:");
     return uebersetzt(satz, a.sprache);
 }
 

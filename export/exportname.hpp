@@ -10,7 +10,7 @@ namespace sigmora {
 
 // The offered file name: sigmora_e3_g2_t17.png (an own signal: sigmora_e-eigen_g2_t17.png),
 // with k instead of t in the discrete presentation and without the time part when the file
-// holds all steps.
+// holds all steps. A job with `aufgabe` is the exercise sheet: blatt_4711-8.pdf.
 std::string exportname(const Exportauftrag& auftrag);
 
 // The path itself when nothing of that name exists, otherwise the first free one of

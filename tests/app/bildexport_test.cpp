@@ -487,3 +487,22 @@ TEST(Ueber, F1ZeigtVersionLizenzUndTasten)
     for (const Tastenzeile& zeile : tastentabelle)
         EXPECT_TRUE(t.contains(QString::fromStdString(tastenzeile(zeile)))) << zeile.tasten;
 }
+
+TEST(Bildexport, StrgSBietetWaehrendEinerSerieDasBlattAn)
+{
+    ArbeitsVerzeichnis tmp;
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    w.dialoge.exportantwort.reset();
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    w.f.aufgaben_starten("4711");
+    ASSERT_TRUE(w.dialoge.boxen.empty());
+    QTest::keyClick(w.f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(w.dialoge.exportvorschlaege.size(), 2u);
+    // Without a series nothing of the sheet; with one its seed and count, the picture's name.
+    EXPECT_FALSE(w.dialoge.exportvorschlaege[0].aufgabe);
+    ASSERT_TRUE(w.dialoge.exportvorschlaege[1].aufgabe);
+    EXPECT_EQ(saat_text(*w.dialoge.exportvorschlaege[1].aufgabe), "4711-8");
+    EXPECT_EQ(w.dialoge.exportvorschlaege[1].anzahl, 6);
+    EXPECT_EQ(w.dialoge.exportvorschlaege[1].datei.extension(), ".png");
+}

@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <fstream>
 
+#include "app/bildexport.hpp"
 #include "app/exportdialog.hpp"
+#include "export/bitmapexport.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 
 using namespace sigmora;
@@ -135,4 +139,90 @@ TEST(Exportdialog, FormateInDerSpracheDesDialogs)
             }
         }
     }
+}
+
+namespace {
+
+// The pages pdfinfo reads in the file; -1 when it cannot read it.
+int pdf_seiten(const std::filesystem::path& pdf)
+{
+    const std::string befehl = "pdfinfo '" + pdf.string() + "' 2>/dev/null";
+    FILE* aus = popen(befehl.c_str(), "r");
+    if (!aus) return -1;
+    int seiten = -1;
+    char zeile[512];
+    while (std::fgets(zeile, sizeof zeile, aus))
+        if (std::sscanf(zeile, "Pages: %d", &seiten) == 1) break;
+    pclose(aus);
+    return seiten;
+}
+
+} // namespace
+
+TEST(Exportdialog, AufgabenblattNurWaehrendEinerSerie)
+{
+    TempVerzeichnis tmp;
+    // Without a series: the formats alone and the one spin box of the frame time.
+    {
+        Exportdialog d(Dialog::vorschlag(tmp.pfad, true), nullptr);
+        EXPECT_EQ(d.findChildren<QComboBox*>().at(0)->count(),
+                  static_cast<int>(exportformate.size()));
+        EXPECT_EQ(d.findChildren<QSpinBox*>().size(), 1);
+        EXPECT_FALSE(d.auftrag().aufgabe);
+    }
+    const Saat saat{4711};
+    const std::string blatt = "blatt_" + saat_text(saat) + ".pdf";
+    std::ofstream(tmp.pfad / blatt) << "schon da";
+    Exportauftrag v = Dialog::vorschlag(tmp.pfad, true);
+    v.aufgabe = saat;
+    v.anzahl = 5;
+    Exportdialog d(v, nullptr);
+    QComboBox* format = d.findChildren<QComboBox*>().at(0);
+    QLineEdit* datei = d.findChild<QLineEdit*>();
+    QSpinBox* anzahl = nullptr;
+    for (QSpinBox* k : d.findChildren<QSpinBox*>())
+        if (k->suffix().isEmpty()) anzahl = k;
+    ASSERT_NE(anzahl, nullptr);
+    const auto name = [&] {
+        return std::filesystem::path(datei->text().toStdString()).filename().string();
+    };
+    ASSERT_EQ(format->count(), static_cast<int>(exportformate.size()) + 1);
+    EXPECT_EQ(format->itemText(format->count() - 1), QStringLiteral("Aufgabenblatt (PDF)"));
+    // Offered, not chosen: the picture stays the job until the user picks the sheet.
+    EXPECT_EQ(name(), "sigmora_e2_g5_t7.png");
+    EXPECT_FALSE(d.auftrag().aufgabe);
+    EXPECT_FALSE(anzahl->isEnabled());
+
+    format->setCurrentIndex(format->count() - 1);
+    EXPECT_EQ(name(), "blatt_" + saat_text(saat) + "_2.pdf"); // the offered name stays free
+    EXPECT_TRUE(anzahl->isEnabled());
+    EXPECT_EQ(anzahl->value(), 5);
+    EXPECT_FALSE(d.findChild<QCheckBox*>()->isEnabled());
+    EXPECT_FALSE(d.findChild<QDoubleSpinBox*>()->isEnabled());
+    // A name of one's own ending in .pdf keeps the sheet.
+    datei->setText(QString::fromStdString((tmp.pfad / "uebung.pdf").string()));
+    emit datei->editingFinished();
+    EXPECT_EQ(format->currentIndex(), format->count() - 1);
+
+    // The sheet is written as every export is, and pdfinfo reads its pages: three exercises a
+    // page, then six solutions a page.
+    for (const auto& [n, seiten] : {std::pair{1, 2}, {4, 3}, {7, 5}}) {
+        anzahl->setValue(n);
+        const Exportauftrag a = d.auftrag();
+        ASSERT_TRUE(a.aufgabe);
+        EXPECT_EQ(*a.aufgabe, saat);
+        EXPECT_EQ(a.anzahl, n);
+        EXPECT_EQ(a.format, Exportformat::pdf);
+        Exportauftrag neu = a;
+        neu.datei = tmp.pfad / ("blatt" + std::to_string(n) + ".pdf");
+        ASSERT_TRUE(exportieren(neu));
+        EXPECT_EQ(pdf_seiten(neu.datei), seiten) << n;
+        // No overwriting unless allowed.
+        EXPECT_THROW(exportieren(neu), Exportfehler);
+    }
+    // Back to the picture formats: the job is no sheet any more.
+    format->setCurrentIndex(static_cast<int>(Exportformat::pdf));
+    EXPECT_FALSE(d.auftrag().aufgabe);
+    EXPECT_FALSE(anzahl->isEnabled());
+    EXPECT_TRUE(d.findChild<QCheckBox*>()->isEnabled());
 }

@@ -126,3 +126,15 @@ TEST(Exportname, MeldungSagtWasGespeichertWurde)
         EXPECT_EQ(gespeichert_satz(a), f.satz);
     }
 }
+
+TEST(Exportname, AufgabenblattHeisstNachSeinerSaat)
+{
+    // The picture's parts stay out of it: the seed alone chooses what the sheet shows.
+    Exportauftrag a;
+    a.format = Exportformat::pdf, a.alle_zeiten = true, a.wahl_e = 3, a.zeit = 17;
+    a.aufgabe = Saat{4711};
+    EXPECT_EQ(exportname(a), "blatt_4711-8.pdf");
+    EXPECT_EQ(gespeichert_satz(a), "Das Aufgabenblatt wurde gespeichert:");
+    a.sprache = Sprache::englisch;
+    EXPECT_EQ(gespeichert_satz(a), "The exercise sheet was saved:");
+}
