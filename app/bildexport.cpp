@@ -107,8 +107,12 @@ Inhalt csv_inhalt(const Exportauftrag& a)
         eia_berechnen(a.wahl_g, g);
     else
         g = eigene_antwort(a.g_formel).werte;
-    const std::string csv = a.alle_zeiten ? rechenweg_alle_csv(e, g, schreibweise)
-                                          : rechenweg_csv(e, g, a.zeit, schreibweise);
+    const int we = a.e_eigen || !a.e_formel.empty() ? 7 : a.wahl_e;
+    const int wg = a.g_eigen || !a.g_formel.empty() ? 7 : a.wahl_g;
+    const std::string csv = a.alle_zeiten         ? rechenweg_alle_csv(e, g, schreibweise)
+                            : pulswahl_gegeben(a) ? rechenweg_csv(faltungspaar(we, e, wg, g),
+                                                                  a.zeit, pulswahl(a), schreibweise)
+                                                  : rechenweg_csv(e, g, a.zeit, schreibweise);
     return std::vector<std::uint8_t>(csv.begin(), csv.end());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -76,6 +77,11 @@ Taste taste_ohne_zusatz(int t)
     case Qt::Key_F11: return Taste::f11;
     case Qt::Key_Escape: return Taste::esc;
     case Qt::Key_L: return Taste::l;
+    case Qt::Key_Down: return Taste::runter;
+    case Qt::Key_Up: return Taste::hoch;
+    case Qt::Key_F: return Taste::f;
+    case Qt::Key_U: return Taste::u;
+    case Qt::Key_T: return Taste::t;
     default: return Taste::keine;
     }
 }
@@ -422,6 +428,8 @@ bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
     bool genommen = false;
     sicher([&] {
         const Taste t = taste_von(k->key(), k->modifiers() & ~Qt::KeypadModifier);
+        // Up and down keep choosing the interval in its list.
+        if ((t == Taste::hoch || t == Taste::runter) && qobject_cast<QComboBox*>(w)) return;
         genommen = ausfuehren(steuerung.taste(t, vollbild));
     });
     return genommen;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/exportformate.hpp"
+#include "export/rechenweg.hpp"
 #include "signals/eigenesignal.hpp"
 #include "texts/sprache.hpp"
 #include "zustand/tasten.hpp"
@@ -55,6 +56,13 @@ struct Exportauftrag {
     bool ersetzen = false;     // an existing file may be replaced
     int bildzeit_ms = 200;     // GIF frame time
     Sprache sprache = Sprache::deutsch;
+    // The linked terms: --term I, --pulse N (pulse_gegeben: the CSV adds its rows),
+    // --ohne-umklappen, --tauschen.
+    std::optional<int> term;
+    int pulse = 7;
+    bool pulse_gegeben = false;
+    bool ohne_umklappen = false;
+    bool tauschen = false;
 
     // The time steps to draw, in order: {zeit}, or 0..55.
     std::vector<int> zeitschritte() const;
@@ -64,6 +72,14 @@ struct Exportauftrag {
     int bild_breite() const;
     int bild_hoehe() const;
 };
+
+// Whether a job asks for the refinement's CSV (--pulse, --tauschen, --ohne-umklappen), and its
+// choices.
+inline bool pulswahl_gegeben(const Exportauftrag& a)
+{
+    return a.pulse_gegeben || a.tauschen || a.ohne_umklappen;
+}
+inline Pulswahl pulswahl(const Exportauftrag& a) { return {a.pulse, a.tauschen, a.ohne_umklappen}; }
 
 enum class Startart { fenster, hilfe, version, exportieren };
 

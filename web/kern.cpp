@@ -389,7 +389,12 @@ EMSCRIPTEN_KEEPALIVE const char* sg_csv()
             eia_berechnen(a.wahl_g, g);
         else
             g = eigene_antwort(a.g_formel).werte;
-        kern->text = rechenweg_csv(e, g, a.zeit, {a.kont_modus, a.bez_ea, a.sprache});
+        const Schreibweise sw{a.kont_modus, a.bez_ea, a.sprache};
+        kern->text = pulswahl_gegeben(a)
+                         ? rechenweg_csv(faltungspaar(a.e_formel.empty() ? a.wahl_e : 7, e,
+                                                      a.g_formel.empty() ? a.wahl_g : 7, g),
+                                         a.zeit, pulswahl(a), sw)
+                         : rechenweg_csv(e, g, a.zeit, sw);
         return 0;
     });
     return r < 0 ? nullptr : kern->text.c_str();

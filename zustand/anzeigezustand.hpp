@@ -10,6 +10,7 @@
 #include "signals/eigenesignal.hpp"
 #include "signals/kurvenhoehen.hpp"
 #include "texts/sprache.hpp"
+#include "zustand/anzeigezustand_terme.hpp"
 
 namespace sigmora {
 
@@ -73,6 +74,8 @@ struct Anzeigezustand {
 
     std::optional<EigenesSignal> eigen_e; // the own input, once one was accepted
     std::optional<EigenesSignal> eigen_g; // the own impulse response
+
+    Termanzeige terme; // linked terms, fold, swap and finer pulses: all off by default
 
     Abtastwerte eia_werte;     // indexed by sample
     Abtastwerte signal_werte;  // indexed by sample

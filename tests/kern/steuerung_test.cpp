@@ -488,7 +488,7 @@ TEST(Steuerung, HerstellenWieDieKnoepfe)
 
 TEST(Tastentabelle, JedeTasteInEinerZeileUndDieWirkungDerSteuerung)
 {
-    for (int i = 1; i <= static_cast<int>(Taste::strg_e); ++i) {
+    for (int i = 1; i <= static_cast<int>(Taste::t); ++i) {
         const auto t = static_cast<Taste>(i);
         int zeilen = 0;
         for (const Tastenzeile& z : tastentabelle) zeilen += (z.erste == t) + (z.zweite == t);

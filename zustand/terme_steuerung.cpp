@@ -1,0 +1,55 @@
+// The controller's actions of the linked terms, the fold and the finer pulses.
+#include "zustand/steuerung.hpp"
+
+namespace sigmora {
+
+Wirkung Steuerung::term_setzen(std::optional<int> puls)
+{
+    if (!zeitwahl_moeglich()) return {};
+    if (puls && (*puls < 0 || *puls >= z.terme.pulse)) puls.reset();
+    if (puls == z.terme.term) return {};
+    z.terme.term = puls;
+    return zeichnen();
+}
+
+Wirkung Steuerung::term_weiter(int schritt)
+{
+    if (!zeitwahl_moeglich()) return {};
+    const int n = z.terme.pulse;
+    // None stands before the first and after the last: one key walks all and ends without.
+    const int jetzt = z.terme.term ? *z.terme.term : (schritt > 0 ? -1 : n);
+    const int neu = jetzt + (schritt > 0 ? 1 : -1);
+    return term_setzen(neu < 0 || neu >= n ? std::nullopt : std::optional<int>(neu));
+}
+
+Wirkung Steuerung::feiner()
+{
+    if (!zeitwahl_moeglich() || !z.kont_modus) return {};
+    return pulse_setzen(naechste_pulszahl(z.terme.pulse));
+}
+
+Wirkung Steuerung::pulse_setzen(int n)
+{
+    if (!pulszahl_gueltig(n) || n == z.terme.pulse) return {};
+    if (!z.kont_modus && n != pulse_normal) return {};
+    // The highlighted term stays at its time: pulse i of 7 is pulse 2i of 14.
+    if (z.terme.term) z.terme.term = *z.terme.term * n / z.terme.pulse;
+    z.terme.pulse = n;
+    return zeichnen();
+}
+
+Wirkung Steuerung::ohne_umklappen_umschalten()
+{
+    if (!zeitwahl_moeglich()) return {};
+    z.terme.ohne_umklappen = !z.terme.ohne_umklappen;
+    return zeichnen();
+}
+
+Wirkung Steuerung::tauschen_umschalten()
+{
+    if (!zeitwahl_moeglich()) return {};
+    z.terme.tauschen = !z.terme.tauschen;
+    return zeichnen();
+}
+
+} // namespace sigmora
