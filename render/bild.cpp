@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "render/terme.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 
@@ -310,6 +311,24 @@ std::vector<Leinwand::Rechteck> ausgangsbilder(const Durchgang& d)
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
 {
     info_texte_fuellen(z, memos);
+    if (z.terme.an()) {
+        // The linked terms change pictures the kept ones hold: all drawn anew, none kept.
+        lw.schritt_wiederholen(nullptr);
+        lw.stand_merken({});
+        lw.loeschen(z.farben.hintergrund);
+        const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+        auswahl_und_rahmen(d);
+        mittelkasten(d);
+        systemstreifen_zeichnen(d);
+        eingangsbild_links_zeichnen(d);
+        eingangsbild_rechts_zeichnen(d);
+        ausgang_berechnen(z, zeitindex);
+        antworten_links_zeichnen(d);
+        ausgangsbild_links_zeichnen(d);
+        faltungsbild_rechts_zeichnen(d);
+        terme_zeichnen(d);
+        return;
+    }
     const auto schluessel = hintergrundschluessel(z, lw, wahl);
     // From the step where all rows stand, the rows without their time parts are kept too
     // (up to the last step: a pass beyond it fails before the rows and must not show them).
