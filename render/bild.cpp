@@ -92,6 +92,12 @@ Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int 
 
 void ausgang_berechnen(Anzeigezustand& z, int zeitindex)
 {
+    // Finer pulses give their own sum; folded either way round it is the same.
+    if (z.terme.pulse != pulse_normal) {
+        const Faltungspaar p = faltungspaar(z.wahl_e, z.signal_werte, z.wahl_g, z.eia_werte);
+        z.ausgang_werte[zeitindex] = pulssumme(p, z.terme.pulse, zeitindex).summe;
+        return;
+    }
     z.ausgang_werte[zeitindex] = faltungssumme(z.eia_werte, z.signal_werte, zeitindex);
 }
 

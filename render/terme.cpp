@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "render/leinwandregeln.hpp"
+#include "signals/dezimal.hpp"
 
 namespace sigmora {
 
@@ -14,6 +15,72 @@ constexpr int y_eingang = 180;
 constexpr int y_mitte = 410;
 
 int y_zeile(const Durchgang& d, int i) { return 220 + i * (d.skala_eingang + 5); }
+
+constexpr Farbe farbe_exakt_dunkel = 0x00FF00, farbe_exakt_hell = 0x008000;
+constexpr Farbe farbe_flaeche_dunkel = 0x602060, farbe_flaeche_hell = 0xF0C8F0;
+
+Farbe farbe_exakt(const Anzeigezustand& z)
+{
+    return z.hg_schwarz ? farbe_exakt_dunkel : farbe_exakt_hell;
+}
+Farbe farbe_flaeche(const Anzeigezustand& z)
+{
+    return z.hg_schwarz ? farbe_flaeche_dunkel : farbe_flaeche_hell;
+}
+
+std::string drei_stellen(long double v)
+{
+    char puffer[64];
+    const auto ende = dezimal_schreiben(puffer, puffer + sizeof puffer, v, 3);
+    return std::string(puffer, ende.ptr);
+}
+
+// The response to pulse j of n, weighted by its height and width, over row zero line y: at x
+// the response is as old as x lies after the pulse's place.
+void antwort_fein(const Durchgang& d, const Faltungspaar& p, int j, int y)
+{
+    const int n = d.z.terme.pulse;
+    const long double ort = 35.0L * j / n + 7.0L / n;
+    const long double gewicht = 7.0L / n * p.e(ort);
+    const int start = puls_x(x0_links, n, j);
+    d.lw.move_to(start, y);
+    for (int x = start; x <= x0_links + 281; ++x)
+        d.lw.line_to(x, wert_y(d, y, gewicht * p.g(static_cast<long double>(x - x0_links) - ort)));
+}
+
+// The pulses of the time unit row i gathers.
+std::pair<int, int> pulse_der_zeile(int n, int i) { return {i * n / 7, (i + 1) * n / 7 - 1}; }
+
+void zeitmarke_fein(const Durchgang& d)
+{
+    const int x_t = x0_links + 1 + 5 * d.zeitindex;
+    d.lw.stift_setzen(d.z.farben.zeitmarke, 3);
+    zeitpfeil_zeichnen(d, x_t, 175 - d.skala_eingang);
+    const Notation no = d.n();
+    const std::string z = std::to_string(d.zeitindex);
+    d.lw.text_out(x0_links + 30, 138 - d.mini_hoehe,
+                  d.tr("Aktuelle Zeit ") + std::string(no.achse) + "=" + z + ":  " +
+                      als_text(d.z.zeichen_e) + no.auf + z + no.zu + "=" +
+                      drei_stellen(d.z.signal_werte[5L * d.zeitindex + 1]));
+    d.lw.stift_setzen(d.z.farben.zeitmarke, 1, Stiftstil::punktiert);
+    d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
+}
+
+// The label of the folded signal, right of the time up to step 35, left of it from 36 on.
+void etikett_gefaltet(const Durchgang& d, int p, char16_t zeichen)
+{
+    const int z = d.zeitindex;
+    const int x = z <= 35 ? p + 20 : p - 170;
+    const std::string g = als_text(zeichen);
+    d.lw.schrift.farbe = d.z.farben.text;
+    if (d.z.kont_modus) {
+        const std::string n = (z < 10 ? " " : "") + std::to_string(z);
+        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "(" + n + " -  )");
+        symbol_ausgeben(d, x + 62, y_mitte - 1 - d.skala_eingang);
+    } else {
+        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "[" + std::to_string(z) + "-i]");
+    }
+}
 
 std::size_t zeichenzahl(const std::string& s)
 {
@@ -127,8 +194,8 @@ void beschriftung(const Durchgang& d, const Term* term, long double tau)
     const std::string t = d.n().achse;
     text_an(x_tau + 5, 443,
             t + " − " + v + " = " + std::to_string(d.zeitindex) + " − " + zeit_text(z, tau) +
-                " = " + zeit_text(z, static_cast<long double>(d.zeitindex) - tau) + ": " +
-                d.tr("so alt ist sie jetzt"));
+                " = " + zeit_text(z, static_cast<long double>(d.zeitindex) - tau));
+    text_an(x_tau + 5, 459, d.tr("so alt ist sie jetzt"));
 }
 
 // The term in every place: the pulse of the input, row i with its share, the point g(t − i)
@@ -138,6 +205,8 @@ void term_hervorheben(const Durchgang& d, const Termrechnung& r)
     const Anzeigezustand& z = d.z;
     const int i = *z.terme.term, n = z.terme.pulse;
     const long double tau = 7.0L * i / n;
+    // Swapped, the right view shows the term at g's pulse, t − τ of the input's.
+    const long double tau_rechts = z.terme.tauschen ? d.zeitindex - tau : tau;
     const long double hoehe = r.paar.e(35.0L * i / n + 7.0L / n);
     puls_hervorheben(d, x0_links, n, i, hoehe);
     if (!z.terme.tauschen) puls_hervorheben(d, x0_rechts, n, i, hoehe);
@@ -146,6 +215,16 @@ void term_hervorheben(const Durchgang& d, const Termrechnung& r)
     if (n == pulse_normal && i <= std::min(d.zeitindex, 6)) {
         zeile_hervorheben(d, i);
         if (term) beitrag_hervorheben(d, i, term->beitrag);
+    }
+    // Finer: the pulse's own thin response in the row of its time unit, and its share.
+    if (const int zeile = i * 7 / n; n != pulse_normal && zeile <= std::min(d.zeitindex, 6)) {
+        d.lw.stift_setzen(farbe_term(z), 2);
+        antwort_fein(d, r.paar, i, y_zeile(d, zeile));
+        if (term) {
+            const int x_t = x0_links + 1 + 5 * d.zeitindex, y = y_zeile(d, zeile);
+            d.lw.stift_setzen(farbe_term(z), 1);
+            d.lw.strecke(x_t + 2, y, x_t + 2, wert_y(d, y, term->beitrag));
+        }
     }
     if (term) {
         // The folded factor at the term, and the product over the right view's bar.
@@ -157,7 +236,7 @@ void term_hervorheben(const Durchgang& d, const Termrechnung& r)
         else
             stab_zeichnen(d, x, y_mitte, minus(wert_y(d, y_mitte, term->produkt), 1));
     }
-    beschriftung(d, term, tau);
+    beschriftung(d, term, tau_rechts);
 }
 
 // The panel: a frame filled with the background, the lines, the highlighted term coloured.
@@ -328,11 +407,190 @@ void ohne_umklappen_zeichnen(const Durchgang& d, const Termrechnung& r)
     d.lw.text_out(350, 697, formel(d, "die Korrelation statt %a(t)!  "));
 }
 
+bool pulse_terme_zeichnen(const Durchgang& d, const Ansicht& a)
+{
+    const Anzeigezustand& z = d.z;
+    const bool g_statt_e = a.x0 == x0_rechts && z.terme.tauschen;
+    const int n = z.terme.pulse;
+    if (!g_statt_e && n == pulse_normal) return false;
+    const int x0 = a.x0;
+    const Faltungspaar p = faltungspaar(d.wahl.e, z.signal_werte, d.wahl.g, z.eia_werte);
+    const auto puls = [&](int j, long double hoehe) {
+        const int x = puls_x(x0, n, j), y = wert_y(d, y_eingang, hoehe);
+        if (n == pulse_normal)
+            stab_zeichnen(d, x, y_eingang, y);
+        else
+            d.lw.strecke(x, y_eingang, x, y);
+    };
+    if (!z.kont_modus) {
+        // Swapped, the stems of g at every step.
+        d.lw.stift_setzen(z.farben.eingang, 1);
+        abtastmarken(d, x0, y_eingang);
+        for (int k = 0; k <= 56; ++k)
+            stab_zeichnen(d, x0 + 5 * k + 1, y_eingang,
+                          wert_y(d, y_eingang, z.eia_werte[5L * k + 1]));
+        return true;
+    }
+    d.lw.stift_setzen(z.farben.eingang, 1);
+    if (g_statt_e) {
+        // g over the whole axis, and its pulses as far as it reaches.
+        const Abtastwerte& g = z.eia_werte;
+        d.lw.strecke(x0, y_eingang, x0, wert_y(d, y_eingang, g[0]));
+        for (int c = 1; c <= 281; ++c) d.lw.line_to(x0 + c, wert_y(d, y_eingang, g[c]));
+        for (int j = 0; 35 * j <= 280 * n; ++j) {
+            if (puls_x(x0, n, j) > x0 + 281) break;
+            puls(j, p.g(35.0L * j / n + 7.0L / n));
+        }
+        return true;
+    }
+    // The input's curve as ever, then n thin pulses in place of the seven.
+    const Abtastwerte& e = z.signal_werte;
+    d.lw.stift_setzen(z.farben.eingang, 3);
+    d.lw.strecke(x0 - 10, y_eingang, x0, y_eingang);
+    d.lw.strecke(x0 + 32, y_eingang, x0 + 281, y_eingang);
+    d.lw.stift_setzen(z.farben.eingang, 1);
+    d.lw.strecke(x0, y_eingang, x0, wert_y(d, y_eingang, e[0]));
+    for (int c = 1; c <= 32; ++c) {
+        if (d.sprung_flag && e[c] == 0.0L && e[c - 1] != 0.0L)
+            d.lw.line_to(x0 + c - 1, y_eingang);
+        else
+            d.lw.line_to(x0 + c, wert_y(d, y_eingang, e[c]));
+    }
+    for (int j = 0; j < n; ++j) puls(j, p.e(35.0L * j / n + 7.0L / n));
+    return true;
+}
+
+bool mittelbild_terme_zeichnen(const Durchgang& d)
+{
+    const Anzeigezustand& z = d.z;
+    const int n = z.terme.pulse;
+    if (!z.terme.tauschen && n == pulse_normal) return false;
+    const int x0 = x0_rechts, zeit = d.zeitindex;
+    const int x_t = x0 + 1 + 5 * zeit, p = std::min(x_t, x0 + 281);
+
+    d.lw.stift_setzen(z.farben.text, 1);
+    zeitachse_zeichnen(d, x0 - 291, x0, y_mitte);
+    if (z.kont_modus)
+        symbol_ausgeben(d, x0 + 281, 415);
+    else
+        d.lw.text_out(x0 + 281, 415, "i");
+    d.lw.text_out(x0 - 8, 415, "0");
+
+    // Swapped, e is folded: e(t − τ).
+    const Abtastwerte& f = z.terme.tauschen ? z.signal_werte : z.eia_werte;
+    d.lw.stift_setzen(z.farben.antwort, z.kont_modus ? 3 : 1);
+    etikett_gefaltet(d, p, z.terme.tauschen ? z.zeichen_e : z.zeichen_g);
+    if (z.kont_modus) {
+        d.lw.strecke(x0 + 281, y_mitte, p, y_mitte);
+        d.lw.move_to(p, y_mitte);
+        for (int c = 0; c <= 281; ++c)
+            if (x_t - c <= x0 + 281) d.lw.line_to(x_t - c, wert_y(d, y_mitte, f[c]));
+    } else {
+        abtastmarken(d, x0, y_mitte, -56);
+        for (int j = 0; j <= 56; ++j)
+            if (x_t - 5 * j <= x0 + 281)
+                stab_zeichnen(d, x_t - 5 * j, y_mitte, wert_y(d, y_mitte, f[5L * j]));
+    }
+
+    const Faltungspaar paar = faltungspaar(d.wahl.e, z.signal_werte, d.wahl.g, z.eia_werte);
+    if (n == pulse_normal) {
+        // The products at the pulse times, g's pulses when swapped.
+        const Pulssumme s = pulssumme(paar, n, zeit, z.terme.faltart());
+        d.lw.stift_setzen(z.farben.beitrag, z.kont_modus ? 3 : 1);
+        for (const Term& t : s.terme) {
+            const int x = puls_x(x0, n, t.j);
+            if (z.kont_modus)
+                d.lw.strecke(x, y_mitte, x, wert_y(d, y_mitte, t.produkt));
+            else
+                stab_zeichnen(d, x, y_mitte, minus(wert_y(d, y_mitte, t.produkt), 1));
+        }
+        return true;
+    }
+    // Finer: the product curve e(τ)·g(t − τ), the area under it shaded: the integral.
+    const long double X = 5.0L * zeit;
+    const auto produkt = [&](int x) {
+        const long double u = static_cast<long double>(x);
+        return z.terme.tauschen ? paar.g(u) * paar.e(X - u) : paar.e(u) * paar.g(X - u);
+    };
+    const int bis = std::min(5 * zeit, 281);
+    d.lw.stift_setzen(farbe_flaeche(z), 1);
+    for (int x = 0; x <= bis; ++x)
+        if (const int y = wert_y(d, y_mitte, produkt(x)); y != y_mitte)
+            d.lw.strecke(x0 + x, y_mitte, x0 + x, y);
+    d.lw.stift_setzen(z.farben.beitrag, 1);
+    d.lw.move_to(x0, wert_y(d, y_mitte, produkt(0)));
+    for (int x = 1; x <= bis; ++x) d.lw.line_to(x0 + x, wert_y(d, y_mitte, produkt(x)));
+    return true;
+}
+
+bool zeilen_fein_zeichnen(const Durchgang& d)
+{
+    const Anzeigezustand& z = d.z;
+    const int n = z.terme.pulse;
+    if (n == pulse_normal || !z.kont_modus) return false;
+    const Faltungspaar paar = faltungspaar(d.wahl.e, z.signal_werte, d.wahl.g, z.eia_werte);
+    const Pulssumme s = pulssumme(paar, n, d.zeitindex);
+    const int x_t = x0_links + 1 + 5 * d.zeitindex;
+    for (int i = 0; i <= std::min(d.zeitindex, 6); ++i) {
+        const int y = y_zeile(d, i);
+        const auto [von, bis] = pulse_der_zeile(n, i);
+        // " 3 ≤ τ < 4: 5 Impulse ", right-aligned before the axis tip.
+        const std::string name =
+            " " +
+            uebersetzt("%1 ≤ τ < %2: %3 Impulse", z.sprache,
+                       {std::to_string(i), std::to_string(i + 1), std::to_string(bis - von + 1)}) +
+            " ";
+        d.lw.schrift.farbe = z.farben.text;
+        d.lw.text_out(x0_links + 281 - 8 - breite_von(name), y - d.skala_eingang + 3, name);
+        d.lw.stift_setzen(z.farben.text, 1);
+        zeitachse_zeichnen(d, ansicht_links.x_anfang(), x0_links, y);
+        d.lw.text_out(x0_links - 8, y + 5, "0");
+        d.lw.text_out(x0_links + 278, y + 5, d.n().achse);
+        // Each narrow pulse's response thin, their sum as thick as a row of seven.
+        d.lw.stift_setzen(z.farben.antwort, 1);
+        for (int j = von; j <= bis; ++j) antwort_fein(d, paar, j, y);
+        d.lw.stift_setzen(z.farben.antwort, 3);
+        const int start = puls_x(x0_links, n, von);
+        d.lw.strecke(x0_links - 10, y, start, y);
+        const auto summe = [&](int x) {
+            long double v = 0;
+            for (int j = von; j <= bis; ++j) {
+                const long double ort = 35.0L * j / n + 7.0L / n;
+                v += 7.0L / n * paar.e(ort) * paar.g(static_cast<long double>(x - x0_links) - ort);
+            }
+            return v;
+        };
+        for (int x = start; x <= x0_links + 281; ++x) d.lw.line_to(x, wert_y(d, y, summe(x)));
+        // The row's share at the time: its pulses' terms added.
+        long double anteil = 0;
+        for (const Term& t : s.terme)
+            if (t.j >= von && t.j <= bis) anteil += t.beitrag;
+        d.lw.stift_setzen(z.farben.beitrag, 3);
+        d.lw.strecke(x_t, y, x_t, wert_y(d, y, anteil));
+        zeitmarke_fein(d);
+    }
+    return true;
+}
+
+// The exact values up to the time as a thin line over the n-pulse output.
+void exakt_zeichnen(const Durchgang& d, const Termrechnung& r)
+{
+    const auto a = exakter_ausgang(r.paar, d.z.kont_modus);
+    d.lw.stift_setzen(farbe_exakt(d.z), 1);
+    for (int x0 : {x0_links, x0_rechts}) {
+        d.lw.move_to(x0 + 1, pixel_y(d.nulllinie_ausgang, d.skala_ausgang, a[0]));
+        for (int k = 1; k <= d.zeitindex; ++k)
+            d.lw.line_to(x0 + 1 + 5 * k, pixel_y(d.nulllinie_ausgang, d.skala_ausgang,
+                                                 a[static_cast<std::size_t>(k)]));
+    }
+}
+
 void terme_zeichnen(const Durchgang& d)
 {
     if (!d.z.terme.an()) return;
     const Termrechnung r = termrechnung(d);
     if (d.z.terme.ohne_umklappen) ohne_umklappen_zeichnen(d, r);
+    if (d.z.terme.pulse != pulse_normal) exakt_zeichnen(d, r);
     if (d.z.terme.term) term_hervorheben(d, r);
     tafel_zeichnen(d, r);
 }

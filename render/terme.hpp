@@ -45,6 +45,14 @@ void terme_zeichnen(const Durchgang& d);
 // The unfolded slide and the correlation output, drawn with the right view.
 void ohne_umklappen_zeichnen(const Durchgang& d, const Termrechnung& r);
 
+// The parts of the views that change with the functions, each true where it drew in place of
+// the view's own: the pulses of an input picture (finer, or g's when swapped), the middle
+// picture of the right view after its time mark (swapped or finer), the rows of the left view
+// (finer).
+bool pulse_terme_zeichnen(const Durchgang& d, const Ansicht& a);
+bool mittelbild_terme_zeichnen(const Durchgang& d);
+bool zeilen_fein_zeichnen(const Durchgang& d);
+
 // The input pulse whose term lies under a point of the scene (layout pixels): a pulse of an
 // input picture, a row of the left view, a product of the right view or a term of the panel.
 std::optional<int> term_unter(const Durchgang& d, int x, int y);

@@ -1,6 +1,8 @@
 // The controller's actions of the linked terms, the fold and the finer pulses.
 #include "zustand/steuerung.hpp"
 
+#include "render/bild.hpp"
+
 namespace sigmora {
 
 Wirkung Steuerung::term_setzen(std::optional<int> puls)
@@ -35,6 +37,8 @@ Wirkung Steuerung::pulse_setzen(int n)
     // The highlighted term stays at its time: pulse i of 7 is pulse 2i of 14.
     if (z.terme.term) z.terme.term = *z.terme.term * n / z.terme.pulse;
     z.terme.pulse = n;
+    // The output so far as these pulses give it.
+    verlauf_berechnen(z, z.zeitindex);
     return zeichnen();
 }
 

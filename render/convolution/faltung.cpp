@@ -6,6 +6,7 @@
 
 #include "render/bild.hpp"
 #include "render/leinwandregeln.hpp"
+#include "render/terme.hpp"
 #include "signals/faltungssumme.hpp"
 
 namespace sigmora {
@@ -108,6 +109,7 @@ void faltungsbild_rechts_ohne_ausgang(const Durchgang& d)
     const int p = std::min(x_t, x0 + 281);
 
     aktuelle_zeit(d, x_t);
+    if (mittelbild_terme_zeichnen(d)) return;
 
     d.lw.stift_setzen(d.z.farben.text, 1);
     zeitachse_zeichnen(d, x0 - 291, x0, y_mitte);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/bild.hpp"
+#include "render/terme.hpp"
 #include "render/zeichensatz.hpp"
 #include "signals/dezimal.hpp"
 #include "signals/faltungssumme.hpp"
@@ -145,7 +146,10 @@ void zeilen(const Durchgang& d, bool mit_zeit)
 void eingangsbild_links_zeichnen(const Durchgang& d) { eingangsbild_zeichnen(d, ansicht_links); }
 
 // One row per input pulse up to the current time; their contributions add up to a[z].
-void antworten_links_zeichnen(const Durchgang& d) { zeilen(d, true); }
+void antworten_links_zeichnen(const Durchgang& d)
+{
+    if (!zeilen_fein_zeichnen(d)) zeilen(d, true);
+}
 
 void antworten_links_ohne_zeit(const Durchgang& d) { zeilen(d, false); }
 
