@@ -101,6 +101,8 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
 {
     // The paint handler covers every pixel itself: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Hovering over a term highlights it while the linked terms are on.
+    setMouseTracking(true);
     // An export draws each of its steps once: no smooth line or step to find again.
     abbild_skaliert.striche_merken(false);
     abbild_skaliert.schritte_merken(false);
@@ -408,12 +410,29 @@ void TForm1::zeigen_auf(QPoint p)
 
 void TForm1::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+    if (e->button() != Qt::LeftButton) return;
+    // On a term's place the press highlights the term; elsewhere it sets the time.
+    sicher([&] {
+        if (!term_zeigen(e->position().toPoint())) zeigen_auf(e->position().toPoint());
+    });
+}
+
+bool TForm1::term_zeigen(QPoint p)
+{
+    if (!steuerung.zustand().terme.an()) return false;
+    const QPoint im_layout =
+        gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p) : (QPointF(p - versatz) / skala).toPoint();
+    const Wirkung w = steuerung.term_zeigen(im_layout.x(), im_layout.y());
+    if (w.genommen) ausfuehren(w);
+    return w.genommen;
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e)
 {
-    if (e->buttons() & Qt::LeftButton) sicher([&] { zeigen_auf(e->position().toPoint()); });
+    if (e->buttons() & Qt::LeftButton)
+        sicher([&] { zeigen_auf(e->position().toPoint()); });
+    else if (e->buttons() == Qt::NoButton)
+        sicher([&] { term_zeigen(e->position().toPoint()); });
 }
 
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)

@@ -184,6 +184,8 @@ private:
     QPoint lupe_ins_layout(QPoint p) const;
 
     void zeigen_auf(QPoint p);
+    // The pointer over a term while the linked terms are on; true where it highlighted one.
+    bool term_zeigen(QPoint p);
     void massstab_setzen(double s, QPoint v);
     void anordnen();
     void normalfenster_setzen();

@@ -320,7 +320,8 @@ void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std
     if (z.terme.an()) {
         // The linked terms change pictures the kept ones hold: all drawn anew, none kept.
         lw.schritt_wiederholen(nullptr);
-        lw.stand_merken({});
+        // A key no background has: the canvas forgets what the last pass left and shows all.
+        lw.hintergrund_holen({~std::uint64_t{0}});
         lw.loeschen(z.farben.hintergrund);
         const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
         auswahl_und_rahmen(d);

@@ -533,7 +533,8 @@ bool zeilen_fein_zeichnen(const Durchgang& d)
     const int x_t = x0_links + 1 + 5 * d.zeitindex;
     for (int i = 0; i <= std::min(d.zeitindex, 6); ++i) {
         const int y = y_zeile(d, i);
-        const auto [von, bis] = pulse_der_zeile(n, i);
+        const auto zeile_pulse = pulse_der_zeile(n, i);
+        const int von = zeile_pulse.first, bis = zeile_pulse.second;
         // " 3 ≤ τ < 4: 5 Impulse ", right-aligned before the axis tip.
         const std::string name =
             " " +

@@ -134,6 +134,10 @@ public:
     Wirkung pulse_setzen(int n);
     Wirkung ohne_umklappen_umschalten();
     Wirkung tauschen_umschalten();
+    // The pointer over a term's place (layout pixels) while one of these functions is on: a
+    // pulse, a row, a product or a term of the panel highlights that term. Not taken
+    // elsewhere, so that a press there sets the time as ever.
+    Wirkung term_zeigen(int x, int y);
 
     // Puts this controller into a job's state at one time step, by the same actions the
     // controls take, without drawing: what the window would show after them, captions too.

@@ -2,6 +2,7 @@
 #include "zustand/steuerung.hpp"
 
 #include "render/bild.hpp"
+#include "render/terme.hpp"
 
 namespace sigmora {
 
@@ -54,6 +55,31 @@ Wirkung Steuerung::tauschen_umschalten()
     if (!zeitwahl_moeglich()) return {};
     z.terme.tauschen = !z.terme.tauschen;
     return zeichnen();
+}
+
+namespace {
+
+// The geometry of a pass without drawing it.
+class Keineleinwand : public Leinwand {
+public:
+    void loeschen(Farbe) override {}
+    void rectangle(int, int, int, int) override {}
+    void text_out(int, int, const std::string&) override {}
+
+protected:
+    void linie(int, int, int, int) override {}
+};
+
+} // namespace
+
+Wirkung Steuerung::term_zeigen(int x, int y)
+{
+    if (!zeitwahl_moeglich() || !z.terme.an()) return {false};
+    Keineleinwand lw;
+    const Durchgang d = durchgang_vorbereiten(z, lw, z.paar(), z.zeitindex);
+    const std::optional<int> puls = term_unter(d, x, y);
+    if (!puls) return {false};
+    return term_setzen(puls);
 }
 
 } // namespace sigmora
