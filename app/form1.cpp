@@ -103,9 +103,6 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Hovering over a term highlights it while the linked terms are on.
     setMouseTracking(true);
-    // An export draws each of its steps once: no smooth line or step to find again.
-    abbild_skaliert.striche_merken(false);
-    abbild_skaliert.schritte_merken(false);
     steuerelemente_anlegen();
     formcreate();
 }
@@ -369,7 +366,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
         lupe_zeichnen(wahl, zeitindex);
         // The export reads the exact raster: it stays current under the enlarged part.
         Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-        sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), raster, memos, wahl, zeitindex);
+        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, memos, wahl,
+                                  zeitindex);
         update();
         return;
     }
@@ -380,9 +378,9 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
             for (Infomemo* m : {f.M_links, f.M_rechts_o, f.M_rechts_m, f.M_rechts_u})
                 m->uebernehmen();
             // A step on the kept background repaints only what it changed.
-            if (f.skala == 1.0 && f.raster.hintergrund_benutzt())
-                f.update(als_region_aus_baendern(f.raster.veraendert()));
-            else if (f.skala != 1.0 && f.szene_skaliert.hintergrund_benutzt())
+            if (f.skala == 1.0 && f.raster_durchgang.nur_bereich())
+                f.update(als_region(f.raster_durchgang.veraendert()));
+            else if (f.skala != 1.0 && f.szene_skaliert.nur_bereich())
                 f.update(f.szene_skaliert.veraendert().translated(f.versatz));
             else
                 f.update();
@@ -391,7 +389,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
     ++durchgang_zaehler;
     Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
     if (skala == 1.0) {
-        sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), raster, memos, wahl, zeitindex);
+        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, memos, wahl,
+                                  zeitindex);
         return;
     }
     // The same pass, drawn sharp at the window's scale; the raster canvas keeps the pen,

@@ -140,6 +140,7 @@ private:
     Bildschirmdaten schirm;
     bool vollbild_gewuenscht;
     RasterLeinwand raster; // the scene at scale 1, exact to the pixel
+    BehaltenerDurchgang raster_durchgang;
     // The scene at any other scale, and that of exported images at other scales.
     SkaliertesBild szene_skaliert, abbild_skaliert;
     double skala = 1.0;

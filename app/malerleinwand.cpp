@@ -1,6 +1,6 @@
 #include "app/malerleinwand.hpp"
 
-#include "app/pixelfuellen.hpp"
+#include "render/pixelfuellen.hpp"
 
 #include <QFontMetricsF>
 

@@ -42,10 +42,6 @@ protected:
     void klippen(const Feld& f);
     // The layout on the device, within the image: where drawing goes without a restriction.
     const Feld& grundfeld() const { return grund; }
-    // Where drawing goes now.
-    const Feld& klippfeld() const { return klipp; }
-    // Row y of the image, where direkt().
-    QRgb* bildzeile(int y) const { return bits + static_cast<std::ptrdiff_t>(y) * zeilenlaenge; }
 
 private:
     QPainter& maler;

@@ -1,5 +1,6 @@
-// One full render pass into the raster canvas, as a timer tick costs it, and into a scaled
-// image through the painter canvas; the GIF encoder alone; whole exports of all 56 steps.
+// Time steps on the kept background of the raster canvas and of the scaled picture, whole
+// passes, the real window's tick and click; the GIF encoder alone; whole exports of all 56
+// steps. A benchmark that draws the same state again and again says so in its name.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "app/skaliertesbild.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/kommandozeile.hpp"
+#include "render/behaltenerdurchgang.hpp"
 #include "render/bild.hpp"
 #include "tests/support/testdialoge.hpp"
 #include "tests/support/zeilenmemo.hpp"
@@ -25,52 +27,45 @@ using namespace sigmora;
 
 namespace {
 
-// The window's canvas and state after stepping from 0 to `zeit`, set up outside the timing.
+// The window's canvas, its kept pass and state after stepping from 0 to `zeit`, set up
+// outside the timing.
 struct Vorlauf {
     Anzeigezustand z;
     RasterLeinwand lw;
+    BehaltenerDurchgang behalten;
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
     Vorlauf(bool kont, int zeit)
     {
         z.kont_modus = kont;
         lw.schrift.farbe = z.farben.text;
-        for (int k = 0; k <= zeit; ++k)
-            bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(k));
+        for (int k = 0; k <= zeit; ++k) schritt(k);
+    }
+    void schritt(int k)
+    {
+        behalten.zeichnen(z, lw, lw, memos, {1, 1}, static_cast<std::uint8_t>(k));
     }
 };
 
-// A time step, as the handlers run it: the kept background and what the time changes.
-void durchgang(benchmark::State& state, bool kont, int zeit)
-{
-    Vorlauf v(kont, zeit);
-    auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
-    for (auto _ : state) {
-        bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
-        benchmark::DoNotOptimize(lw.pixel());
-    }
-}
-
-// A time step as the animation meets it: between two ticks other programs have run, so the
+// The steps of the animation in turn, 0 to 55 and over the end to 0 again, each drawn on the
+// kept background of the one before, as the handlers run them. Nothing remembers a step, so
+// each is drawn as the first time. Kalt: between two ticks other programs have run, so the
 // caches and address translations hold nothing of the picture (evicted outside the timing).
-// From the second round on the canvas does each step again, unless it remembers none: then
-// every step is drawn.
-void durchgang_kalt(benchmark::State& state, bool kont, bool schritte_merken)
+void zeitschritt(benchmark::State& state, bool kont, bool kalt)
 {
-    Vorlauf v(kont, 30);
-    auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
-    lw.schritte_merken(schritte_merken);
-    std::vector<std::uint64_t> anderes(64u << 20 >> 3); // 64 MiB, beyond the last-level cache
-    int zeit = 30;
+    Vorlauf v(kont, 0);
+    std::vector<std::uint64_t> anderes(kalt ? 64u << 20 >> 3 : 0); // beyond the last-level cache
+    int zeit = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        for (std::size_t i = 0; i < anderes.size(); i += 8) anderes[i] += i;
-        benchmark::DoNotOptimize(anderes.data());
-        zeit = zeit >= 55 ? 30 : zeit + 1;
-        if (zeit == 30) bild_zeichnen(z, lw, memos, {1, 1}, 30);
-        state.ResumeTiming();
-        bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
-        benchmark::DoNotOptimize(lw.pixel());
+        if (kalt) {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < anderes.size(); i += 8) anderes[i] += i;
+            benchmark::DoNotOptimize(anderes.data());
+            state.ResumeTiming();
+        }
+        zeit = zeit >= 55 ? 0 : zeit + 1;
+        v.schritt(zeit);
+        benchmark::DoNotOptimize(v.lw.pixel());
     }
 }
 
@@ -128,49 +123,34 @@ void gif_56_bilder(benchmark::State& state)
     state.counters["Bytes"] = static_cast<double>(groesse);
 }
 
-// A pass from nothing: the background is drawn anew. After a change of pair or mode the
-// handlers draw step 0; step 55 is the same with all rows and outputs.
-void durchgang_voll(benchmark::State& state, bool kont, int zeit)
+// A whole pass, the same state each time, as after a change of pair or mode (step 0) or with
+// all rows and outputs (step 55).
+void voller_durchgang_wiederholt(benchmark::State& state, bool kont, int zeit)
 {
     Vorlauf v(kont, zeit);
-    auto [z, lw, memos] = std::tie(v.z, v.lw, v.memos);
     for (auto _ : state) {
-        // A background under another key: this pass finds none and draws everything.
-        lw.hintergrund_merken({});
-        bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(zeit));
-        benchmark::DoNotOptimize(lw.pixel());
+        bild_zeichnen(v.z, v.lw, v.memos, {1, 1}, static_cast<std::uint8_t>(zeit));
+        benchmark::DoNotOptimize(v.lw.pixel());
     }
 }
 
-// The window's steps stay between 30 and 55: near the end, back to 30 outside the timing.
-void zurueck_vor_dem_ende(benchmark::State& state, TForm1& f)
-{
-    if (f.anzeigezustand().zeitindex < 54) return;
-    state.PauseTiming();
-    while (f.anzeigezustand().zeitindex != 30) f.Zeitschritt();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-}
-
-// One animation tick of the real window: the handler, the pass and the repaint it asks for.
+// One animation tick of the real window: the handler, the pass and the repaint it asks for,
+// through all steps in turn and over the end.
 void fenster_tick(benchmark::State& state)
 {
     Testdialoge dialoge;
     TForm1 f(dialoge, {1024, 768, 96});
     f.show();
     QCoreApplication::processEvents();
-    for (int k = 0; k < 30; ++k) f.Zeitschritt();
-    QCoreApplication::processEvents();
     for (auto _ : state) {
-        zurueck_vor_dem_ende(state, f);
         f.Zeitschritt();
         QCoreApplication::processEvents(); // the repaint the tick asked for
     }
 }
 
 // A click on "Neue Zeit" until its picture is on the display: the mouse events, the handler,
-// the pass, the repaint and the flush. Under xvfb-run with QT_QPA_PLATFORM=xcb the flush goes
-// to the X server; offscreen it ends in memory.
+// the pass, the repaint and the flush, through all steps in turn and over the end. Under xvfb-run
+// with QT_QPA_PLATFORM=xcb the flush goes to the X server; offscreen it ends in memory.
 void klick_bis_bild(benchmark::State& state)
 {
     Testdialoge dialoge;
@@ -189,23 +169,17 @@ void klick_bis_bild(benchmark::State& state)
         QApplication::sendEvent(knopf, &los);
         QCoreApplication::processEvents(); // the repaint the click asked for, flushed
     };
-    for (int k = 0; k < 30; ++k) klick();
-    for (auto _ : state) {
-        zurueck_vor_dem_ende(state, f);
-        klick();
-    }
+    for (auto _ : state) klick();
 }
 
-// The painter and the canvas belong to the pass; image and state are made beforehand.
-void skaliert(benchmark::State& state, double s)
+// A whole pass at scale s, the same state each time: the painter and the canvas belong to the
+// pass; image and state are made beforehand.
+void skaliert_wiederholt(benchmark::State& state, double s)
 {
     Anzeigezustand z;
-    RasterLeinwand vorlauf;
-    vorlauf.schrift.farbe = z.farben.text;
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
-    for (int k = 0; k <= 55; ++k)
-        bild_zeichnen(z, vorlauf, memos, {1, 1}, static_cast<std::uint8_t>(k));
+    verlauf_berechnen(z, 55);
     QImage bild(static_cast<int>(bild_breite * s + 0.5), static_cast<int>(bild_hoehe * s + 0.5),
                 QImage::Format_RGB32);
     for (auto _ : state) {
@@ -217,9 +191,9 @@ void skaliert(benchmark::State& state, double s)
     }
 }
 
-// A time step at scale s as the window's handlers run it: on the kept background, steps
-// 30 to 55 in turn (back to 30 outside the timing); done again or, remembering none, drawn.
-void skalierter_schritt(benchmark::State& state, double s, bool schritte_merken)
+// A time step at scale s as the window's handlers run it: on the kept background, the steps
+// 0 to 55 in turn and over the end.
+void skalierter_schritt(benchmark::State& state, double s)
 {
     Anzeigezustand z;
     RasterLeinwand stand;
@@ -227,23 +201,13 @@ void skalierter_schritt(benchmark::State& state, double s, bool schritte_merken)
     Zeilenmemo l, ro, rm, ru;
     Memos memos{l, ro, rm, ru};
     SkaliertesBild bild;
-    bild.schritte_merken(schritte_merken);
-    for (int k = 0; k <= 30; ++k)
-        bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, static_cast<std::uint8_t>(k));
-    int zeit = 30;
+    bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, 0);
+    int zeit = 0;
     for (auto _ : state) {
-        if (zeit == 55) {
-            state.PauseTiming();
-            zeit = 30;
-            bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, 30);
-            state.ResumeTiming();
-        }
-        ++zeit;
+        zeit = zeit >= 55 ? 0 : zeit + 1;
         bild.zeichnen(s, z, memos, stand, &stand, {1, 1}, static_cast<std::uint8_t>(zeit));
         benchmark::DoNotOptimize(bild.bild().constBits());
     }
-    state.counters["wiederholt"] =
-        static_cast<double>(bild.wiederholte_schritte()) / static_cast<double>(state.iterations());
 }
 
 // The window's tick in full screen at 1920×1080 (scale 1080/715), as fenster_tick at scale 1.
@@ -258,10 +222,7 @@ void fenster_tick_vollbild(benchmark::State& state)
     // Offscreen the screen may be smaller; the window is made the size a 1920×1080 one is.
     f.setGeometry(0, 0, 1920, 1080);
     QCoreApplication::processEvents();
-    for (int k = 0; k < 30; ++k) f.Zeitschritt();
-    QCoreApplication::processEvents();
     for (auto _ : state) {
-        zurueck_vor_dem_ende(state, f);
         f.Zeitschritt();
         QCoreApplication::processEvents();
     }
@@ -284,28 +245,24 @@ void export_alle_schritte(benchmark::State& state, Exportformat format, double s
 } // namespace
 
 BENCHMARK(gif_56_bilder)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(durchgang, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich, true, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_kalt, kontinuierlich_gezeichnet, true, false)
+BENCHMARK_CAPTURE(zeitschritt, kontinuierlich, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(zeitschritt, diskret, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(zeitschritt, kontinuierlich_kalt, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(voller_durchgang_wiederholt, kontinuierlich_z0, true, 0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z0, true, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_voll, kontinuierlich_z55, true, 55)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(durchgang_voll, diskret_z55, false, 55)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(voller_durchgang_wiederholt, kontinuierlich_z55, true, 55)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(voller_durchgang_wiederholt, diskret_z55, false, 55)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(fenster_tick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(klick_bis_bild)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skaliert, kontinuierlich_z55_s1_51, 1080.0 / 715.0)
+BENCHMARK_CAPTURE(skaliert_wiederholt, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skaliert_wiederholt, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skaliert_wiederholt, kontinuierlich_z55_s1_51, 1080.0 / 715.0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s1_51, 1080.0 / 715.0, true)
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s1_51, 1080.0 / 715.0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s2, 2.0, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s1_51_gezeichnet, 1080.0 / 715.0, false)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s2_gezeichnet, 2.0, false)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(skalierter_schritt, kontinuierlich_s2, 2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(fenster_tick_vollbild)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(export_alle_schritte, gif_s1, Exportformat::gif, 1.0)
     ->Unit(benchmark::kMillisecond);

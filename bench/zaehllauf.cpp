@@ -1,8 +1,12 @@
 // A fixed number of passes of the window's canvas, for counting under callgrind: the same
-// instructions and cache misses in every run, however busy the machine is.
-//   valgrind --tool=callgrind --toggle-collect='sigmora::bild_zeichnen(*'
+// instructions and cache misses in every run, however busy the machine is. First the steps
+// 0 to 55 once, each on the kept background of the one before; then `passes` times either
+// the next step in turn (schritt) or step 55 drawn whole (voll).
+//   valgrind --tool=callgrind --toggle-collect='sigmora::BehaltenerDurchgang::zeichnen(*'
+//            --toggle-collect='sigmora::bild_zeichnen(*'
 //            build/bench/sigmora_zaehllauf [k|d] [schritt|voll] [passes] [scale]
-// With a scale other than 1, the scaled picture the window keeps at that scale.
+// With a scale other than 1, the scaled picture the window keeps at that scale; voll there
+// draws another pair and then step 55, both whole.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +14,7 @@
 
 #include "app/rasterleinwand.hpp"
 #include "app/skaliertesbild.hpp"
+#include "render/behaltenerdurchgang.hpp"
 #include "render/bild.hpp"
 #include "tests/support/zeilenmemo.hpp"
 
@@ -36,18 +41,22 @@ int main(int argc, char** argv)
         unsigned long summe = 0;
         for (int i = 0; i < n; ++i) {
             if (voll) bild.zeichnen(s, z, memos, lw, &lw, {2, 1}, 55); // another pair: all anew
-            bild.zeichnen(s, z, memos, lw, &lw, {1, 1}, 55);
+            bild.zeichnen(s, z, memos, lw, &lw, {1, 1},
+                          static_cast<std::uint8_t>(voll ? 55 : i % 56));
             summe += bild.bild().constBits()[i % 4096];
         }
         std::printf("%lu\n", summe);
         return 0;
     }
-    for (int k = 0; k <= 55; ++k) bild_zeichnen(z, lw, memos, {1, 1}, static_cast<std::uint8_t>(k));
+    BehaltenerDurchgang behalten;
+    for (int k = 0; k <= 55; ++k)
+        behalten.zeichnen(z, lw, lw, memos, {1, 1}, static_cast<std::uint8_t>(k));
     unsigned long summe = 0;
     for (int i = 0; i < n; ++i) {
-        // As in the benchmark: a background under another key makes the pass draw everything.
-        if (voll) lw.hintergrund_merken({});
-        bild_zeichnen(z, lw, memos, {1, 1}, 55);
+        if (voll)
+            bild_zeichnen(z, lw, memos, {1, 1}, 55);
+        else
+            behalten.zeichnen(z, lw, lw, memos, {1, 1}, static_cast<std::uint8_t>(i % 56));
         summe += reinterpret_cast<const unsigned char*>(lw.pixel())[i % 4096];
     }
     std::printf("%lu\n", summe);

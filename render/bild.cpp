@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -229,200 +227,42 @@ void mittelkasten(const Durchgang& d)
     d.lw.text_out(350, 661, d.tr("  zum gleichen Ergebnis!     "));
 }
 
-namespace {
-
-// Marks the key of a background that holds the rows as well.
-constexpr std::uint64_t zeilen_merkmal = 0x5A45494C454EULL;
-
-void proben_anhaengen(Leinwand::Hintergrundschluessel& k, const Abtastwerte& a)
+void hintergrund_zeichnen(const Durchgang& d)
 {
-    for (long i = 0; i < anzahl_abtastwerte; ++i) {
-        std::array<std::uint64_t, 2> bits{};
-        // The 80 bits of the x87 format, or all of WebAssembly's 128.
-        constexpr std::size_t n = std::numeric_limits<long double>::digits == 64 ? 10 : 16;
-        static_assert(sizeof(long double) >= n);
-        std::memcpy(bits.data(), &a[i], n);
-        k.insert(k.end(), bits.begin(), bits.end());
-    }
+    // The right input shares no pixel with the left view's rows, so it can come before them.
+    auswahl_und_rahmen(d);
+    mittelkasten(d);
+    systemstreifen_zeichnen(d);
+    eingangsbild_links_zeichnen(d);
+    eingangsbild_rechts_zeichnen(d);
 }
 
-// What the time-independent part of the picture depends on: the pair, the presentation,
-// the letters, the language, the colours, and the canvas's pen, font and brush at the start.
-Leinwand::Hintergrundschluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw,
-                                                      Paar wahl)
+void vordergrund_zeichnen(const Durchgang& d)
 {
-    Leinwand::Hintergrundschluessel k{static_cast<std::uint64_t>(wahl.g),
-                                      static_cast<std::uint64_t>(wahl.e),
-                                      z.kont_modus,
-                                      z.zeichen_e,
-                                      z.zeichen_a,
-                                      z.zeichen_g,
-                                      z.zeichen_var,
-                                      z.farben.hintergrund,
-                                      z.farben.text,
-                                      z.farben.raster,
-                                      z.farben.eingang,
-                                      z.farben.antwort,
-                                      z.farben.summe,
-                                      z.farben.beitrag,
-                                      z.farben.zeitmarke,
-                                      lw.pinsel,
-                                      lw.stift.farbe,
-                                      static_cast<std::uint64_t>(lw.stift.breite),
-                                      static_cast<std::uint64_t>(lw.stift.stil),
-                                      lw.schrift.farbe,
-                                      static_cast<std::uint64_t>(z.sprache)};
-    for (char c : lw.schrift.name) k.push_back(static_cast<unsigned char>(c));
-    // An own signal changes under the same choice: its samples are part of the key.
-    if (wahl.e == wahl_eigen && z.eigen_e) proben_anhaengen(k, z.eigen_e->werte);
-    if (wahl.g == wahl_eigen && z.eigen_g) proben_anhaengen(k, z.eigen_g->werte);
-    return k;
+    antworten_links_zeichnen(d);
+    ausgangsbild_links_zeichnen(d);
+    faltungsbild_rechts_zeichnen(d);
+    terme_zeichnen(d);
 }
 
-// What a finished pass at step `zeit` drew, beyond its background: the step and the output
-// values, but for the next step's, which that step draws anew in its time parts.
-Leinwand::Hintergrundschluessel stand(const Leinwand::Hintergrundschluessel& k,
-                                      const Anzeigezustand& z, int zeit)
+std::vector<Leinwand::Rechteck> zeitteile(const Durchgang& d)
 {
-    Leinwand::Hintergrundschluessel s = k;
-    s.push_back(static_cast<std::uint64_t>(zeit));
-    for (int i = 0; i <= 56; ++i) {
-        if (i == zeit + 1) continue;
-        std::array<std::uint64_t, 2> bits{};
-        std::memcpy(bits.data(), &z.ausgang_werte[i], 10); // the 80 bits of the x87 format
-        s.insert(s.end(), bits.begin(), bits.end());
-    }
-    return s;
+    // The linked terms follow the time in the panel, the rows, both views and the outputs.
+    if (d.z.terme.an()) return {{0, 0, 928, 715}};
+    std::vector<Leinwand::Rechteck> r = zeitteile_links(d);
+    for (const Leinwand::Rechteck& q : zeitteile_rechts(d)) r.push_back(q);
+    return r;
 }
-
-// The output pictures of both views, where a step after the one before changes nothing but
-// the time column: below everything else the views draw at this step and the one before.
-// None where they come too close.
-std::vector<Leinwand::Rechteck> ausgangsbilder(const Durchgang& d)
-{
-    const int y_a = d.nulllinie_ausgang;
-    int oben = y_a - 22; // the name and the arrowhead
-    for (int k = 0; k <= 56; ++k)
-        oben = std::min(oben, pixel_y(y_a, d.skala_ausgang, d.z.ausgang_werte[k]));
-    oben -= 4;
-    const int grenze = std::max({antworten_links_unten(d), faltungsbild_unten(d, d.zeitindex),
-                                 faltungsbild_unten(d, d.zeitindex - 1)});
-    if (oben <= grenze + 4) return {};
-    return {{x0_links - 40, oben, x0_links + 300, 760},
-            {x0_rechts - 40, oben, x0_rechts + 300, 760}};
-}
-
-} // namespace
 
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
 {
     info_texte_fuellen(z, memos);
-    if (z.terme.an()) {
-        // The linked terms change pictures the kept ones hold: all drawn anew, none kept.
-        lw.schritt_wiederholen(nullptr);
-        // A key no background has: the canvas forgets what the last pass left and shows all.
-        lw.hintergrund_holen({~std::uint64_t{0}});
-        lw.loeschen(z.farben.hintergrund);
-        const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
-        auswahl_und_rahmen(d);
-        mittelkasten(d);
-        systemstreifen_zeichnen(d);
-        eingangsbild_links_zeichnen(d);
-        eingangsbild_rechts_zeichnen(d);
-        ausgang_berechnen(z, zeitindex);
-        antworten_links_zeichnen(d);
-        ausgangsbild_links_zeichnen(d);
-        faltungsbild_rechts_zeichnen(d);
-        terme_zeichnen(d);
-        return;
-    }
-    const auto schluessel = hintergrundschluessel(z, lw, wahl);
-    // From the step where all rows stand, the rows without their time parts are kept too
-    // (up to the last step: a pass beyond it fails before the rows and must not show them).
-    const bool alle_zeilen = zeitindex >= hoechste_zeile && zeitindex <= 56;
-    auto schluessel_zeilen = schluessel;
-    schluessel_zeilen.push_back(zeilen_merkmal);
-    // A step after the one before may keep the output pictures that pass left: the values
-    // and the regions first, without drawing. A failure here comes again below, in order.
-    std::optional<Durchgang> frueh;
-    std::vector<Leinwand::Rechteck> behalten;
-    if (alle_zeilen && zeitindex > hoechste_zeile &&
-        lw.stand_gleich(stand(schluessel_zeilen, z, zeitindex - 1))) {
-        try {
-            frueh.emplace(durchgang_vorbereiten(z, lw, wahl, zeitindex));
-            ausgang_berechnen(z, zeitindex);
-            behalten = ausgangsbilder(*frueh);
-        } catch (const std::exception&) {
-            frueh.reset();
-            behalten.clear();
-        }
-    }
-    // The same step from the same picture: what it did before, it does again.
-    const Leinwand::Hintergrundschluessel danach =
-        frueh ? stand(schluessel_zeilen, z, zeitindex) : Leinwand::Hintergrundschluessel{};
-    if (lw.schritt_wiederholen(frueh ? &danach : nullptr)) return;
-    const bool ausgaenge_behalten =
-        !behalten.empty() && lw.hintergrund_holen_ausser(schluessel_zeilen, behalten);
-    const bool zeilen_gemerkt =
-        ausgaenge_behalten || (alle_zeilen && lw.hintergrund_holen(schluessel_zeilen));
-    const bool gemerkt = zeilen_gemerkt || lw.hintergrund_holen(schluessel);
-    if (!gemerkt) lw.loeschen(z.farben.hintergrund);
-
-    const Durchgang d = frueh ? *frueh : durchgang_vorbereiten(z, lw, wahl, zeitindex);
-    if (!gemerkt) {
-        // Everything up to here is the same at every time step of the pair; the right input
-        // shares no pixel with the left view's rows, so it can come before them.
-        auswahl_und_rahmen(d);
-        mittelkasten(d);
-        systemstreifen_zeichnen(d);
-        eingangsbild_links_zeichnen(d);
-        eingangsbild_rechts_zeichnen(d);
-        lw.hintergrund_merken(schluessel);
-    }
-
+    lw.loeschen(z.farben.hintergrund);
+    const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    hintergrund_zeichnen(d);
     // Both views show a[z]; it is computed once, before anything that shows it is drawn.
     ausgang_berechnen(z, zeitindex);
-    if (gemerkt && alle_zeilen) {
-        if (!zeilen_gemerkt) {
-            // Kept with the pen, font and brush the rows start from.
-            const Stift stift = lw.stift;
-            const Schrift schrift = lw.schrift;
-            const Farbe pinsel = lw.pinsel;
-            antworten_links_ohne_zeit(d);
-            lw.stift = stift, lw.schrift = schrift, lw.pinsel = pinsel;
-            lw.hintergrund_merken(schluessel_zeilen);
-        }
-        // The rows over again, where their time parts fall: there the order of drawing
-        // decides, everywhere else the kept rows are already what they give.
-        struct Ausschnitt {
-            Leinwand& lw;
-            ~Ausschnitt() { lw.ausschnitte_setzen({}); }
-        } ausschnitt{lw};
-        lw.ausschnitte_setzen(zeitteile_links(d));
-        antworten_links_zeichnen(d);
-        // The kept output picture changes only in the time column, which holds both the
-        // step before and this one.
-        if (ausgaenge_behalten) ausgangsbild_links_zeichnen(d);
-    } else {
-        antworten_links_zeichnen(d);
-    }
-    if (ausgaenge_behalten) {
-        // The right view up to its output picture, then everything it draws once more in its
-        // time column over the output picture.
-        faltungsbild_rechts_ohne_ausgang(d);
-        struct Ausschnitt {
-            Leinwand& lw;
-            ~Ausschnitt() { lw.ausschnitte_setzen({}); }
-        } ausschnitt{lw};
-        const int x_t = x0_rechts + 1 + 5 * zeitindex;
-        const Leinwand::Rechteck& rechts = behalten[1];
-        lw.ausschnitte_setzen({{x_t - 6, rechts.y1, x_t + 7, rechts.y2}});
-        faltungsbild_rechts_zeichnen(d);
-    } else {
-        ausgangsbild_links_zeichnen(d);
-        faltungsbild_rechts_zeichnen(d);
-    }
-    if (alle_zeilen) lw.stand_merken(frueh ? danach : stand(schluessel_zeilen, z, zeitindex));
+    vordergrund_zeichnen(d);
 }
 
 int wert_y(const Durchgang& d, int y0, long double v) { return pixel_y(y0, d.skala_eingang, v); }

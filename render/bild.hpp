@@ -104,8 +104,18 @@ void ausgang_berechnen(Anzeigezustand& z, int zeitindex);
 // for the pair in the state (whose samples it computes first).
 void verlauf_berechnen(Anzeigezustand& z, int zeit);
 
+// One whole pass: the memos' texts, then the picture, region by region in drawing order.
 void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl,
                    std::uint8_t zeitindex);
+
+// The pass in its two halves: first the regions the time does not change (drawn on the erased
+// picture: the background), then those that hold what it does, with a[zeitindex] computed.
+void hintergrund_zeichnen(const Durchgang& d);
+void vordergrund_zeichnen(const Durchgang& d);
+// Where the second half draws what depends on the step and on the rows shown at it: passes at
+// two steps with the same background, rows and output values differ only inside the time
+// parts of both.
+std::vector<Leinwand::Rechteck> zeitteile(const Durchgang& d);
 
 // y of amplitude v over the zero line y0, at the views' scale.
 int wert_y(const Durchgang& d, int y0, long double v);
@@ -132,16 +142,14 @@ void mittelkasten(const Durchgang& d);
 void systemstreifen_zeichnen(const Durchgang& d);
 void eingangsbild_links_zeichnen(const Durchgang& d);
 void antworten_links_zeichnen(const Durchgang& d);
-// The rows without what depends on the time, and where that lies: the rows drawn with it
-// differ from these only inside the rectangles.
-void antworten_links_ohne_zeit(const Durchgang& d);
 std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d);
 void ausgangsbild_links_zeichnen(const Durchgang& d);
 void eingangsbild_rechts_zeichnen(const Durchgang& d);
 void faltungsbild_rechts_zeichnen(const Durchgang& d);
-// The convolution view without its output picture, which faltungsbild_rechts_zeichnen draws last.
-void faltungsbild_rechts_ohne_ausgang(const Durchgang& d);
-// The lowest layout row the time parts of the convolution view reach at step zeit, pens included.
+std::vector<Leinwand::Rechteck> zeitteile_rechts(const Durchgang& d);
+// The highest and the lowest layout row the time parts of the convolution view reach at step
+// zeit, pens included.
+int faltungsbild_oben(const Durchgang& d, int zeit);
 int faltungsbild_unten(const Durchgang& d, int zeit);
 // The lowest layout row the rows of the left view reach, pens and labels included.
 int antworten_links_unten(const Durchgang& d);

@@ -3,7 +3,6 @@
 // rectangle outlines with the pen and fills with the brush; text_out paints
 // its 8-pixel cells opaquely in the brush colour; the font "Symbol" shows 't' as τ, 'e' as ε.
 #pragma once
-#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,38 +60,13 @@ public:
         for (int x : xs) strecke(x, y1, x, y2);
     }
 
-    // Everything a finished background depends on, word by word: equal keys, equal pictures.
-    using Hintergrundschluessel = std::vector<std::uint64_t>;
-    // A canvas may keep the picture and its pen, font and brush as a background for a key,
-    // and put it back for the same key; the pass then draws only what the time changes.
-    virtual void hintergrund_merken(const Hintergrundschluessel&) {}
-    virtual bool hintergrund_holen(const Hintergrundschluessel&) { return false; }
-
-    // Only while a pass draws on a kept background: drawing is restricted to these rectangles
-    // (none: the whole picture), so that the pass can redo what a time step changes in a kept
-    // picture. Each operation gives exactly the pixels it gives otherwise, inside them.
+    // Drawing restricted to these rectangles, x1..x2 - 1 × y1..y2 - 1 (none: the whole
+    // picture), so that a pass can redo part of a kept picture. Each operation gives exactly
+    // the pixels it gives otherwise, inside them.
     struct Rechteck {
-        int x1, y1, x2, y2; // x1..x2 - 1, y1..y2 - 1
+        int x1, y1, x2, y2;
     };
     virtual void ausschnitte_setzen(std::vector<Rechteck>) {}
-
-    // A canvas that keeps its picture from pass to pass may note what a finished pass drew
-    // (`stand`), tell whether the last pass finished with a given one, and then put a
-    // background back everywhere except in `behalten`, where the pixels of that pass stay.
-    // Returns false, having done nothing, where it has no such background.
-    virtual void stand_merken(const Hintergrundschluessel& /*stand*/) {}
-    virtual bool stand_gleich(const Hintergrundschluessel& /*stand*/) const { return false; }
-    virtual bool hintergrund_holen_ausser(const Hintergrundschluessel& /*k*/,
-                                          const std::vector<Rechteck>& /*behalten*/)
-    {
-        return false;
-    }
-
-    // A canvas that keeps its picture may also remember what a pass did to it from one stand
-    // to the next, and do it again, without drawing, when asked for the same two once more.
-    // Called once a pass, before it draws: with the stand it will finish with where it goes on
-    // from the stand the last pass left, else with none. True: done, the pass draws nothing.
-    virtual bool schritt_wiederholen(const Hintergrundschluessel* /*danach*/) { return false; }
 
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;
@@ -105,6 +79,17 @@ protected:
 
 private:
     int px = 0, py = 0;
+};
+
+// Where a canvas keeps its background: a copy of its picture as it is now, put back inside
+// rectangles of the layout, the device pixels its clip to them covers included.
+class Hintergrundablage {
+public:
+    virtual void hintergrund_behalten() = 0;
+    virtual void hintergrund_zurueck(const std::vector<Leinwand::Rechteck>& bereich) = 0;
+
+protected:
+    ~Hintergrundablage() = default;
 };
 
 // Puts a font in force for one scope and restores the one before, as the "Symbol" letters need.

@@ -41,7 +41,7 @@ void Gesicht::raster_zeichnen()
 {
     Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
     raster_gueltig = false;
-    bild_zeichnen(z, raster, memos, z.paar(), z.zeitindex);
+    raster_behalten.zeichnen(z, raster, raster, memos, z.paar(), z.zeitindex);
     raster_gueltig = true;
 }
 
@@ -66,7 +66,7 @@ void Gesicht::journal_zeichnen()
             nach.pinsel = von.pinsel;
         }
     } zurueck{j, raster};
-    bild_zeichnen(z, j, memos, z.paar(), z.zeitindex);
+    journal_behalten.zeichnen(z, j, j, memos, z.paar(), z.zeitindex);
 }
 
 void Gesicht::massstab_setzen(double s)
@@ -82,9 +82,11 @@ void Gesicht::neu()
 {
     if (skala == 1.0) {
         raster.loeschen(steuerung.zustand().farben.hintergrund);
+        raster_behalten.vergessen();
         raster_zeichnen();
     } else {
         journalleinwand.reset(new Journalleinwand(Massstab{skala, 0, 0}, bild_breite, bild_hoehe));
+        journal_behalten.vergessen();
         journal_zeichnen();
     }
 }

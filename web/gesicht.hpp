@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "render/behaltenerdurchgang.hpp"
 #include "render/bild.hpp"
 #include "render/rasterleinwand.hpp"
 #include "web/journal.hpp"
@@ -44,6 +45,8 @@ public:
     double massstab() const { return skala; }
     // The journal of the last pass at a scale other than 1; nullptr at scale 1.
     Journalleinwand* journal() const { return journalleinwand.get(); }
+    // The kept pass on the raster canvas: where its last pass changed the picture.
+    const BehaltenerDurchgang& raster_durchgang() const { return raster_behalten; }
     // Everything drawn anew, nothing kept.
     void neu();
 
@@ -55,6 +58,7 @@ private:
     bool farben_schwarz;
     bool raster_gueltig = false;
     std::unique_ptr<Journalleinwand> journalleinwand;
+    BehaltenerDurchgang raster_behalten, journal_behalten;
     void raster_zeichnen();
     void journal_zeichnen();
 };

@@ -1,5 +1,5 @@
 // The scaled canvas for the page: every device operation becomes a few numbers the page's
-// Canvas 2D replays, and the kept backgrounds live in the page as copies of its canvas.
+// Canvas 2D replays, and the kept background lives in the page as a copy of its canvas.
 #pragma once
 #include <vector>
 
@@ -12,13 +12,13 @@ enum class Journalop {
     flaeche = 1, // x1 y1 x2 y2 farbe: fill the device rectangle
     schraeg = 2, // x1 y1 x2 y2 breite farbe: a smooth line with round ends
     glyphe = 3,  // zeichen x1 grundlinie pixelgroesse farbe: one character on its filled cell
-    merken = 4,  // ebene: copy the canvas into kept picture 0 or 1
-    holen = 5,   // ebene: copy kept picture 0 or 1 onto the canvas
-    klippen = 6, // n, then n × (x1 y1 x2 y2): put kept picture 0 back there, draw only there
+    merken = 4,  // copy the canvas into the kept picture
+    holen = 5,   // n, then n × (x1 y1 x2 y2): put the kept picture back there
+    klippen = 6, // n, then n × (x1 y1 x2 y2): draw only there
     frei = 7,    // draw everywhere again
 };
 
-class Journalleinwand : public SkalierteLeinwand {
+class Journalleinwand : public SkalierteLeinwand, public Hintergrundablage {
 public:
     Journalleinwand(Massstab m, int breite, int hoehe) : SkalierteLeinwand(m, breite, hoehe) {}
 
@@ -26,9 +26,8 @@ public:
     // A new pass starts a new journal; what the page keeps stays.
     void neuer_durchgang() { j.clear(); }
 
-    void loeschen(Farbe fensterfarbe) override;
-    void hintergrund_merken(const Hintergrundschluessel& k) override;
-    bool hintergrund_holen(const Hintergrundschluessel& k) override;
+    void hintergrund_behalten() override;
+    void hintergrund_zurueck(const std::vector<Rechteck>& bereich) override;
     void ausschnitte_setzen(std::vector<Rechteck> rechtecke) override;
 
 protected:
@@ -38,17 +37,12 @@ protected:
     void glyphe(const Glyphe& g) override;
 
 private:
-    struct Ebene {
-        Hintergrundschluessel schluessel;
-        Stift stift;
-        Schrift schrift;
-        Farbe pinsel = 0;
-    };
     std::vector<double> j;
-    Ebene ebenen[2];
-    int ebenen_zahl = 0;
     bool geklippt = false;
     void op(Journalop o, std::initializer_list<double> werte);
+    // After the operation's code: the number of device rectangles and each, those of layout
+    // rectangles made wider by what the round ends and the smoothing add, disjoint.
+    void felder(Journalop o, const std::vector<Rechteck>& rechtecke);
 };
 
 } // namespace sigmora

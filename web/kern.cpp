@@ -293,22 +293,17 @@ EMSCRIPTEN_KEEPALIVE const int* sg_veraendert()
 {
     std::vector<int>& r = kern->rechtecke;
     r.assign(1, -1);
-    if (kern->g.massstab() == 1.0 && kern->g.raster.hintergrund_benutzt()) {
-        // The canvas's rectangles come in bands of rows; one band's rectangle continues one
-        // of the band above with the same columns, as in the time column: one rectangle for
-        // both, each a call to the canvas fewer.
-        std::vector<Leinwand::Rechteck> v;
-        for (const Leinwand::Rechteck& k : kern->g.raster.veraendert()) {
-            auto oben = std::find_if(v.rbegin(), v.rend(), [&k](const Leinwand::Rechteck& o) {
-                return o.x1 == k.x1 && o.x2 == k.x2 && o.y2 == k.y1;
-            });
-            if (oben != v.rend())
-                oben->y2 = k.y2;
-            else
-                v.push_back(k);
+    const BehaltenerDurchgang& d = kern->g.raster_durchgang();
+    if (kern->g.massstab() == 1.0 && d.nur_bereich()) {
+        // Cut to the picture, which putImageData takes as it is.
+        r[0] = 0;
+        for (const Leinwand::Rechteck& k : d.veraendert()) {
+            const int x1 = std::max(k.x1, 0), y1 = std::max(k.y1, 0);
+            const int x2 = std::min(k.x2, bild_breite), y2 = std::min(k.y2, bild_hoehe);
+            if (x1 >= x2 || y1 >= y2) continue;
+            r.insert(r.end(), {x1, y1, x2, y2});
+            ++r[0];
         }
-        r[0] = static_cast<int>(v.size());
-        for (const Leinwand::Rechteck& k : v) r.insert(r.end(), {k.x1, k.y1, k.x2, k.y2});
     }
     return r.data();
 }

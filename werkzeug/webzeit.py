@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Speed of the web edition in headless chromium, served from a local static server:
   - load event → first full picture: median of 10 loads (Performance API);
-  - a time step in the browser (handler, pass, changed rectangles onto the canvas) against
+  - a time step in the browser (handler, pass, changed rectangles onto the canvas), through
+    all steps in turn and over the end, against
     the desktop window's tick (sigmora_bench fenster_tick), both measured in this run;
   - the animation at 100 ms: the mean and spread of the intervals between ticks;
   - the transfer size of the page, file by file.

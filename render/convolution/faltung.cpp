@@ -3,6 +3,7 @@
 // picture of the values the pass computed before the views.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "render/bild.hpp"
 #include "render/leinwandregeln.hpp"
@@ -19,14 +20,17 @@ constexpr int y_mitte = 410;
 // factor 1 leaves every sample as it is.
 constexpr std::size_t platz_gefaltet = 7;
 
+std::string zeitanzeige(const Durchgang& d)
+{
+    return d.tr("Aktuelle Zeit ") + std::string(d.n().achse) + "=" + std::to_string(d.zeitindex);
+}
+
 void aktuelle_zeit(const Durchgang& d, int x_t)
 {
     d.lw.stift_setzen(d.z.farben.zeitmarke, 3);
     if (x_t > x0 + 281) return;
     zeitpfeil_zeichnen(d, x_t, 175 - d.skala_eingang);
-    d.lw.text_out(x0 + 50, 138 - d.mini_hoehe,
-                  d.tr("Aktuelle Zeit ") + std::string(d.n().achse) + "=" +
-                      std::to_string(d.zeitindex));
+    d.lw.text_out(x0 + 50, 138 - d.mini_hoehe, zeitanzeige(d));
     d.lw.stift_setzen(d.z.farben.zeitmarke, 1, Stiftstil::punktiert);
     d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
 }
@@ -86,10 +90,15 @@ void produkte(const Durchgang& d)
 
 void eingangsbild_rechts_zeichnen(const Durchgang& d) { eingangsbild_zeichnen(d, ansicht_rechts); }
 
-void faltungsbild_rechts_zeichnen(const Durchgang& d)
+int faltungsbild_oben(const Durchgang& d, int zeit)
 {
-    faltungsbild_rechts_ohne_ausgang(d);
-    ausgangsbild_zeichnen(d, ansicht_rechts);
+    // The label's cell and its letter a pixel higher, the arrowhead of the axis, and the curve
+    // and the products above the zero line by their highest values, with the pen's width.
+    long double hoch = 0.0L;
+    for (int c = 0; c < anzahl_abtastwerte; ++c) hoch = std::max(hoch, d.z.eia_werte[c]);
+    for (int i = 0; i <= zeit; ++i)
+        hoch = std::max(hoch, beitrag(d.z.eia_werte, d.z.signal_werte, zeit, i));
+    return std::min({y_mitte - d.skala_eingang - 1, y_mitte - 6, wert_y(d, y_mitte, hoch) - 4});
 }
 
 int faltungsbild_unten(const Durchgang& d, int zeit)
@@ -103,7 +112,7 @@ int faltungsbild_unten(const Durchgang& d, int zeit)
     return std::max(415 + zellhoehe, wert_y(d, y_mitte, tief) + 3);
 }
 
-void faltungsbild_rechts_ohne_ausgang(const Durchgang& d)
+void faltungsbild_rechts_zeichnen(const Durchgang& d)
 {
     const int x_t = plus(x0 + 1, mal(5, d.zeitindex));
     const int p = std::min(x_t, x0 + 281);
@@ -127,6 +136,21 @@ void faltungsbild_rechts_ohne_ausgang(const Durchgang& d)
         gefaltet_diskret(d, x_t);
 
     produkte(d);
+    ausgangsbild_zeichnen(d, ansicht_rechts);
+}
+
+std::vector<Leinwand::Rechteck> zeitteile_rechts(const Durchgang& d)
+{
+    // The arrow reaches 6 pixels either side of the time column, its dotted line less; the
+    // folded response, its label and the products move in the band of the axis, from the
+    // left end of the axis to the frame.
+    const int x_t = x0 + 1 + 5 * d.zeitindex;
+    const int laenge = static_cast<int>(zeitanzeige(d).size()); // bytes: at least the characters
+    const int y_text = 138 - d.mini_hoehe;
+    return {
+        {x_t - 6, 0, x_t + 7, 760},
+        {x0 + 50, y_text, x0 + 50 + zellbreite * laenge, y_text + 2 * zellhoehe},
+        {x0 - 300, faltungsbild_oben(d, d.zeitindex), 928, faltungsbild_unten(d, d.zeitindex) + 1}};
 }
 
 } // namespace sigmora

@@ -86,8 +86,8 @@ void beitrag_zeichnen(const Durchgang& d, int i, int breite)
         stab_zeichnen(d, x_t, y, wert_y(d, y, b));
 }
 
-// A row with its time parts (the share at the current time and the time mark) or without.
-void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
+// A row with its time parts: the share at the current time and the time mark.
+void zeile_kontinuierlich(const Durchgang& d, int i)
 {
     const Abtastwerte& g = d.z.eia_werte;
     const long double puls = d.z.signal_werte[5L * i + 1];
@@ -101,17 +101,15 @@ void zeile_kontinuierlich(const Durchgang& d, int i, bool mit_zeit)
     const int y_start = h.y(y, 0);
     d.lw.line_to(p, y_start);
 
-    if (mit_zeit) {
-        beitrag_zeichnen(d, i, 3);
-        zeitmarke_links(d, i == letzte_zeile(d));
-    }
+    beitrag_zeichnen(d, i, 3);
+    zeitmarke_links(d, i == letzte_zeile(d));
 
     d.lw.stift_setzen(d.z.farben.antwort, 3);
     d.lw.move_to(p, y_start);
     for (int c = 0; c <= 281 && p + c <= x0 + 281; ++c) d.lw.line_to(p + c, h.y(y, c));
 }
 
-void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
+void zeile_diskret(const Durchgang& d, int i)
 {
     const Abtastwerte& g = d.z.eia_werte;
     const long double puls = d.z.signal_werte[5L * i + 1];
@@ -125,20 +123,8 @@ void zeile_diskret(const Durchgang& d, int i, bool mit_zeit)
     for (int k = 0; k <= 56 && p + 5 * k <= x0 + 281; ++k)
         stab_zeichnen(d, p + 5 * k, y, h.y(y, 5L * k));
 
-    if (mit_zeit) {
-        beitrag_zeichnen(d, i, 1);
-        zeitmarke_links(d, i == letzte_zeile(d));
-    }
-}
-
-void zeilen(const Durchgang& d, bool mit_zeit)
-{
-    for (int i = 0; i <= letzte_zeile(d); ++i) {
-        if (d.z.kont_modus)
-            zeile_kontinuierlich(d, i, mit_zeit);
-        else
-            zeile_diskret(d, i, mit_zeit);
-    }
+    beitrag_zeichnen(d, i, 1);
+    zeitmarke_links(d, i == letzte_zeile(d));
 }
 
 } // namespace
@@ -148,10 +134,14 @@ void eingangsbild_links_zeichnen(const Durchgang& d) { eingangsbild_zeichnen(d, 
 // One row per input pulse up to the current time; their contributions add up to a[z].
 void antworten_links_zeichnen(const Durchgang& d)
 {
-    if (!zeilen_fein_zeichnen(d)) zeilen(d, true);
+    if (zeilen_fein_zeichnen(d)) return;
+    for (int i = 0; i <= letzte_zeile(d); ++i) {
+        if (d.z.kont_modus)
+            zeile_kontinuierlich(d, i);
+        else
+            zeile_diskret(d, i);
+    }
 }
-
-void antworten_links_ohne_zeit(const Durchgang& d) { zeilen(d, false); }
 
 std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d)
 {

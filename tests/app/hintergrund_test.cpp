@@ -3,10 +3,12 @@
 
 #include <QTest>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "app/rasterleinwand.hpp"
 #include "render/bild.hpp"
+#include "signals/faltungssumme.hpp"
 #include "tests/support/fenster.hpp"
 #include "tests/support/zeilenmemo.hpp"
 
@@ -27,11 +29,32 @@ QImage ohne_hintergrund(const Anzeigezustand& zustand)
     return als_qimage(lw).copy();
 }
 
+using Schritt = std::function<void(Testfenster&)>;
+
+// One event on the window; then the picture is that of a fresh pass, and a pass drawn on the
+// kept background changed nothing outside what it reports.
+void pruefen(Testfenster& w, const Schritt& schritt, const std::string& wo)
+{
+    const BehaltenerDurchgang& behalten = Fensterzugang::raster_durchgang(w.f);
+    const QImage vorher = als_qimage(w.f.leinwand()).copy();
+    const long durchgaenge = w.f.durchgaenge();
+    schritt(w);
+    const QImage nachher = als_qimage(w.f.leinwand());
+    EXPECT_EQ(nachher, ohne_hintergrund(w.f.anzeigezustand())) << wo;
+    if (behalten.nur_bereich() && w.f.durchgaenge() == durchgaenge + 1) {
+        QImage gemeldet = vorher.copy();
+        for (const QRect& r : als_region(behalten.veraendert()).intersected(nachher.rect()))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    gemeldet.setPixel(x, y, nachher.pixel(x, y));
+        EXPECT_EQ(gemeldet, nachher) << "außerhalb des Gemeldeten, " << wo;
+    }
+}
+
 } // namespace
 
 TEST(Hintergrund, GleichesBildWieOhne)
 {
-    using Schritt = std::function<void(Testfenster&)>;
     auto knopf_ = [](const char* name) { return [name](Testfenster& w) { w.klick(name); }; };
     auto taste = [](Qt::Key k) {
         return [k](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), k); };
@@ -41,8 +64,8 @@ TEST(Hintergrund, GleichesBildWieOhne)
             for (int i = 0; i < n; ++i) w.klick("B_einzel");
         };
     };
-    // Rounds of the animation, tick by tick: from the second on every step is one done
-    // before, from the same picture; in between a step back, a change and back again.
+    // Rounds of the animation, tick by tick, over the wrap; in between a step back, a change
+    // and back again.
     const auto runden = [&] {
         std::vector<Schritt> f{schritte(50)};
         const auto einzeln = [&](int n) {
@@ -73,7 +96,7 @@ TEST(Hintergrund, GleichesBildWieOhne)
          {knopf_("B_einzel"), knopf_("B_info_links"), knopf_("B_einzel"), knopf_("B_zurueck"),
           knopf_("B_einzel")}},
         {"Animation", {knopf_("B_start"), [](Testfenster& w) { w.f.Zeitschritt(); }}},
-        // From step 6 on the rows are kept as well; across that step, and changes beyond it.
+        // Up to step 6 each step adds a row; across that step, and changes beyond it.
         {"über alle Zeilen",
          {schritte(5), knopf_("B_einzel"), knopf_("B_einzel"), taste(Qt::Key_Left),
           taste(Qt::Key_Left), taste(Qt::Key_Left), knopf_("B_einzel")}},
@@ -83,8 +106,7 @@ TEST(Hintergrund, GleichesBildWieOhne)
           taste(Qt::Key_End), knopf_("B_info_rechts"), knopf_("B_zurueck"), knopf_("B_einzel")}},
         {"bis zum Ende und von vorn",
          {taste(Qt::Key_End), knopf_("B_einzel"), knopf_("B_einzel"), knopf_("B_einzel")}},
-        // A step right after the one before keeps the output pictures as they were; steps
-        // that do not follow, and changes between them, draw them anew.
+        // Steps after the one before and steps that do not follow, with changes between them.
         {"Ausgänge behalten",
          {schritte(6),         knopf_("B_einzel"), knopf_("B_einzel"),     knopf_("B_einzel"),
           taste(Qt::Key_Left), knopf_("B_einzel"), knopf_("B_einzel"),     knopf_("B_kontdisk"),
@@ -100,54 +122,80 @@ TEST(Hintergrund, GleichesBildWieOhne)
         Testfenster w;
         ASSERT_TRUE(w.zeigen());
         int i = 0;
-        for (const auto& schritt : fall.folge) {
-            const QImage vorher = als_qimage(w.f.leinwand()).copy();
-            const long durchgaenge = w.f.durchgaenge();
-            schritt(w);
-            const QImage nachher = als_qimage(w.f.leinwand());
-            EXPECT_EQ(nachher, ohne_hintergrund(w.f.anzeigezustand())) << "nach Schritt " << i;
-            // A pass on the kept background changes nothing outside what it reports.
-            if (w.f.leinwand().hintergrund_benutzt() && w.f.durchgaenge() == durchgaenge + 1) {
-                QImage gemeldet = vorher.copy();
-                for (const QRect& r : als_region(w.f.leinwand().veraendert()))
-                    for (int y = r.top(); y <= r.bottom(); ++y)
-                        for (int x = r.left(); x <= r.right(); ++x)
-                            gemeldet.setPixel(x, y, nachher.pixel(x, y));
-                EXPECT_EQ(gemeldet, nachher) << "außerhalb des Gemeldeten, nach Schritt " << i;
-                // The window repaints the same region, taken as bands without uniting them.
-                const QRegion fenster = als_region_aus_baendern(w.f.leinwand().veraendert());
-                EXPECT_TRUE((fenster ^ als_region(w.f.leinwand().veraendert())).isEmpty()) << i;
-            }
-            // From the second step on: the first starts from the pen the start-up left.
-            if (std::string(fall.name) == "schrittweise" && i > 0) {
-                EXPECT_TRUE(w.f.leinwand().hintergrund_benutzt()) << "nach Schritt " << i;
-            }
-            ++i;
-        }
-        if (std::string(fall.name) == "Runden") {
-            EXPECT_GT(w.f.leinwand().wiederholte_schritte(), 80);
-        }
+        for (const auto& schritt : fall.folge)
+            pruefen(w, schritt, "nach Schritt " + std::to_string(i++));
         EXPECT_TRUE(w.dialoge.fehler_texte.empty());
     }
 }
 
-TEST(Hintergrund, SchrittNachDemVorigenMeldetWeniger)
+TEST(Hintergrund, JederSchrittNurInSeinenZeitteilen)
 {
-    // A step right after the one before keeps the output pictures and redraws only their time
-    // column: it reports less to repaint than the same step reached backwards.
+    // Steps by hand and by the timer, forwards, backwards and over the wrap from 55 to 0: each
+    // drawn on the kept background, in a small part of the picture.
     Testfenster w;
     ASSERT_TRUE(w.zeigen());
+    const BehaltenerDurchgang& behalten = Fensterzugang::raster_durchgang(w.f);
     const auto flaeche = [&] {
-        EXPECT_TRUE(w.f.leinwand().hintergrund_benutzt());
         long a = 0;
-        for (const QRect& r : als_region(w.f.leinwand().veraendert()))
+        for (const QRect& r :
+             als_region(behalten.veraendert()).intersected(QRect(0, 0, bild_breite, bild_hoehe)))
             a += long{r.width()} * r.height();
         return a;
     };
-    for (int i = 0; i < 31; ++i) w.klick("B_einzel");
-    const long vorwaerts = flaeche();
     w.klick("B_einzel");
-    QTest::keyClick(w.f.focusWidget(), Qt::Key_Left);
-    const long rueckwaerts = flaeche();
-    EXPECT_LT(vorwaerts, rueckwaerts);
+    const long ganz = long{bild_breite} * bild_hoehe;
+    const struct {
+        const char* name;
+        Schritt schritt;
+        long hoechstens; // of the picture's area, in hundredths
+    } schritte[] = {
+        {"vorwärts", [](Testfenster& w) { w.klick("B_einzel"); }, 25},
+        {"Bild ab", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_PageDown); },
+         25},
+        {"zurück", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_Left); }, 25},
+        {"Takt", [](Testfenster& w) { w.f.Zeitschritt(); }, 25},
+    };
+    for (const auto& s : schritte)
+        for (int i = 0; i < 70; ++i) {
+            const std::string wo = std::string(s.name) + " " + std::to_string(i);
+            pruefen(w, s.schritt, wo);
+            ASSERT_TRUE(behalten.nur_bereich()) << wo;
+            // Up to step 6 a row comes or goes, at the wrap all of the output: more to redo.
+            const int zeit = w.f.anzeigezustand().zeitindex;
+            if (zeit > hoechste_zeile + 1) {
+                EXPECT_LT(flaeche(), ganz * s.hoechstens / 100) << wo;
+            }
+        }
+}
+
+TEST(Hintergrund, ZufaelligeFolgenWieFrischeDurchgaenge)
+{
+    // Seeded random events of every kind a pass follows: each picture as a fresh pass gives it.
+    const std::vector<std::pair<const char*, Schritt>> ereignisse{
+        {"B_einzel", [](Testfenster& w) { w.klick("B_einzel"); }},
+        {"B_einzel", [](Testfenster& w) { w.klick("B_einzel"); }},
+        {"Takt", [](Testfenster& w) { w.f.Zeitschritt(); }},
+        {"links", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_Left); }},
+        {"Bild auf", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_PageUp); }},
+        {"Ende", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_End); }},
+        {"Pos1", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_Home); }},
+        {"B_uein", [](Testfenster& w) { w.klick("B_uein"); }},
+        {"B_eia", [](Testfenster& w) { w.klick("B_eia"); }},
+        {"B_kontdisk", [](Testfenster& w) { w.klick("B_kontdisk"); }},
+        {"B_invert", [](Testfenster& w) { w.klick("B_invert"); }},
+        {"b_bez", [](Testfenster& w) { w.klick("b_bez"); }},
+    };
+    for (unsigned saat : {1u, 2u, 3u}) {
+        Testfenster w;
+        ASSERT_TRUE(w.zeigen());
+        std::mt19937 zufall(saat);
+        std::uniform_int_distribution<std::size_t> wahl(0, ereignisse.size() - 1);
+        for (int i = 0; i < 80; ++i) {
+            const auto& [name, schritt] = ereignisse[wahl(zufall)];
+            pruefen(w, schritt,
+                    "Saat " + std::to_string(saat) + ", Ereignis " + std::to_string(i) + " " +
+                        name);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
 }

@@ -201,8 +201,9 @@ TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
 TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
 {
     // Drawing on an erased picture, keeping it as a background, drawing over it and putting it
-    // back, also a second background kept on the first: each picture is that of a canvas that
-    // drew the same on a black it filled itself, and putting back gives the kept picture.
+    // back, also a second background kept in place of the first: each picture is that of a
+    // canvas that drew the same on a black it filled itself, and putting back gives the kept
+    // picture.
     auto grund = [](RasterLeinwand& lw) {
         lw.stift_setzen(rot, 3);
         lw.strecke(5, 3, 70, 30);
@@ -235,25 +236,26 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
     grund(lw);
     ASSERT_EQ(als_qimage(lw), als_qimage(*referenz()));
 
-    lw.hintergrund_merken({1});
+    const std::vector<Leinwand::Rechteck> alles{{-5, -5, 200, 100}};
+    lw.hintergrund_behalten();
     const QImage hintergrund = als_qimage(lw).copy();
     for (int v : {0, 7, 3}) {
         darueber(lw, v);
         auto ref = referenz();
         darueber(*ref, v);
         ASSERT_EQ(als_qimage(lw), als_qimage(*ref)) << v;
-        ASSERT_TRUE(lw.hintergrund_holen({1}));
+        lw.hintergrund_zurueck(alles);
         ASSERT_EQ(als_qimage(lw), hintergrund) << v;
     }
 
-    // A second background kept on the first, while the first still holds what it drew over.
+    // A second background kept in place of the first.
     lw.stift_setzen(rot, 1);
     lw.strecke(0, 20, 130, 22);
-    lw.hintergrund_merken({2});
+    lw.hintergrund_behalten();
     const QImage zweiter = als_qimage(lw).copy();
     for (int v : {5, 11}) {
         darueber(lw, v);
-        ASSERT_TRUE(lw.hintergrund_holen({2}));
+        lw.hintergrund_zurueck(alles);
         ASSERT_EQ(als_qimage(lw), zweiter) << v;
     }
 
@@ -267,76 +269,46 @@ TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
     EXPECT_EQ(als_qimage(lw), weiss_ueberall);
 }
 
-TEST(Rasterleinwand, HolenAusserLaesstDieRechteckeWieSieWaren)
+TEST(Rasterleinwand, ZurueckNurInDenRechtecken)
 {
-    // A background, a pass over it across the kept rectangle, then putting back all but the
-    // rectangle: inside it the pass's pixels stay, everywhere else the background returns.
-    const Leinwand::Hintergrundschluessel schluessel{4, 2}, stand{4, 2, 7};
-    const Leinwand::Rechteck behalten{37, 20, 101, 50}; // edges inside blocks
+    // A background, drawing over it, then putting it back in rectangles, some reaching past
+    // the picture and overlapping: inside them the background returns, elsewhere the drawing
+    // stays; drawing clipped to the same rectangles then changes only pixels inside them.
+    const std::vector<Leinwand::Rechteck> bereich{
+        {37, 20, 101, 50}, {-4, 52, 12, 70}, {90, 0, 140, 8}, {95, 5, 110, 30}};
+    const auto innen = [&](int x, int y) {
+        return std::any_of(bereich.begin(), bereich.end(), [&](const Leinwand::Rechteck& r) {
+            return x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2;
+        });
+    };
     RasterLeinwand lw(130, 60);
     lw.loeschen(schwarz);
     lw.stift_setzen(rot, 1);
     lw.rectangle(2, 2, 128, 58);
-    lw.hintergrund_merken(schluessel);
+    lw.hintergrund_behalten();
     const QImage hintergrund = als_qimage(lw).copy();
-    EXPECT_FALSE(lw.stand_gleich(stand));
-
     lw.stift_setzen(weiss, 3);
     for (int x = 0; x < 130; x += 6) lw.strecke(x, 0, x + 3, 60);
-    lw.stand_merken(stand);
-    EXPECT_TRUE(lw.stand_gleich(stand));
-    EXPECT_FALSE(lw.stand_gleich({4, 2, 8}));
     const QImage gezeichnet = als_qimage(lw).copy();
 
-    EXPECT_FALSE(lw.hintergrund_holen_ausser({4, 3}, {behalten}));
-    EXPECT_FALSE(lw.stand_gleich(stand)) << "a putting back, even a failed one, ends the stand";
-    lw.stand_merken(stand);
-    ASSERT_TRUE(lw.hintergrund_holen_ausser(schluessel, {behalten}));
-    EXPECT_FALSE(lw.stand_gleich(stand));
-    EXPECT_TRUE(lw.hintergrund_benutzt());
+    lw.hintergrund_zurueck(bereich);
     const QImage zurueck = als_qimage(lw).copy();
-    const QRect innen(behalten.x1, behalten.y1, behalten.x2 - behalten.x1,
-                      behalten.y2 - behalten.y1);
-    const QRegion gemeldet = als_region(lw.veraendert());
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 130; ++x) {
-            const QPoint p(x, y);
-            ASSERT_EQ(zurueck.pixel(p), (innen.contains(p) ? gezeichnet : hintergrund).pixel(p))
+        for (int x = 0; x < 130; ++x)
+            ASSERT_EQ(zurueck.pixel(x, y), (innen(x, y) ? hintergrund : gezeichnet).pixel(x, y))
                 << x << "," << y;
-            if (zurueck.pixel(p) != gezeichnet.pixel(p)) {
-                ASSERT_TRUE(gemeldet.contains(p)) << x << "," << y;
-            }
-        }
-    // Wholly inside blocks the rectangle covers, nothing is reported.
-    EXPECT_FALSE(gemeldet.contains(QPoint(64, 35)));
 
-    // Drawing restricted to a rectangle within the kept one starts there from the background,
-    // as on a picture put back whole; the pixels change only where reported.
-    const Leinwand::Rechteck teil{45, 25, 70, 40};
-    lw.ausschnitte_setzen({teil});
+    lw.ausschnitte_setzen(bereich);
     lw.stift_setzen(rot, 1);
     lw.strecke(0, 30, 130, 30);
+    lw.strecke(0, 4, 130, 4);
     lw.ausschnitte_setzen({});
     const QImage nachher = als_qimage(lw).copy();
-    const QRegion gemeldet_danach = als_region(lw.veraendert());
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 130; ++x) {
-            const QPoint p(x, y);
-            QRgb soll = zurueck.pixel(p);
-            if (p.x() >= teil.x1 && p.x() < teil.x2 && p.y() >= teil.y1 && p.y() < teil.y2)
-                soll = y == 30 ? als_qrgb(rot) : hintergrund.pixel(p);
-            ASSERT_EQ(nachher.pixel(p), soll) << x << "," << y;
-            if (nachher.pixel(p) != gezeichnet.pixel(p)) {
-                ASSERT_TRUE(gemeldet_danach.contains(p)) << x << "," << y;
-            }
+            const QRgb soll = !innen(x, y)        ? zurueck.pixel(x, y)
+                              : y == 30 || y == 4 ? als_qrgb(rot)
+                                                  : hintergrund.pixel(x, y);
+            ASSERT_EQ(nachher.pixel(x, y), soll) << x << "," << y;
         }
-
-    // Putting back whole also takes back what was left as it was.
-    ASSERT_TRUE(lw.hintergrund_holen(schluessel));
-    EXPECT_EQ(als_qimage(lw), hintergrund);
-    // An erase ends both the background and the stand.
-    lw.stand_merken(stand);
-    lw.loeschen(schwarz);
-    EXPECT_FALSE(lw.stand_gleich(stand));
-    EXPECT_FALSE(lw.hintergrund_holen_ausser(schluessel, {behalten}));
 }

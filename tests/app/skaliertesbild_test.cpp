@@ -6,13 +6,13 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "app/bildexport.hpp"
 #include "app/malerleinwand.hpp"
 #include "app/skaliertesbild.hpp"
 #include "render/bild.hpp"
-#include "signals/faltungssumme.hpp"
 #include "tests/support/fenster.hpp"
 #include "tests/support/frischer_durchgang.hpp"
 #include "tests/support/zeilenmemo.hpp"
@@ -38,7 +38,6 @@ struct Fall {
     const char* name;
     std::vector<Schritt> folge;
     bool nur_schritte = false; // every event a time step: all from the kept background
-    bool wiederholt = false;   // some steps done again from what an earlier one did
 };
 
 std::vector<Fall> faelle()
@@ -71,8 +70,7 @@ std::vector<Fall> faelle()
         };
     };
     auto tick = [](Testfenster& w) { w.f.Zeitschritt(); };
-    // Steps one by one past the rows, where a step keeps the output pictures of the one
-    // before, after each of the events given.
+    // Steps one by one past the rows, after each of the events given.
     auto einzeln_nach = [&](std::vector<Schritt> vorher, int n) {
         std::vector<Schritt> folge;
         for (Schritt& v : vorher) {
@@ -100,22 +98,17 @@ std::vector<Fall> faelle()
          {schritte(7), knopf_("B_info_links"), schritte(1), knopf_("B_zurueck"), schritte(1)}},
         {"Animation über das Ende",
          {taste(Qt::Key_End), knopf_("B_start"), tick, tick, tick, knopf_("B_start")}},
-        // The second time the lines come from what the first drew: also the arrow's, drawn
-        // over itself once per row.
+        // The same steps again from the same pictures.
         {"dieselben Schritte noch einmal",
          {schritte(9), schritte(1), schritte(1), taste(Qt::Key_Home), schritte(9), schritte(1),
           schritte(1), taste(Qt::Key_Home), schritte(9), schritte(1), knopf_("B_kontdisk"),
-          schritte(1), knopf_("B_kontdisk"), schritte(1)},
-         false,
-         true},
+          schritte(1), knopf_("B_kontdisk"), schritte(1)}},
         // Over the end into the next round, whose steps the first did before.
-        {"zweite Runde",
-         einzeln_nach({schritte(50),
-                       [&](Testfenster& w) {
-                           for (int i = 0; i < 12; ++i) tick(w);
-                       }},
-                      1),
-         false, true},
+        {"zweite Runde", einzeln_nach({schritte(50),
+                                       [&](Testfenster& w) {
+                                           for (int i = 0; i < 12; ++i) tick(w);
+                                       }},
+                                      1)},
     };
 }
 
@@ -162,47 +155,59 @@ TEST(SkaliertesBild, GleichesBildWieEinFrischerDurchgang)
                     << "nach Ereignis " << i;
                 // From the second step on: the first starts from the pen the start-up left.
                 if (fall.nur_schritte && i > 0) {
-                    EXPECT_TRUE(bild.hintergrund_benutzt()) << i;
+                    EXPECT_TRUE(bild.nur_bereich()) << i;
                 }
                 // What the last pass changed, when the event ran one.
-                if (bild.hintergrund_benutzt() && w.f.durchgaenge() == durchgaenge + 1) {
+                if (bild.nur_bereich() && w.f.durchgaenge() == durchgaenge + 1) {
                     EXPECT_TRUE(nur_veraendertes(vorher, nachher, bild.veraendert()) == nachher)
                         << "außerhalb des Gemeldeten geändert, nach Ereignis " << i;
                 }
                 ++i;
-            }
-            if (fall.wiederholt) {
-                EXPECT_GT(bild.wiederholte_schritte(), 0);
             }
             EXPECT_TRUE(w.dialoge.fehler_texte.empty());
         }
     }
 }
 
-TEST(SkaliertesBild, SchritteEinerRundeNehmenDieGemerktenStriche)
+TEST(SkaliertesBild, ZufaelligeFolgenWieFrischeDurchgaenge)
 {
-    // A second round of the same steps draws no smooth line anew: the steps before all rows
-    // stand take the lines remembered, those after are done again whole.
-    for (const Skalierung& sk : skalierungen) {
-        SCOPED_TRACE(sk.name);
-        Testfenster w(sk.schirm);
-        vorbereiten(w, sk);
-        const SkaliertesBild& bild = Fensterzugang::skaliertes_bild(w.f);
-        const auto runde = [&] {
-            QTest::keyClick(w.f.focusWidget(), Qt::Key_Home);
-            for (int i = 0; i < 12; ++i) w.klick("B_einzel");
-        };
-        runde();
-        const long erste = bild.gemerkte_striche(), wiederholt = bild.wiederholte_schritte();
-        const long durchgaenge = w.f.durchgaenge();
-        runde();
-        const long gezeichnet =
-            w.f.durchgaenge() - durchgaenge - 1 - (bild.wiederholte_schritte() - wiederholt);
-        EXPECT_EQ(bild.wiederholte_schritte(), wiederholt + 12 - hoechste_zeile);
-        EXPECT_GT(bild.gemerkte_striche(), erste + 10 * gezeichnet);
-        EXPECT_TRUE(bild.bild() ==
-                    frischer_durchgang(w.f.anzeigezustand(), sk.massstab, bild.bild().size()));
-    }
+    // Seeded random events of every kind a pass follows, at both scales: each picture as a
+    // fresh scaled pass gives it, and nothing changed outside what the pass reports.
+    auto knopf_ = [](const char* name) { return [name](Testfenster& w) { w.klick(name); }; };
+    auto taste = [](Qt::Key k) {
+        return [k](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), k); };
+    };
+    const std::vector<Schritt> ereignisse{
+        knopf_("B_einzel"),   knopf_("B_einzel"),
+        knopf_("B_einzel"),   [](Testfenster& w) { w.f.Zeitschritt(); },
+        taste(Qt::Key_Left),  taste(Qt::Key_PageUp),
+        taste(Qt::Key_End),   taste(Qt::Key_Home),
+        knopf_("B_uein"),     knopf_("B_eia"),
+        knopf_("B_kontdisk"), knopf_("B_invert"),
+        knopf_("b_bez"),
+    };
+    for (const Skalierung& sk : skalierungen)
+        for (unsigned saat : {7u, 8u}) {
+            SCOPED_TRACE(std::string(sk.name) + ", Saat " + std::to_string(saat));
+            Testfenster w(sk.schirm);
+            vorbereiten(w, sk);
+            const SkaliertesBild& bild = Fensterzugang::skaliertes_bild(w.f);
+            std::mt19937 zufall(saat);
+            std::uniform_int_distribution<std::size_t> wahl(0, ereignisse.size() - 1);
+            for (int i = 0; i < 50; ++i) {
+                const QImage vorher = bild.bild().copy();
+                const long durchgaenge = w.f.durchgaenge();
+                ereignisse[wahl(zufall)](w);
+                const QImage& nachher = bild.bild();
+                ASSERT_TRUE(nachher ==
+                            frischer_durchgang(w.f.anzeigezustand(), sk.massstab, nachher.size()))
+                    << "nach Ereignis " << i;
+                if (bild.nur_bereich() && w.f.durchgaenge() == durchgaenge + 1) {
+                    ASSERT_TRUE(nur_veraendertes(vorher, nachher, bild.veraendert()) == nachher)
+                        << "außerhalb des Gemeldeten geändert, nach Ereignis " << i;
+                }
+            }
+        }
 }
 
 TEST(SkaliertesBild, ZeitschrittZeigtNurDenVeraendertenTeil)
@@ -211,7 +216,7 @@ TEST(SkaliertesBild, ZeitschrittZeigtNurDenVeraendertenTeil)
     vorbereiten(w, skalierungen[0]);
     for (int i = 0; i < 30; ++i) w.klick("B_einzel");
     const SkaliertesBild& bild = Fensterzugang::skaliertes_bild(w.f);
-    ASSERT_TRUE(bild.hintergrund_benutzt());
+    ASSERT_TRUE(bild.nur_bereich());
     // The time parts only: far less than the whole scene.
     qint64 flaeche = 0;
     for (const QRect& r : bild.veraendert()) flaeche += qint64{r.width()} * r.height();

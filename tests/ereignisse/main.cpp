@@ -20,6 +20,7 @@
 #include "app/bildexport.hpp"
 #include "app/rasterleinwand.hpp"
 #include "export/bitmapexport.hpp"
+#include "render/behaltenerdurchgang.hpp"
 #include "render/bild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
@@ -43,6 +44,7 @@ const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::re
 struct Gesicht {
     Steuerung s;
     RasterLeinwand raster;
+    BehaltenerDurchgang behalten;
     Memosatz memos;
     bool schwarz = true;
     bool vollbild = false;
@@ -75,7 +77,7 @@ struct Gesicht {
         frisch.schrift = raster.schrift;
         frisch.pinsel = raster.pinsel;
         Anzeigezustand& z = s.zustand_fuer_durchgang();
-        bild_zeichnen(z, raster, memos.memos, z.paar(), z.zeitindex);
+        behalten.zeichnen(z, raster, raster, memos.memos, z.paar(), z.zeitindex);
 
         Anzeigezustand kopie = z;
         Memosatz frische_memos;
@@ -92,8 +94,8 @@ struct Gesicht {
                            std::to_string(y);
         }
         // A window repaints only this region after a pass on the kept background.
-        if (!raster.hintergrund_benutzt()) return {};
-        const QRegion bereich = als_region(raster.veraendert());
+        if (!behalten.nur_bereich()) return {};
+        const QRegion bereich = als_region(behalten.veraendert());
         for (int y = 0; y < bild.height(); ++y) {
             if (std::memcmp(bild.constScanLine(y), vorher.constScanLine(y), zeilenbytes) == 0)
                 continue;

@@ -15,6 +15,7 @@ namespace sigmora {
 struct Fensterzugang {
     static Anzeigezustand& zustand(TForm1& f) { return f.steuerung.zustand_fuer_durchgang(); }
     static const SkaliertesBild& skaliertes_bild(TForm1& f) { return f.szene_skaliert; }
+    static const BehaltenerDurchgang& raster_durchgang(TForm1& f) { return f.raster_durchgang; }
 };
 
 } // namespace sigmora

@@ -40,7 +40,8 @@
   let zeitgeber = null, zeitgeber_ms = 0;
   let bild = null;          // ImageData of the raster at scale 1, a view of the core's memory
   let bild_zeiger = 0;
-  let ebenen = [null, null];// kept pictures of the scaled drawing
+  let behalten = null; // the kept picture of the scaled drawing
+  let entwurf = null;  // where the scaled drawing restricted to rectangles draws
   let schrift_geladen = false;
   let lupe_bereich = 0;
   let takte = null;         // while measured: when each animation tick was done
@@ -198,64 +199,78 @@
     }
     return c;
   }
-  function ebene(i) {
-    if (!ebenen[i] || ebenen[i].width !== szene.width || ebenen[i].height !== szene.height) {
-      ebenen[i] = document.createElement('canvas');
-      ebenen[i].width = szene.width;
-      ebenen[i].height = szene.height;
+  // A canvas as large as c, opaque as the scene: `alt` where it is.
+  function leinwand_wie(c, alt) {
+    if (alt && alt.width === c.width && alt.height === c.height) return alt;
+    const neu = document.createElement('canvas');
+    neu.width = c.width;
+    neu.height = c.height;
+    neu.getContext('2d', { alpha: false }).textBaseline = 'alphabetic';
+    return neu;
+  }
+  // The rectangles of the journal entry at i (n, then n × x1 y1 x2 y2) from canvas von onto g.
+  function rechtecke_kopieren(j, i, von, g) {
+    for (let k = 0; k < j[i + 1]; ++k) {
+      const x1 = j[i + 2 + 4 * k], y1 = j[i + 3 + 4 * k], x2 = j[i + 4 + 4 * k], y2 = j[i + 5 + 4 * k];
+      g.drawImage(von, x1, y1, x2 - x1, y2 - y1, x1, y1, x2 - x1, y2 - y1);
     }
-    return ebenen[i];
   }
 
   // Any other scale: the core's journal of device operations, replayed by Canvas 2D on the
-  // canvas's own pixels; the kept backgrounds are copies of the canvas.
+  // canvas's own pixels; the kept background is a copy of the canvas.
   function journal_zeigen() {
     const n = K._sg_journal_laenge();
     abspielen(ctx, K.HEAPF64.subarray(K._sg_journal() >> 3, (K._sg_journal() >> 3) + n), true);
   }
-  // mit_ebenen: false for the Lupe's journal, which keeps no pictures of its own.
-  function abspielen(ctx, j, mit_ebenen) {
+  // mit_behaltenem: false for the Lupe's journal, which keeps no picture of its own.
+  function abspielen(ziel, j, mit_behaltenem) {
     const n = j.length;
-    let schrift = 0;
-    ctx.lineCap = 'round';
+    let schrift = 0, g = ziel, teil = -1;
+    g.lineCap = 'round';
     for (let i = 0; i < n;) {
       switch (j[i]) {
         case 1: // flaeche
-          ctx.fillStyle = css(j[i + 5]);
-          ctx.fillRect(j[i + 1], j[i + 2], j[i + 3] - j[i + 1], j[i + 4] - j[i + 2]);
+          g.fillStyle = css(j[i + 5]);
+          g.fillRect(j[i + 1], j[i + 2], j[i + 3] - j[i + 1], j[i + 4] - j[i + 2]);
           i += 6; break;
         case 2: // schraeg
-          ctx.strokeStyle = css(j[i + 6]);
-          ctx.lineWidth = j[i + 5];
-          ctx.beginPath(); ctx.moveTo(j[i + 1], j[i + 2]); ctx.lineTo(j[i + 3], j[i + 4]); ctx.stroke();
+          g.strokeStyle = css(j[i + 6]);
+          g.lineWidth = j[i + 5];
+          g.beginPath(); g.moveTo(j[i + 1], j[i + 2]); g.lineTo(j[i + 3], j[i + 4]); g.stroke();
           i += 7; break;
         case 3: // glyphe: zeichen, x1, grundlinie, pixelgroesse, farbe
           if (schrift !== j[i + 4]) {
             schrift = j[i + 4];
-            ctx.font = schrift + 'px SigmoraMono';
+            g.font = schrift + 'px SigmoraMono';
           }
-          ctx.fillStyle = css(j[i + 5]);
-          ctx.fillText(String.fromCodePoint(j[i + 1]), j[i + 2], j[i + 3]);
+          g.fillStyle = css(j[i + 5]);
+          g.fillText(String.fromCodePoint(j[i + 1]), j[i + 2], j[i + 3]);
           i += 6; break;
         case 4: // merken
-          if (mit_ebenen) ebene(j[i + 1]).getContext('2d').drawImage(szene, 0, 0);
-          i += 2; break;
-        case 5: // holen
-          if (mit_ebenen) ctx.drawImage(ebene(j[i + 1]), 0, 0);
-          i += 2; break;
-        case 6: { // klippen
-          const m = j[i + 1];
-          ctx.save();
-          ctx.beginPath();
-          for (let k = 0; k < m; ++k) {
-            const x1 = j[i + 2 + 4 * k], y1 = j[i + 3 + 4 * k], x2 = j[i + 4 + 4 * k], y2 = j[i + 5 + 4 * k];
-            if (ebenen[0]) ctx.drawImage(ebenen[0], x1, y1, x2 - x1, y2 - y1, x1, y1, x2 - x1, y2 - y1);
-            ctx.rect(x1, y1, x2 - x1, y2 - y1);
+          if (mit_behaltenem) {
+            behalten = leinwand_wie(szene, behalten);
+            behalten.getContext('2d').drawImage(szene, 0, 0);
           }
-          ctx.clip();
-          i += 2 + 4 * m; break;
-        }
-        case 7: ctx.restore(); i += 1; break;
+          i += 1; break;
+        case 5: // holen: the kept picture back inside the rectangles
+          if (mit_behaltenem && behalten) rechtecke_kopieren(j, i, behalten, g);
+          i += 2 + 4 * j[i + 1]; break;
+        case 6: // klippen: drawing only inside the rectangles. Canvas 2D smooths a line
+          // under a clip differently near its edges: drawn unclipped on a draft that holds the
+          // canvas's pixels there, and only the rectangles taken back.
+          entwurf = leinwand_wie(ziel.canvas, entwurf);
+          g = entwurf.getContext('2d');
+          rechtecke_kopieren(j, i, ziel.canvas, g);
+          g.lineCap = 'round';
+          schrift = 0;
+          teil = i;
+          i += 2 + 4 * j[i + 1]; break;
+        case 7: // frei
+          if (teil >= 0) rechtecke_kopieren(j, teil, entwurf, ziel);
+          g = ziel;
+          schrift = 0;
+          teil = -1;
+          i += 1; break;
         default: throw new Error('Unbekannter Eintrag im Zeichenprotokoll: ' + j[i]);
       }
     }
@@ -633,12 +648,11 @@
       geraet: () => geraet,
       exportname: (format) => text_aus(K._sg_exportname(format)),
       // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
-      // the changed rectangles onto the canvas), the milliseconds of each; between 30 and 55
-      // as the desktop's benchmark steps.
+      // the changed rectangles onto the canvas), the milliseconds of each, through all steps in
+      // turn and over the end from 55 to 0, as the desktop's benchmark steps.
       schritte_messen: (n) => {
         const zeiten = [], kern = [];
         for (let i = 0; i < n; ++i) {
-          if (bed.zeit >= 54) { while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); }
           const t0 = performance.now();
           const code = K._sg_knopf(2);
           const t1 = performance.now();
@@ -648,22 +662,16 @@
           kern.push(t1 - t0);
         }
         // performance.now() is coarse (0.1 ms) in a page without isolation: also the mean
-        // of a run of n steps, timed as a whole.
-        let zurueck = 0;
+        // of a run of n steps, timed as a whole, and of the core's part alone.
         const t0 = performance.now();
-        for (let i = 0; i < n; ++i) {
-          if (bed.zeit >= 54) { const t2 = performance.now(); while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); zurueck += performance.now() - t2; }
-          wirkung(K._sg_knopf(2));
-        }
-        const ganz = performance.now() - t0 - zurueck;
-        zurueck = 0;
+        for (let i = 0; i < n; ++i) wirkung(K._sg_knopf(2));
+        const ganz = performance.now() - t0;
         const t1 = performance.now();
-        for (let i = 0; i < n; ++i) {
-          if (bed.zeit >= 54) { const t2 = performance.now(); while (bed.zeit !== 30) wirkung(K._sg_taste(2, 0)); zurueck += performance.now() - t2; }
-          K._sg_knopf(2);
-          bed.zeit = (bed.zeit + 1);
-        }
-        const nur_kern = performance.now() - t1 - zurueck;
+        for (let i = 0; i < n; ++i) K._sg_knopf(2);
+        const nur_kern = performance.now() - t1;
+        // The controls and the whole picture as the core has them now.
+        wirkung(K._sg_knopf(2));
+        zeichnen(true);
         return [zeiten, kern, ganz / n, nur_kern / n];
       },
       takte_messen: () => { takte = []; },
