@@ -23,6 +23,7 @@
 #include "render/behaltenerdurchgang.hpp"
 #include "render/bild.hpp"
 #include "signals/faltungssumme.hpp"
+#include "signals/integral.hpp"
 #include "signals/signale.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/ohne_rootrechte.hpp"
@@ -36,9 +37,10 @@ namespace {
 const char* const knopfnamen[knopf_anzahl] = {
     "B_uein",   "B_eia",        "B_einzel",      "B_start",   "B_kontdisk", "b_bez",
     "B_invert", "B_info_links", "B_info_rechts", "B_zurueck", "B_bmp",      "B_beenden"};
-const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts,
-                        Taste::links, Taste::pos1,    Taste::ende,     Taste::f1,
-                        Taste::f5,    Taste::f11,     Taste::esc,      Taste::strg_s};
+const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts, Taste::links,
+                        Taste::pos1,  Taste::ende,    Taste::f1,       Taste::f5,     Taste::f11,
+                        Taste::esc,   Taste::strg_s,  Taste::runter,   Taste::hoch,   Taste::f,
+                        Taste::u,     Taste::t};
 
 // The controller with the raster canvas a window draws on at scale 1.
 struct Gesicht {
@@ -145,8 +147,12 @@ struct Gesicht {
         Abtastwerte g, e;
         eia_berechnen(z.wahl_g, g);
         signal_berechnen(z.wahl_e, e);
+        // Finer pulses give their own sums.
+        const Faltungspaar paar = faltungspaar(z.wahl_e, e, z.wahl_g, g);
         for (int k = 0; k <= 56; ++k) {
-            const long double soll = k <= z.zeitindex ? faltungssumme(g, e, k) : 0.0L;
+            const long double soll = k > z.zeitindex      ? 0.0L
+                                     : z.terme.pulse == 7 ? faltungssumme(g, e, k)
+                                                          : pulssumme(paar, z.terme.pulse, k).summe;
             if (z.ausgang_werte[k] != soll) return "a[" + std::to_string(k) + "] falsch";
         }
         return {};
