@@ -20,6 +20,7 @@
 #include "render/bild.hpp"
 #include "render/rasterleinwand.hpp"
 #include "render/skalierteleinwand.hpp"
+#include "render/terme.hpp"
 #include "signals/eigenesignal.hpp"
 #include "signals/formel.hpp"
 #include "signals/signale.hpp"
@@ -140,7 +141,7 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
-        if (t <= 0 || t > static_cast<int>(Taste::strg_s)) return 0;
+        if (t <= 0 || t > static_cast<int>(Taste::t)) return 0;
         return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
 }
@@ -148,6 +149,13 @@ EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 EMSCRIPTEN_KEEPALIVE int sg_zeigen_auf(int x, int y)
 {
     return sicher([x, y] { return ausfuehren(kern->g.steuerung.zeigen_auf(x, y)); });
+}
+
+// A tap or the pointer over a term's place while the linked terms are on; not taken (bit 32
+// clear) elsewhere, where a tap sets the time as ever.
+EMSCRIPTEN_KEEPALIVE int sg_term_zeigen(int x, int y)
+{
+    return sicher([x, y] { return ausfuehren(kern->g.steuerung.term_zeigen(x, y)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_zeitschritt()
@@ -262,6 +270,15 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
                           "Maus:\n",
                           z.sprache));
         j += ']';
+    }
+    // The written sum of the current time, for the screen reader, while the terms are on.
+    if (z.terme.an()) {
+        const Faltungspaar p = faltungspaar(z.wahl_e, z.signal_werte, z.wahl_g, z.eia_werte);
+        const Faltart art = z.terme.faltart();
+        j += ",\"summe\":";
+        json_text(j, summenzeile(pulssumme(p, z.terme.pulse, z.zeitindex, art), z.zeitindex, art,
+                                 summenschrift(z), z.terme.term)
+                         .text());
     }
     j += ",\"eigen_e\":";
     json_text(j, z.eigen_e ? z.eigen_e->formel : std::string());

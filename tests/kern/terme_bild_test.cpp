@@ -134,4 +134,12 @@ TEST(TermeImBild, AusWieOhneUndKeinTermOhneHervorhebung)
     for (const Vorgang& v : fein.lw.vorgaenge)
         EXPECT_NE(v.art == Vorgang::Art::text ? v.schrift.farbe : v.stift.farbe,
                   farbe_term(fein.z));
+    // Both output pictures still show the stroke of the current step, at the sum's height.
+    const int y_a = nulllinie_tabelle[2][1];
+    std::set<int> striche;
+    for (const Vorgang& v : fein.lw.linien())
+        if (v.stift.farbe == fein.z.farben.zeitmarke && v.x1 == v.x2 && v.y1 == y_a &&
+            v.y2 == pixel_y(y_a, skala_tabelle[2][1], fein.z.ausgang_werte[9]))
+            striche.insert(v.x1);
+    EXPECT_EQ(striche, (std::set<int>{x0_links + 46, x0_rechts + 46}));
 }

@@ -11,7 +11,8 @@
   const MEMOS = ['M_links', 'M_rechts_o', 'M_rechts_m', 'M_rechts_u'];
   // The keys of the key table (zustand/tasten.hpp, Taste).
   const TASTEN = { PageDown: 1, PageUp: 2, ArrowRight: 3, ArrowLeft: 4, Home: 5, End: 6, F1: 7,
-    F5: 8, F11: 9, Escape: 10 };
+    F5: 8, F11: 9, Escape: 10, ArrowDown: 14, ArrowUp: 15, f: 16, F: 16, u: 17, U: 17, t: 18,
+    T: 18 };
   const FOLGE = { keine: 0, bitmap: 1, exportieren: 2, ueber: 3, vollbild: 4, schliessen: 5 };
   const $ = (id) => document.getElementById(id);
 
@@ -23,14 +24,18 @@
       formel_g_text: 'Impulsantwort g(t) =', formeln: 'Übernehmen',
       formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben.',
       ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.',
-      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).' },
+      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).',
+      terme_text: 'Terme, Umklappen, Feiner', term_vor: 'Nächster Term (Pfeil runter)',
+      feiner: 'Feiner (F)', ohne_umklappen: 'Ohne Umklappen (U)', tauschen: 'Tauschen (T)' },
     en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', herunterladen_text: 'Download',
       png_szene: 'Scene as PNG', png_fenster: 'Window as PNG', csv: 'Worked numbers as CSV',
       bmp: 'Bitmap (BMP)', eigene_text: 'Own signals', formel_e_text: 'Input x(t) =',
       formel_g_text: 'Impulse response h(t) =', formeln: 'Apply',
       formel_hinweis: 'The formulas then stand in the page address: a link to pass on.',
       ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.',
-      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).' },
+      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).',
+      terme_text: 'Terms, folding, finer', term_vor: 'Next term (down arrow)',
+      feiner: 'Finer (F)', ohne_umklappen: 'Without folding (U)', tauschen: 'Swap (T)' },
   };
 
   let K = null;             // the core's module
@@ -89,7 +94,9 @@
       const ansage = (bed.sprache === 'en' ? 'Time ' : 'Zeit ') + bed.zeit + ', ' +
         $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_e) + ', ' +
         $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
-      if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
+      // With the linked terms on, the written sum of the step is what is read out.
+      const text = bed.summe || ansage;
+      if ($('ansage').textContent !== text) $('ansage').textContent = text;
     }
   }
   function bedienung_anwenden(neu) {
@@ -358,14 +365,23 @@
     const y = Math.floor((e.clientY - r.top) * H / r.height);
     wirkung(K._sg_zeigen_auf(x, y));
   }
+  // A term's place under the pointer highlights the term while the linked terms are on.
+  function term_zeigen(e) {
+    const r = szene.getBoundingClientRect();
+    const x = Math.floor((e.clientX - r.left) * B / r.width);
+    const y = Math.floor((e.clientY - r.top) * H / r.height);
+    return wirkung(K._sg_term_zeigen(x, y));
+  }
   szene.addEventListener('pointerdown', (e) => {
     if (e.button !== 0 || !K) return;
+    e.preventDefault();
+    if (bed && bed.summe !== undefined && term_zeigen(e)) return;
     szene.setPointerCapture(e.pointerId);
     zeigen(e);
-    e.preventDefault();
   });
   szene.addEventListener('pointermove', (e) => {
     if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e);
+    else if (K && bed && bed.summe !== undefined && e.pointerType === 'mouse') term_zeigen(e);
   });
 
   function zeigen_lupe(e) {
@@ -509,6 +525,8 @@
   function png_herunterladen(c, name) {
     c.toBlob((b) => herunterladen(name, b), 'image/png');
   }
+  for (const [id, taste] of [['term_vor', 14], ['feiner', 16], ['ohne_umklappen', 17], ['tauschen', 18]])
+    $(id).addEventListener('click', () => wirkung(K._sg_taste(taste, document.fullscreenElement ? 1 : 0)));
   $('png_szene').addEventListener('click', () => png_herunterladen(szene_leinwand(), text_aus(K._sg_exportname(0))));
   $('png_fenster').addEventListener('click', () =>
     png_herunterladen(fenster_leinwand(), text_aus(K._sg_exportname(0)).replace(/\.png$/, '_fenster.png')));
