@@ -84,6 +84,12 @@ Exportauftrag TForm1::aktueller_auftrag() const
     a.info = steuerung.bedienung().info;
     a.bildzeit_ms = Timer1->interval();
     a.sprache = zustand.sprache;
+    // What the linked terms show goes with the job, and so does the CSV's refinement.
+    a.term = zustand.terme.term;
+    a.pulse = zustand.terme.pulse;
+    a.pulse_gegeben = zustand.terme.an();
+    a.ohne_umklappen = zustand.terme.ohne_umklappen;
+    a.tauschen = zustand.terme.tauschen;
     a.datei = freier_name(exportordner() / exportname(a));
     return a;
 }

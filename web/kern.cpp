@@ -113,6 +113,12 @@ Exportauftrag auftrag(Exportformat format)
     a.bez_ea = z.bez_ea;
     a.info = kern->g.steuerung.bedienung().info;
     a.sprache = z.sprache;
+    // What the linked terms show goes with the job, and so does the CSV's refinement.
+    a.term = z.terme.term;
+    a.pulse = z.terme.pulse;
+    a.pulse_gegeben = z.terme.an();
+    a.ohne_umklappen = z.terme.ohne_umklappen;
+    a.tauschen = z.terme.tauschen;
     return a;
 }
 
