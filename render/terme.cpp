@@ -184,7 +184,8 @@ void beschriftung(const Durchgang& d, const Term* term, long double tau)
         d.lw.text_out(std::max(x_rechts, x0_rechts - 34), y, s);
         d.lw.schrift.farbe = z.farben.text;
     };
-    const std::string v = "τ";
+    // The discrete presentation sums over i.
+    const std::string v = z.kont_modus ? "τ" : "i";
     text_an(x_tau + 5, 418,
             v + " = " + zeit_text(z, tau) + ": " + d.tr("hier entsteht die Antwort"));
     if (!term || x_t < x_tau) return;
@@ -404,7 +405,9 @@ void ohne_umklappen_zeichnen(const Durchgang& d, const Termrechnung& r)
     // What the dashes compare, under the middle boxes.
     d.lw.schrift.farbe = z.farben.text;
     d.lw.text_out(350, 681, d.tr("Gestrichelt: ohne Umklappen, "));
-    d.lw.text_out(350, 697, formel(d, "die Korrelation statt %a(t)!  "));
+    d.lw.text_out(350, 697,
+                  d.z.kont_modus ? formel(d, "die Korrelation statt %a(t)!  ")
+                                 : formel(d, "die Korrelation statt %a[k]!  "));
 }
 
 bool pulse_terme_zeichnen(const Durchgang& d, const Ansicht& a)

@@ -102,9 +102,9 @@ TEST(TermeImBild, HervorgehobenIstUeberallDerselbeTerm)
                 EXPECT_TRUE(v.text == f.symbolisch || v.text == zahlen)
                     << wo << ": »" << v.text << "« statt " << f.symbolisch << " / " << zahlen;
                 orte.insert(v.text == zahlen ? "Zahlen" : "Summe");
-            } else if (v.text.rfind("τ = ", 0) == 0) {
+            } else if (v.text.rfind(f.kont ? "τ = " : "i = ", 0) == 0) {
                 orte.insert("τ");
-            } else if (v.text.rfind(f.kont ? "t − τ = " : "k − τ = ", 0) == 0) {
+            } else if (v.text.rfind(f.kont ? "t − τ = " : "k − i = ", 0) == 0) {
                 orte.insert("t − τ");
             } else if (v.text != "so alt ist sie jetzt") {
                 ADD_FAILURE() << wo << ": »" << v.text << "«";
