@@ -285,6 +285,32 @@ std::vector<Zeilenstueck> atome(const Summenzeile& zeile)
     return a;
 }
 
+// The 57 exact values or correlations of a pair, kept for the next pass: each time step and
+// each pointer move draws them again, and WebAssembly computes long double in software.
+const std::array<long double, 57>& ausgang_gemerkt(const Faltungspaar& p, int n, bool exakt,
+                                                   bool kont)
+{
+    struct Eintrag {
+        Faltungspaar p;
+        int n = 0;
+        bool kont = false, belegt = false;
+        std::array<long double, 57> werte{};
+    };
+    static Eintrag eintraege[2];
+    Eintrag& e = eintraege[exakt ? 0 : 1];
+    const bool gleich = e.belegt && e.n == n && e.kont == kont && e.p.wahl_e == p.wahl_e &&
+                        e.p.wahl_g == p.wahl_g && e.p.e_werte == p.e_werte &&
+                        e.p.g_werte == p.g_werte;
+    if (!gleich) {
+        e.werte = exakt ? exakter_ausgang(p, kont) : pulsausgang(p, n, Faltart::ohne_umklappen);
+        e.p = p;
+        e.n = n;
+        e.kont = kont;
+        e.belegt = true;
+    }
+    return e.werte;
+}
+
 bool trenner(const Zeilenstueck& s) { return s.puls < 0 && (s.text == " + " || s.text == " = "); }
 
 // Lines of at most tafel_zeichen characters; a cut at " + " or " = " starts the next line
@@ -390,7 +416,7 @@ void ohne_umklappen_zeichnen(const Durchgang& d, const Termrechnung& r)
         kurve.push_back({x_t + c, wert_y(d, y_mitte, z.eia_werte[c])});
     gestrichelt(d, kurve);
     // The correlation up to the time, dashed beside the true output.
-    const auto c = pulsausgang(r.paar, z.terme.pulse, Faltart::ohne_umklappen);
+    const auto& c = ausgang_gemerkt(r.paar, z.terme.pulse, false, z.kont_modus);
     for (int x0 : {x0_links, x0_rechts}) {
         std::vector<std::pair<int, int>> verlauf;
         for (int k = 0; k <= d.zeitindex; ++k)
@@ -579,7 +605,7 @@ bool zeilen_fein_zeichnen(const Durchgang& d)
 // The exact values up to the time as a thin line over the n-pulse output.
 void exakt_zeichnen(const Durchgang& d, const Termrechnung& r)
 {
-    const auto a = exakter_ausgang(r.paar, d.z.kont_modus);
+    const auto& a = ausgang_gemerkt(r.paar, 0, true, d.z.kont_modus);
     d.lw.stift_setzen(farbe_exakt(d.z), 1);
     for (int x0 : {x0_links, x0_rechts}) {
         d.lw.move_to(x0 + 1, pixel_y(d.nulllinie_ausgang, d.skala_ausgang, a[0]));
