@@ -70,6 +70,8 @@ bool Meldungsfenster::ueber(const QString& text, Sprache s)
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    // With a second button Qt finds no Esc button of its own; presenter remotes send Esc.
+    box.setEscapeButton(QMessageBox::Ok);
     // Named in both languages, so that whoever cannot read the one finds the other.
     QPushButton* sprachknopf =
         box.addButton(s == Sprache::deutsch ? QStringLiteral("Sprache / Language: English")

@@ -244,8 +244,9 @@ EigeneSignaleDialog::EigeneSignaleDialog(const Anzeigezustand& z, QWidget* elter
     spalte->setSizeConstraint(QLayout::SetFixedSize);
     auto* hinweis = new QLabel(
         ui_text("Formeln in t mit + - * / ^, pi, e, exp, sin, cos, sqrt, abs, min, max, "
-                "sprung(t-2), rechteck(t, 1, 3), wenn(t < 2, t, 1) … Oder mit der Maus oder dem "
-                "Finger in ein Bild zeichnen; ein neuer Strich ersetzt nur, was er überstreicht.",
+                "sprung(t-2), rechteck(t, 1, 3), wenn(t < 2, t, 1), ebenso englisch step, u, "
+                "heaviside, rect, if; 2t ist 2*t … Oder mit der Maus oder dem Finger in ein Bild "
+                "zeichnen; ein neuer Strich ersetzt nur, was er überstreicht.",
                 z.sprache),
         this);
     hinweis->setWordWrap(true);
@@ -281,7 +282,7 @@ void TForm1::eigene_signale_bearbeiten()
     const auto neu = dialoge.eigene_signale_erfragen(steuerung.zustand());
     if (!neu) return;
     ausfuehren(steuerung.eigene_signale_uebernehmen(neu->e, neu->g));
-    eigene_signale_speichern(*neu);
+    einstellungen_melden(eigene_signale_speichern(*neu));
 }
 
 void TForm1::eigene_signale_laden(const EigeneSignale& s)

@@ -11,12 +11,6 @@ namespace sigmora {
 
 namespace {
 
-QSettings einstellungen()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sigmora"),
-                     QStringLiteral("sigmora"));
-}
-
 // One signal under "eigen/e" or "eigen/g": "formel" or "gezeichnet".
 std::optional<EigenesSignal> lesen(QSettings& s, const QString& name, bool antwort)
 {
@@ -90,15 +84,17 @@ std::optional<Abtastwerte> abtastwerte_aus_text(const QString& text)
 
 EigeneSignale gespeicherte_eigene_signale()
 {
-    QSettings s = einstellungen();
-    return {lesen(s, QStringLiteral("e"), false), lesen(s, QStringLiteral("g"), true)};
+    const std::unique_ptr<QSettings> s = einstellungen_oeffnen();
+    if (!s) return {};
+    return {lesen(*s, QStringLiteral("e"), false), lesen(*s, QStringLiteral("g"), true)};
 }
 
-void eigene_signale_speichern(const EigeneSignale& signale)
+std::optional<Einstellungsfehler> eigene_signale_speichern(const EigeneSignale& signale)
 {
-    QSettings s = einstellungen();
-    schreiben(s, QStringLiteral("e"), signale.e);
-    schreiben(s, QStringLiteral("g"), signale.g);
+    return einstellungen_schreiben([&](QSettings& s) {
+        schreiben(s, QStringLiteral("e"), signale.e);
+        schreiben(s, QStringLiteral("g"), signale.g);
+    });
 }
 
 } // namespace sigmora

@@ -4,13 +4,15 @@
 #include <QString>
 
 #include "app/dialoge.hpp"
+#include "app/einstellungen.hpp"
 
 namespace sigmora {
 
 // What the last start kept; a value that does not give a valid signal (edited by hand,
 // damaged, from another version) counts as none.
 EigeneSignale gespeicherte_eigene_signale();
-void eigene_signale_speichern(const EigeneSignale& s);
+// Nothing when they were kept, else why not.
+std::optional<Einstellungsfehler> eigene_signale_speichern(const EigeneSignale& s);
 
 // A drawn signal's samples as the settings hold them, and back; nothing for a text that is not
 // exactly the 282 finite numbers.

@@ -99,7 +99,18 @@ void TForm1::sprache_waehlen(Sprache s, bool merken)
     dialoge.sprache = s;
     qt_sprache_setzen(s);
     ausfuehren(steuerung.sprache_setzen(s));
-    if (merken) sprache_speichern(s);
+    if (merken) einstellungen_melden(sprache_speichern(s));
+}
+
+void TForm1::einstellungen_melden(const std::optional<Einstellungsfehler>& f, bool beim_start)
+{
+    if (!f || einstellungen_gemeldet) return;
+    einstellungen_gemeldet = true;
+    const Sprache sp = steuerung.zustand().sprache;
+    dialoge.zeigen(Meldungsart::warnung,
+                   beim_start ? einstellungen_ungelesen_text(*f, sp)
+                              : einstellungen_verloren_text(*f, sp),
+                   Knoepfe::ok);
 }
 
 void TForm1::bild_exportieren()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/dialoge.hpp"
+#include "app/einstellungen.hpp"
 #include "app/infomemo.hpp"
 #include "app/rasterleinwand.hpp"
 #include "app/skaliertesbild.hpp"
@@ -92,6 +93,9 @@ public:
 
     // Every text in the language; remembered for the next start when the user chose it.
     void sprache_waehlen(Sprache s, bool merken);
+    // Says once in a run that the settings are not kept, and why: `beim_start` when the start
+    // found them unreadable (the defaults hold), else when they could not be written.
+    void einstellungen_melden(const std::optional<Einstellungsfehler>& f, bool beim_start = false);
 
     // The state the scene shows; only the controller changes it.
     const Anzeigezustand& anzeigezustand() const { return steuerung.zustand(); }
@@ -150,6 +154,7 @@ private:
     std::vector<std::pair<QWidget*, QRect>> lagen;
     std::vector<std::pair<QWidget*, int>> schriftpixel;
     bool aktiviert = false;
+    bool einstellungen_gemeldet = false;
     long durchgang_zaehler = 0;
     // What the controls show now, to change only what the controller changed.
     Infoseite gezeigte_info = Infoseite::keine;

@@ -87,7 +87,7 @@ void TForm1::lupe_zeichnen(Paar wahl, std::uint8_t zeitindex)
         }
     } zurueck{lw, raster};
     Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-    sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), lw, memos, wahl, zeitindex);
+    sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), lw, memos, wahl, zeitindex, true);
 }
 
 void TForm1::lupe_malen(QPainter& p, const QPaintEvent& e)

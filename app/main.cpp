@@ -2,11 +2,13 @@
 // window and the message loop.
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/anwendung.hpp"
 #include "app/bildexport.hpp"
 #include "app/eigenesignalspeicher.hpp"
+#include "app/einstellungen.hpp"
 #include "app/form1.hpp"
 #include "app/sprachwahl.hpp"
 #include "app/startmessung.hpp"
@@ -19,7 +21,14 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
 {
     // --sprache holds for this start; otherwise what the user chose last time. The settings
     // are read without the application object, so that even its absence is told in the language.
+    // Settings that are no regular file are not read: their message speaks the language of
+    // --sprache, German without it, since the language chosen last time is kept in them.
+    const std::optional<sigmora::Einstellungsfehler> ungelesen = sigmora::einstellungen_pruefen();
     const sigmora::Sprache sprache = aufruf.sprache.value_or(sigmora::gespeicherte_sprache());
+    if (ungelesen)
+        std::fprintf(
+            stderr, "sigmora: %s\n",
+            sigmora::einstellungen_ungelesen_text(*ungelesen, sprache).toUtf8().constData());
     // Where Qt would abort without a screen, say what to do.
     const sigmora::Startbefund start = sigmora::startpruefung(argc, argv, sprache);
     if (start.meldung) {
@@ -52,6 +61,8 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
     if (sprache != sigmora::Sprache::deutsch) form1.sprache_waehlen(sprache, false);
     form1.show();
     if (aufruf.vollbild) form1.vollbild_umschalten();
+    if (ungelesen)
+        QTimer::singleShot(0, &form1, [&] { form1.einstellungen_melden(ungelesen, true); });
     return app.exec();
 }
 

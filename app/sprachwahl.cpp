@@ -1,5 +1,7 @@
 #include "app/sprachwahl.hpp"
 
+#include "app/einstellungen.hpp"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -8,17 +10,10 @@
 
 namespace sigmora {
 
-namespace {
-QSettings einstellungen()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sigmora"),
-                     QStringLiteral("sigmora"));
-}
-} // namespace
-
 Sprache gespeicherte_sprache()
 {
-    const QString k = einstellungen().value(QStringLiteral("sprache")).toString();
+    const std::unique_ptr<QSettings> s = einstellungen_oeffnen();
+    const QString k = s ? s->value(QStringLiteral("sprache")).toString() : QString();
     return sprache_aus_kuerzel(k.toStdString()).value_or(Sprache::deutsch);
 }
 
@@ -38,9 +33,11 @@ void qt_sprache_setzen(Sprache s)
     }
 }
 
-void sprache_speichern(Sprache s)
+std::optional<Einstellungsfehler> sprache_speichern(Sprache s)
 {
-    einstellungen().setValue(QStringLiteral("sprache"), QString::fromLatin1(kuerzel(s)));
+    return einstellungen_schreiben([s](QSettings& e) {
+        e.setValue(QStringLiteral("sprache"), QString::fromLatin1(kuerzel(s)));
+    });
 }
 
 } // namespace sigmora

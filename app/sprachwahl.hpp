@@ -2,13 +2,15 @@
 #pragma once
 #include <QString>
 
+#include "app/einstellungen.hpp"
 #include "texts/sprache.hpp"
 
 namespace sigmora {
 
 // German unless the user chose English once; the system's locale plays no part.
 Sprache gespeicherte_sprache();
-void sprache_speichern(Sprache s);
+// Nothing when the choice was kept, else why not.
+std::optional<Einstellungsfehler> sprache_speichern(Sprache s);
 
 // Qt's own texts (the file dialog's columns, buttons and tooltips) in the language: Qt's German
 // catalogue while the program speaks German, Qt's built-in English otherwise. Needs the

@@ -4,10 +4,12 @@ namespace sigmora {
 
 std::string exportname(const Exportauftrag& a)
 {
-    const auto nr = [](int wahl) {
-        return wahl == 7 ? std::string("eigen") : std::to_string(wahl);
+    // "e3", and for an own signal "e-eigen": the letter stays readable beside the word.
+    const auto teil = [](char buchstabe, int wahl) {
+        return std::string(1, buchstabe) +
+               (wahl == 7 ? std::string("-eigen") : std::to_string(wahl));
     };
-    std::string name = "sigmora_e" + nr(a.wahl_e) + "_g" + nr(a.wahl_g);
+    std::string name = "sigmora_" + teil('e', a.wahl_e) + "_" + teil('g', a.wahl_g);
     if (!a.alle_zeiten) name += (a.kont_modus ? "_t" : "_k") + std::to_string(a.zeit);
     return name + "." + std::string(formatzeile(a.format).endung);
 }

@@ -8,8 +8,9 @@
 
 namespace sigmora {
 
-// The offered file name: sigmora_e3_g2_t17.png, with k instead of t in the discrete
-// presentation and without the time part when the file holds all steps.
+// The offered file name: sigmora_e3_g2_t17.png (an own signal: sigmora_e-eigen_g2_t17.png),
+// with k instead of t in the discrete presentation and without the time part when the file
+// holds all steps.
 std::string exportname(const Exportauftrag& auftrag);
 
 // The path itself when nothing of that name exists, otherwise the first free one of

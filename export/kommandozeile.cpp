@@ -37,6 +37,19 @@ constexpr Option optionen[] = {
     {"--tauschen", false, Geltung::exportieren},
 };
 
+// A formula may begin with "-" or "--" ("--t"): the argument after a formula option is its
+// formula, never an option.
+bool nimmt_formel(std::string_view arg) { return arg == "--e-formel" || arg == "--g-formel"; }
+
+// Which arguments are the formula of the option before them.
+std::vector<bool> formelstellen(const std::vector<std::string>& argumente)
+{
+    std::vector<bool> formel(argumente.size(), false);
+    for (std::size_t i = 1; i < argumente.size(); ++i)
+        formel[i] = !formel[i - 1] && nimmt_formel(argumente[i - 1]);
+    return formel;
+}
+
 // The messages speak the language --sprache asks for; it is looked for before anything else
 // is read, so that every message of the call is in it.
 class Leser {
@@ -297,8 +310,10 @@ Exportauftrag Leser::auftrag_lesen(const std::map<std::string_view, std::string>
 std::optional<Sprache> gewuenschte_sprache(const std::vector<std::string>& argumente)
 {
     std::optional<Sprache> sprache;
+    const std::vector<bool> formel = formelstellen(argumente);
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& arg = argumente[i];
+        if (formel[i]) continue;
         if (arg == "--sprache" && i + 1 < argumente.size())
             sprache = sprache_aus_kuerzel(argumente[i + 1]);
         else if (arg.rfind("--sprache=", 0) == 0)
@@ -341,9 +356,11 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
                                 l.sp, {std::to_string(i + 1), uebersetzt(grund, l.sp)}));
 
     Aufruf aufruf;
+    const std::vector<bool> formel = formelstellen(argumente);
     const auto kommt_vor = [&](std::string_view kurz, std::string_view lang) {
-        return std::any_of(argumente.begin(), argumente.end(),
-                           [&](const std::string& s) { return s == kurz || s == lang; });
+        for (std::size_t i = 0; i < argumente.size(); ++i)
+            if ((argumente[i] == kurz || argumente[i] == lang) && !formel[i]) return true;
+        return false;
     };
     if (kommt_vor("-h", "--help")) {
         aufruf.art = Startart::hilfe;
@@ -382,7 +399,8 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
             wert = arg.substr(gleich + 1);
         } else if (option->mit_wert) {
             // A following option is no value: "--export --e 3" lacks the file name.
-            if (i + 1 == argumente.size() || argumente[i + 1].compare(0, 2, "--") == 0)
+            if (i + 1 == argumente.size() ||
+                (argumente[i + 1].compare(0, 2, "--") == 0 && !nimmt_formel(name)))
                 l.fehler(uebersetzt("Bei %1 fehlt der Wert.", l.sp, {l.zitat(name)}));
             wert = argumente[++i];
         }
@@ -471,7 +489,9 @@ std::string hilfe_text(Sprache sprache)
         "                       \"exp(-t/3)*cos(2*t)\"\n"
         "                       Formeln: + - * / ^ ( ), Zahlen mit Punkt, pi, e, exp sin cos\n"
         "                       tan sqrt abs ln log min max, sprung(x), rechteck(x, a, b),\n"
-        "                       wenn(bedingung, a, b) mit < <= > >= == !=\n"
+        "                       wenn(bedingung, a, b) mit < <= > >= == !=; ebenso englisch\n"
+        "                       step(x), u(x), heaviside(x), rect(x, a, b), if(…);\n"
+        "                       2t ist 2*t\n"
         "  --zeit Z             Zeitschritt 0 bis 55 (sonst 0)\n"
         "  --zeit alle          alle Zeitschritte; nur für ",
         sprache);

@@ -174,28 +174,67 @@ std::string text(std::string element, std::string_view gruppe, const Svgrahmen& 
     return s + "</text>";
 }
 
-// One group of the generator: its opening tag and one drawing element; empty to leave it out.
+// The elements of a group's body, in order: a <text> with its content, an element that
+// closes itself or one with its closing tag. What cannot be split stays one piece.
+std::vector<std::string_view> elemente(std::string_view rumpf)
+{
+    std::vector<std::string_view> e;
+    std::size_t p = 0;
+    while (p < rumpf.size()) {
+        while (p < rumpf.size() && (rumpf[p] == '\n' || rumpf[p] == ' ')) ++p;
+        if (p == rumpf.size()) break;
+        std::size_t ende = std::string_view::npos;
+        const std::size_t tag_ende = rumpf.find('>', p);
+        if (rumpf[p] == '<' && tag_ende != std::string_view::npos) {
+            if (rumpf[tag_ende - 1] == '/') {
+                ende = tag_ende + 1;
+            } else {
+                std::size_t n = p + 1;
+                while (n < tag_ende && rumpf[n] != ' ' && rumpf[n] != '\n') ++n;
+                const std::string schluss =
+                    "</" + std::string(rumpf.substr(p + 1, n - p - 1)) + ">";
+                const std::size_t s = rumpf.find(schluss, tag_ende);
+                if (s != std::string_view::npos) ende = s + schluss.size();
+            }
+        }
+        if (ende == std::string_view::npos) ende = rumpf.size();
+        e.push_back(rumpf.substr(p, ende - p));
+        p = ende;
+    }
+    return e;
+}
+
+// One element of an untransformed group, rewritten; empty to leave it out.
+std::string element_aufbereiten(std::string element, std::string_view offen, const Svgrahmen& r)
+{
+    const bool einzeln = element.find('<', 1) == std::string::npos;
+    if (element.starts_with("<rect") && einzeln) return rechteck(element, r);
+    if (element.starts_with("<polyline") && einzeln)
+        return linienzug(element, zahlwert(offen, "stroke-width").value_or(1), r);
+    if (element.starts_with("<text") && element.find("<text", 1) == std::string::npos)
+        return text(element, offen, r);
+    return element;
+}
+
+// One group of the generator: its opening tag and the drawing elements that share its pen,
+// brush and font (a word and the lines after it, or the thousands of strokes of one
+// colour); empty to leave it out.
 std::string gruppe(std::string_view block, const Svgrahmen& r)
 {
     const std::size_t tag_ende = block.find('>');
     std::string offen(block.substr(0, tag_ende + 1));
-    std::string_view rumpf = block.substr(tag_ende + 1, block.rfind("</g>") - tag_ende - 1);
-    while (!rumpf.empty() && (rumpf.front() == '\n' || rumpf.front() == ' '))
-        rumpf.remove_prefix(1);
-    while (!rumpf.empty() && (rumpf.back() == '\n' || rumpf.back() == ' ')) rumpf.remove_suffix(1);
-    if (rumpf.empty()) return {};
-
-    std::string element(rumpf);
-    if (offen.find(identitaet) != std::string::npos) {
-        if (element.starts_with("<rect") && element.find('<', 1) == std::string::npos)
-            element = rechteck(element, r);
-        else if (element.starts_with("<polyline") && element.find('<', 1) == std::string::npos)
-            element = linienzug(element, zahlwert(offen, "stroke-width").value_or(1), r);
-        else if (element.starts_with("<text") && element.find("<text", 1) == std::string::npos)
-            element = text(element, offen, r);
-        if (element.empty()) return {};
+    const std::string_view rumpf = block.substr(tag_ende + 1, block.rfind("</g>") - tag_ende - 1);
+    const bool verschoben = offen.find(identitaet) == std::string::npos;
+    std::string elemente_neu;
+    for (std::string_view e : elemente(rumpf)) {
+        const std::string neu =
+            verschoben ? std::string(e) : element_aufbereiten(std::string(e), offen, r);
+        if (neu.empty()) continue;
+        if (!elemente_neu.empty()) elemente_neu += '\n';
+        elemente_neu += neu;
     }
-    if (element.find("<text") == std::string::npos)
+    if (elemente_neu.empty()) return {};
+    if (elemente_neu.find("<text") == std::string::npos)
         // Lines and areas need no font; leaving it out keeps the file small.
         for (std::string_view name : schriftattribute) {
             const Attribut a = attribut(offen, name);
@@ -203,9 +242,9 @@ std::string gruppe(std::string_view block, const Svgrahmen& r)
         }
     for (const auto& [name, stapel] : schriftstapel) {
         ersetzen(offen, name, stapel);
-        ersetzen(element, name, stapel);
+        ersetzen(elemente_neu, name, stapel);
     }
-    return offen + "\n" + element + "\n</g>\n";
+    return offen + "\n" + elemente_neu + "\n</g>\n";
 }
 
 } // namespace

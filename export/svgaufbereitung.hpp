@@ -11,7 +11,7 @@ struct Svgrahmen {
     double zellbreite;    // one character cell in device pixels
 };
 
-// Rewrites the generator's SVG:
+// Rewrites the generator's SVG, each element of a group on its own:
 // - each font gets a stack ending in a generic family ('Liberation Mono','Courier New',monospace);
 // - a word of several letters puts each letter at its own cell with a <tspan x=…>, so the text
 //   keeps the grid in any font, and stays one selectable <text>;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "render/eigeneskala.hpp"
 #include "render/terme.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
@@ -49,25 +50,14 @@ bool signale_fuellen(Anzeigezustand& z, Paar wahl)
     return e.sprung_flag;
 }
 
-// The band the output of an own pair fills: the built-in pairs' tables keep to about it.
-constexpr int ausgang_unten = 706;
-constexpr int ausgang_band = 220;
-
-// An own pair has no table entry: the scale is the largest (up to the built-ins' largest, 46)
-// at which the output's range over all 57 steps fits the band, its lowest value at the bottom.
-std::pair<int, int> skala_und_nulllinie(const Anzeigezustand& z, Paar wahl)
+// The built-in pairs' tables; an own pair's scales by the same room (render/eigeneskala.hpp).
+Skalen skalen(const Anzeigezustand& z, Paar wahl)
 {
-    if (wahl.e != wahl_eigen && wahl.g != wahl_eigen)
-        return {tabelle_lesen(skala_tabelle, wahl), tabelle_lesen(nulllinie_tabelle, wahl)};
-    long double hoch = 0.0L, tief = 0.0L;
-    for (int k = 0; k <= 56; ++k) {
-        const long double a = faltungssumme(z.eia_werte, z.signal_werte, k);
-        hoch = std::max(hoch, a);
-        tief = std::min(tief, a);
+    if (wahl.e != wahl_eigen && wahl.g != wahl_eigen) {
+        const int s = tabelle_lesen(skala_tabelle, wahl);
+        return {s, s, tabelle_lesen(nulllinie_tabelle, wahl)};
     }
-    int skala = 46;
-    while (skala > 1 && static_cast<long double>(skala) * (hoch - tief) > ausgang_band) --skala;
-    return {skala, plus(ausgang_unten, gerundet(skala, tief))};
+    return skalen_fuer(z.signal_werte, z.eia_werte, wahl);
 }
 
 } // namespace
@@ -75,15 +65,15 @@ std::pair<int, int> skala_und_nulllinie(const Anzeigezustand& z, Paar wahl)
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex)
 {
     const bool sprung = signale_fuellen(z, wahl);
-    const auto [skala, nulllinie] = skala_und_nulllinie(z, wahl);
+    const Skalen s = skalen(z, wahl);
     return Durchgang{
         .z = z,
         .lw = lw,
         .wahl = wahl,
         .zeitindex = zeitindex,
-        .skala_eingang = skala,
-        .skala_ausgang = skala,
-        .nulllinie_ausgang = nulllinie,
+        .skala_eingang = s.eingang,
+        .skala_ausgang = s.ausgang,
+        .nulllinie_ausgang = s.nulllinie,
         .sprung_flag = sprung,
     };
 }
@@ -206,6 +196,11 @@ void mittelkasten(const Durchgang& d)
         "                            >",
         "> > > > > > > > > > > > > > >",
     };
+    // Under the Lupe the Info buttons are hidden: no rows point at them.
+    if (d.fuer_lupe) {
+        links[5] = links[6] = "<                             ";
+        rechts[6] = rechts[7] = "                            >";
+    }
     d.lw.stift_setzen(d.z.farben.text, 1);
     d.lw.rectangle(335, 190, 588, 365);
     // An own signal takes the blank row of its box: the input the left, the response the right.
@@ -254,11 +249,13 @@ std::vector<Leinwand::Rechteck> zeitteile(const Durchgang& d)
     return r;
 }
 
-void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex)
+void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex,
+                   bool fuer_lupe)
 {
     info_texte_fuellen(z, memos);
     lw.loeschen(z.farben.hintergrund);
-    const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
+    d.fuer_lupe = fuer_lupe;
     hintergrund_zeichnen(d);
     // Both views show a[z]; it is computed once, before anything that shows it is drawn.
     ausgang_berechnen(z, zeitindex);

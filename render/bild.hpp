@@ -61,6 +61,7 @@ struct Durchgang {
     int skala_ausgang = 0;
     int nulllinie_ausgang = 0;
     bool sprung_flag = false;
+    bool fuer_lupe = false; // an enlarged part: the face hides its controls meanwhile
 
     static constexpr int ueberstand = 10; // how far the time axes run past the last sample
     static constexpr int mini_hoehe = 26; // height of amplitude 1 in the system strip
@@ -105,8 +106,9 @@ void ausgang_berechnen(Anzeigezustand& z, int zeitindex);
 void verlauf_berechnen(Anzeigezustand& z, int zeit);
 
 // One whole pass: the memos' texts, then the picture, region by region in drawing order.
-void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl,
-                   std::uint8_t zeitindex);
+// fuer_lupe: the pass of an enlarged part, whose face shows no Info buttons.
+void bild_zeichnen(Anzeigezustand& z, Leinwand& lw, Memos& memos, Paar wahl, std::uint8_t zeitindex,
+                   bool fuer_lupe = false);
 
 // The pass in its two halves: first the regions the time does not change (drawn on the erased
 // picture: the background), then those that hold what it does, with a[zeitindex] computed.

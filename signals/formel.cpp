@@ -1,10 +1,12 @@
 #include "signals/formel.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
+#include "signals/langemathe.hpp"
 #include "signals/vorlage.hpp"
 
 namespace sigmora {
@@ -50,6 +52,9 @@ private:
     std::vector<Knoten>& k;
     std::size_t pos = 0;
     int tiefe = 0;
+    // Where the last number and the last exponent ended: a name or bracket right behind a
+    // number multiplies it ("2t"), but not behind an exponent's ("e^2t").
+    std::size_t zahl_ende = std::string::npos, hochzahl_ende = std::string::npos;
 
     [[noreturn]] static void fehler(const char* vorlage, std::vector<std::string> werte)
     {
@@ -137,14 +142,37 @@ private:
     std::size_t produkt()
     {
         std::size_t n = vorzeichen();
+        bool geteilt = false;
         for (;;) {
             if (nimm("*"))
                 n = neu(Art::mal, n, vorzeichen());
             else if (nimm("/"))
                 n = neu(Art::durch, n, vorzeichen());
+            else if (stilles_mal(geteilt))
+                n = neu(Art::mal, n, vorzeichen());
             else
                 return n;
+            geteilt = k[n].art == Art::durch;
         }
+    }
+
+    // A number right before a name or an opening bracket, as "2t", "2(t+1)", "3sin(t)": a
+    // product like "2*t". Behind an exponent ("e^2t") or a divisor ("1/2t") it would be
+    // ambiguous, so it is refused there.
+    bool stilles_mal(bool geteilt) const
+    {
+        if (pos != zahl_ende || pos >= s.size()) return false;
+        const auto c = static_cast<unsigned char>(s[pos]);
+        if (!std::isalpha(c) && c != '(') return false;
+        if (pos == hochzahl_ende)
+            fehler(zu_uebersetzen("Nach der Hochzahl an Stelle %1 fehlt »*« oder eine Klammer: "
+                                  "etwa »e^(2*t)« oder »e^2*t«."),
+                   {stelle(pos)});
+        if (geteilt)
+            fehler(zu_uebersetzen("Nach dem Teiler an Stelle %1 fehlt »*« oder eine Klammer: "
+                                  "etwa »1/(2*t)« oder »1/2*t«."),
+                   {stelle(pos)});
+        return true;
     }
 
     std::size_t vorzeichen()
@@ -158,8 +186,10 @@ private:
     std::size_t potenz()
     {
         const std::size_t basis = primaer();
-        if (nimm("^")) return neu(Art::hoch, basis, vorzeichen());
-        return basis;
+        if (!nimm("^")) return basis;
+        const std::size_t n = neu(Art::hoch, basis, vorzeichen());
+        if (pos == zahl_ende) hochzahl_ende = pos;
+        return n;
     }
 
     std::size_t primaer()
@@ -203,11 +233,29 @@ private:
         if (pos < s.size() && s[pos] == '.')
             fehler(zu_uebersetzen("Zweiter Dezimalpunkt in einer Zahl an Stelle %1."),
                    {stelle(pos)});
+        exponent_ablehnen(anfang, ziffern);
+        zahl_ende = pos;
         // strtold rounds the decimal to the nearest extended value, as i/5.0L does for t: a
         // boundary typed as 2.2 equals the time of sample 11 exactly.
         const std::size_t n = neu(Art::zahl);
         k[n].zahl = std::strtold(ziffern.c_str(), nullptr);
         return n;
+    }
+
+    // "2e-3" would read as 2 times e minus 3: a number with an exponent is refused, with the
+    // way to write it.
+    void exponent_ablehnen(std::size_t anfang, const std::string& ziffern) const
+    {
+        if (pos >= s.size() || (s[pos] != 'e' && s[pos] != 'E')) return;
+        std::size_t i = pos + 1;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        std::string hoch = s.substr(pos + 1, i - pos - 1);
+        if (hoch[0] == '+') hoch.erase(0, 1);
+        fehler(zu_uebersetzen("Zahlen mit Exponent wie »%1« an Stelle %2 nimmt SIGMORA nicht "
+                              "an: bitte »%3« schreiben."),
+               {s.substr(anfang, i - anfang), stelle(anfang), ziffern + "*10^" + hoch});
     }
 
     std::size_t name()
@@ -237,19 +285,65 @@ private:
         return argumente(art, wort, anfang);
     }
 
+    // The German names and their English ones beside them, in either language; u(t) and
+    // heaviside(t) are the step as English textbooks write it.
+    static constexpr struct {
+        const char* name;
+        Art art;
+    } funktionen[] = {{"exp", Art::exp},   {"sin", Art::sin},       {"cos", Art::cos},
+                      {"tan", Art::tan},   {"sqrt", Art::sqrt},     {"abs", Art::abs},
+                      {"ln", Art::ln},     {"log", Art::log},       {"min", Art::min},
+                      {"max", Art::max},   {"sprung", Art::sprung}, {"rechteck", Art::rechteck},
+                      {"wenn", Art::wenn}, {"step", Art::sprung},   {"rect", Art::rechteck},
+                      {"if", Art::wenn},   {"u", Art::sprung},      {"heaviside", Art::sprung}};
+
     Art funktion(const std::string& wort, std::size_t anfang) const
     {
-        static constexpr struct {
-            const char* name;
-            Art art;
-        } tabelle[] = {{"exp", Art::exp},  {"sin", Art::sin},       {"cos", Art::cos},
-                       {"tan", Art::tan},  {"sqrt", Art::sqrt},     {"abs", Art::abs},
-                       {"ln", Art::ln},    {"log", Art::log},       {"min", Art::min},
-                       {"max", Art::max},  {"sprung", Art::sprung}, {"rechteck", Art::rechteck},
-                       {"wenn", Art::wenn}};
-        for (const auto& f : tabelle)
+        for (const auto& f : funktionen)
             if (wort == f.name) return f.art;
+        if (const char* naechster = naechster_name(wort))
+            fehler(zu_uebersetzen("Unbekannter Name »%1« an Stelle %2. Meinten Sie »%3«?"),
+                   {wort, stelle(anfang), naechster});
         fehler(zu_uebersetzen("Unbekannter Name »%1« an Stelle %2."), {wort, stelle(anfang)});
+    }
+
+    // The known name nearest to an unknown one: the same but for capitals, or one edit away
+    // (a letter wrong, missing, extra or two swapped) in a word of three letters or more, or two
+    // in one of five or more; nullptr when none is that near.
+    static const char* naechster_name(const std::string& wort)
+    {
+        std::string klein = wort;
+        for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::size_t erlaubt = klein.size() >= 5 ? 2 : klein.size() >= 3 ? 1 : 0;
+        const char* bester = nullptr;
+        std::size_t bester_abstand = erlaubt + 1;
+        const auto pruefen = [&](const char* name) {
+            const std::size_t d = abstand(klein, name);
+            if (d < bester_abstand) {
+                bester = name;
+                bester_abstand = d;
+            }
+        };
+        for (const auto& f : funktionen) pruefen(f.name);
+        for (const char* name : {"t", "pi", "e"}) pruefen(name);
+        return bester;
+    }
+
+    // Edits from a to b: letters replaced, dropped, added, or two neighbours swapped.
+    static std::size_t abstand(const std::string& a, const std::string& b)
+    {
+        std::vector<std::vector<std::size_t>> d(a.size() + 1,
+                                                std::vector<std::size_t>(b.size() + 1));
+        for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+        for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i)
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                const std::size_t ersetzen = d[i - 1][j - 1] + (a[i - 1] != b[j - 1]);
+                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, ersetzen});
+                if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                    d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        return d[a.size()][b.size()];
     }
 
     static int stellenzahl(Art art)
@@ -335,7 +429,7 @@ long double Formel::wert(std::size_t n, long double t, long& schritte) const
         if (nenner == 0.0L) throw Formelfehler(formel_division_durch_null);
         return zaehler / nenner;
     }
-    case Art::hoch: return std::pow(a(), b());
+    case Art::hoch: return pow_formel(a(), b());
     case Art::negativ: return -a();
     case Art::kleiner: return a() < b() ? 1.0L : 0.0L;
     case Art::kleiner_gleich: return a() <= b() ? 1.0L : 0.0L;
@@ -343,14 +437,14 @@ long double Formel::wert(std::size_t n, long double t, long& schritte) const
     case Art::groesser_gleich: return a() >= b() ? 1.0L : 0.0L;
     case Art::gleich: return a() == b() ? 1.0L : 0.0L;
     case Art::ungleich: return a() != b() ? 1.0L : 0.0L;
-    case Art::exp: return std::exp(a());
+    case Art::exp: return exp_formel(a());
     case Art::sin: return std::sin(a());
     case Art::cos: return std::cos(a());
     case Art::tan: return std::tan(a());
     case Art::sqrt: return std::sqrt(a());
     case Art::abs: return std::fabs(a());
-    case Art::ln: return std::log(a());
-    case Art::log: return std::log10(a());
+    case Art::ln: return ln_formel(a());
+    case Art::log: return log10_formel(a());
     case Art::min: return std::fmin(a(), b());
     case Art::max: return std::fmax(a(), b());
     case Art::sprung: return a() >= 0.0L ? 1.0L : 0.0L;

@@ -5,15 +5,18 @@
 // Grammar (positions in messages count characters from 1):
 //   ausdruck  := summe [ ("<" | "<=" | ">" | ">=" | "==" | "!=") summe ]    comparison: 1 or 0
 //   summe     := produkt { ("+" | "-") produkt }
-//   produkt   := vorzeichen { ("*" | "/") vorzeichen }
+//   produkt   := vorzeichen { ("*" | "/" | "") vorzeichen }     "": a number right before a
+//                                                             name or "(": 2t, 2(t+1), 3sin(t)
 //   vorzeichen:= ("-" | "+") vorzeichen | potenz                            so -2^2 = -(2^2)
 //   potenz    := primaer [ "^" vorzeichen ]                                 right-associative
 //   primaer   := zahl | "t" | "pi" | "e" | name "(" ausdruck { "," ausdruck } ")" | "(" ausdruck
 //   ")"
-// Numbers have a decimal point and no exponent ("2e" would read as 2 times e otherwise).
+// Numbers have a decimal point and no exponent: "2e" is 2 times e, "2e-3" is refused with the
+// way to write it, and so is a product right behind an exponent ("e^2t": e^(2*t) or e^2*t?).
 // Functions: exp sin cos tan sqrt abs ln, log (base 10), min max (two arguments), sprung(x)
 // (1 for x >= 0, else 0), rechteck(x, a, b) (1 for a <= x < b, else 0) and wenn(b, x, y)
-// (x where b is not 0, else y; only the chosen branch is evaluated).
+// (x where b is not 0, else y; only the chosen branch is evaluated); the English names step,
+// u and heaviside, rect and if beside them. An unknown name's message offers the nearest known.
 //
 // Time: sample i of the program's arrays lies at t = i/5, as for the built-in signals. The
 // discrete presentation shows the same samples: its value at step k is sample 5k + 1, that is

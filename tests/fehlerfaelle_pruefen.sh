@@ -106,6 +106,16 @@ else
   echo "ÜBERSPRUNGEN: Abbruch bei einem Systemaufruf, denn strace kann hier nicht laufen."
 fi
 
+# A FIFO in place of the settings: the start does not wait on it, says so in the language of
+# --sprache (German without it) and goes on, here to the missing screen; the FIFO stays.
+mkdir -p fifo/sigmora && mkfifo fifo/sigmora/sigmora.conf
+pruefen 2 "»$arbeit/fifo/sigmora/sigmora\.conf« sind keine gewöhnliche Datei und werden nicht gelesen" \
+  env XDG_CONFIG_HOME="$arbeit/fifo" timeout 20 "$programm"
+pruefen 2 "“$arbeit/fifo/sigmora/sigmora\.conf” are not a regular file and are not read" \
+  env XDG_CONFIG_HOME="$arbeit/fifo" timeout 20 "$programm" --sprache en
+[ -p fifo/sigmora/sigmora.conf ] || { echo "FEHLER: die FIFO der Einstellungen ist ersetzt"; fehler=1; }
+rm -rf fifo
+
 # No font at all: the window and the command line name the package and end with 2.
 echo '<?xml version="1.0"?><fontconfig></fontconfig>' > leer.conf
 pruefen 2 "fonts-liberation2" env FONTCONFIG_FILE="$arbeit/leer.conf" "$programm" --export a.png

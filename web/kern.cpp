@@ -364,7 +364,7 @@ EMSCRIPTEN_KEEPALIVE int sg_lupe(double s, int x, int y)
         j.schrift = kern->g.raster.schrift;
         j.pinsel = kern->g.raster.pinsel;
         Anzeigezustand& z = kern->g.steuerung.zustand_fuer_durchgang();
-        bild_zeichnen(z, j, kern->g.memos, z.paar(), z.zeitindex);
+        bild_zeichnen(z, j, kern->g.memos, z.paar(), z.zeitindex, true);
         return static_cast<int>(j.eintraege().size());
     });
 }

@@ -83,7 +83,7 @@ if [ $web = 1 ]; then
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSIGMORA_HAERTEN=OFF \
     -DSIGMORA_GLYPHEN_CPP="$PWD/$nativ/render/glyphentabelle.cpp"
   cmake --build build-web -j "$(nproc)"
-  echo "Die Web-Ausgabe steht in build-web/web; ausprobieren: python3 -m http.server -d build-web/web"
+  echo "Die Web-Ausgabe steht in build-web/web; ausprobieren: python3 -m http.server --bind 127.0.0.1 -d build-web/web"
 fi
 if [ $sanitizer = 1 ]; then
   # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
@@ -84,6 +85,46 @@ TEST(Meldungen, TitelKnoepfeUndZeilenumbruch)
         EXPECT_EQ(b, fall.antwort);
     }
     EXPECT_EQ(titel_von(Meldungsart::warnung), "Warnung");
+}
+
+// Esc closes the About box as Return does (presenter remotes send Esc); only the language
+// button asks for the other language.
+TEST(Meldungen, UeberSchliesstMitEscUndReturn)
+{
+    const struct {
+        int taste; // 0: the language button is clicked
+        bool andere_sprache;
+    } faelle[] = {{Qt::Key_Escape, false}, {Qt::Key_Return, false}, {0, true}};
+    for (auto fall : faelle) {
+        Meldungsfenster dialoge;
+        QTimer wache;
+        wache.setSingleShot(true);
+        bool haengen_geblieben = false;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            // done(), as a box without an Esc button refuses close().
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                haengen_geblieben = true;
+                d->done(QDialog::Rejected);
+            }
+        });
+        wache.start(5000);
+        bool geschlossen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !QTest::qWaitForWindowActive(box)) return;
+            EXPECT_EQ(box->windowTitle(), "Über SIGMORA");
+            if (fall.taste) {
+                QTest::keyClick(box, static_cast<Qt::Key>(fall.taste));
+            } else {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text().startsWith("Sprache / Language")) b->click();
+            }
+            geschlossen = !box->isVisible();
+        });
+        EXPECT_EQ(dialoge.ueber("SIGMORA", Sprache::deutsch), fall.andere_sprache) << fall.taste;
+        EXPECT_TRUE(geschlossen) << fall.taste;
+        EXPECT_FALSE(haengen_geblieben) << fall.taste;
+    }
 }
 
 TEST(Exportdialog, DateiwahlLoeschtKeineDatei)

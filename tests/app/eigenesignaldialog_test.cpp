@@ -31,6 +31,17 @@ TEST(EigeneSignaleDialog, FormelnLiveGeprueftInBeidenSprachen)
         {Sprache::deutsch, "0*t",
          "Die Impulsantwort ist überall null; es gibt nichts zu normieren."},
         {Sprache::deutsch, "exp(-t/3)*cos(2*t)", nullptr},
+        // English names in either language, the product without "*", the nearest name
+        {Sprache::deutsch, "exp(-t/3)cos(2t)", "Unerwartetes Zeichen »c« an Stelle 10."},
+        {Sprache::deutsch, "exp(-t/3)*cos(2t)", nullptr},
+        {Sprache::deutsch, "step(t - 1) - u(t - 3)", nullptr},
+        {Sprache::englisch, "if(t < 2, 1, rect(t, 3, 4))", nullptr},
+        {Sprache::englisch, "sprnug(t)",
+         "Unknown name “sprnug” at position 1. Did you mean "
+         "“sprung”?"},
+        {Sprache::deutsch, "stepp(t)",
+         "Unbekannter Name »stepp« an Stelle 1. Meinten Sie "
+         "»step«?"},
     };
     for (const auto& f : faelle) {
         Anzeigezustand z;
@@ -45,6 +56,17 @@ TEST(EigeneSignaleDialog, FormelnLiveGeprueftInBeidenSprachen)
             ASSERT_TRUE(d.ergebnis().g.has_value());
             EXPECT_EQ(d.ergebnis().g->formel, f.formel);
         }
+    }
+    // The hint above the rows names the English functions and the product without "*".
+    for (Sprache sp : {Sprache::deutsch, Sprache::englisch}) {
+        Anzeigezustand z;
+        z.sprache = sp;
+        EigeneSignaleDialog d(z);
+        bool genannt = false;
+        for (const QLabel* l : d.findChildren<QLabel*>())
+            genannt = genannt || (l->text().contains("step") && l->text().contains("rect") &&
+                                  l->text().contains("if") && l->text().contains("2t"));
+        EXPECT_TRUE(genannt) << kuerzel(sp);
     }
     // An input beyond −1..1 is scaled, and the dialog says so.
     Anzeigezustand z;

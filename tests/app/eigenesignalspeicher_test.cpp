@@ -6,14 +6,13 @@
 #include <QTemporaryDir>
 
 #include "app/eigenesignalspeicher.hpp"
+#include "tests/support/einstellungsordner.hpp"
 
 using namespace sigmora;
 
 TEST(EigeneSignaleGespeichert, ZurueckGenauUndBeschaedigtesIgnoriert)
 {
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+    const Einstellungsordner ordner;
     EXPECT_FALSE(gespeicherte_eigene_signale().e || gespeicherte_eigene_signale().g);
 
     Abtastwerte gezeichnet;
@@ -24,9 +23,7 @@ TEST(EigeneSignaleGespeichert, ZurueckGenauUndBeschaedigtesIgnoriert)
     EXPECT_EQ(gespeicherte_eigene_signale().g, s.g);
 
     const auto setzen = [](const char* schluessel, const QString& wert) {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sigmora"),
-                  QStringLiteral("sigmora"))
-            .setValue(QString::fromLatin1(schluessel), wert);
+        Einstellungsordner::direkt().setValue(QString::fromLatin1(schluessel), wert);
     };
     const QString gut = abtastwerte_als_text(s.e->werte);
     const struct {

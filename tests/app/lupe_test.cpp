@@ -17,12 +17,14 @@ using namespace sigmora;
 
 namespace {
 
-// The whole scene of a state at scale s, as the full screen draws it.
-QImage ganze_szene(const Anzeigezustand& zustand, double s)
+// The whole scene of a state at scale s, as the full screen draws it, or as the Lupe does
+// (its middle boxes point at no hidden Info button).
+QImage ganze_szene(const Anzeigezustand& zustand, double s, bool fuer_lupe = false)
 {
     return frischer_durchgang(zustand, s,
                               QSize(static_cast<int>(std::lround(bild_breite * s)),
-                                    static_cast<int>(std::lround(bild_hoehe * s))));
+                                    static_cast<int>(std::lround(bild_hoehe * s))),
+                              fuer_lupe);
 }
 
 } // namespace
@@ -42,13 +44,16 @@ TEST(Lupe, TeilGleichDemSkaliertenGanzenUndSteuerelementeZurueck)
                             static_cast<int>(std::lround(b.height() * s)));
         const QPoint ort((w.f.width() - groesse.width()) / 2,
                          (w.f.height() - groesse.height()) / 2);
-        const QImage soll = ganze_szene(w.f.anzeigezustand(), s)
-                                .copy(QRect(QPoint(static_cast<int>(std::lround(b.left() * s)),
-                                                   static_cast<int>(std::lround(b.top() * s))),
-                                            groesse));
+        const QRect teilbild(QPoint(static_cast<int>(std::lround(b.left() * s)),
+                                    static_cast<int>(std::lround(b.top() * s))),
+                             groesse);
+        const QImage soll = ganze_szene(w.f.anzeigezustand(), s, true).copy(teilbild);
         const QImage ist =
             w.f.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect(ort, groesse));
         EXPECT_EQ(ist, soll) << static_cast<int>(teil);
+        // The right part holds both middle boxes: they no longer point at Info buttons.
+        if (teil == Lupe::rechts)
+            EXPECT_NE(ist, ganze_szene(w.f.anzeigezustand(), s).copy(teilbild));
         // The keys step the time as before.
         QTest::keyClick(&w.f, Qt::Key_Right);
     }

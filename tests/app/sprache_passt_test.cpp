@@ -11,6 +11,7 @@
 #include "app/form1.hpp"
 #include "app/sprachwahl.hpp"
 #include "app/umbruchknopf.hpp"
+#include "tests/support/einstellungsordner.hpp"
 #include "tests/support/fenster.hpp"
 
 using namespace sigmora;
@@ -64,9 +65,7 @@ TEST(SprachePasst, JedeEnglischeAufschriftInJedemZustand)
 // system's locale says; anything unreadable in the settings counts as no choice.
 TEST(Sprachwahl, GespeichertUndNichtVomSystem)
 {
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner.path());
+    const Einstellungsordner ordner;
     const QLocale vorher;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(gespeicherte_sprache(), Sprache::deutsch);
@@ -74,9 +73,7 @@ TEST(Sprachwahl, GespeichertUndNichtVomSystem)
     EXPECT_EQ(gespeicherte_sprache(), Sprache::englisch);
     sprache_speichern(Sprache::deutsch);
     EXPECT_EQ(gespeicherte_sprache(), Sprache::deutsch);
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sigmora"),
-              QStringLiteral("sigmora"))
-        .setValue(QStringLiteral("sprache"), QStringLiteral("english"));
+    Einstellungsordner::direkt().setValue(QStringLiteral("sprache"), QStringLiteral("english"));
     EXPECT_EQ(gespeicherte_sprache(), Sprache::deutsch);
     QLocale::setDefault(vorher);
 }

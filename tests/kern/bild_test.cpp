@@ -122,6 +122,37 @@ TEST(Bilddurchgang, DiskretAendertNurZeilenVierUndFuenfDesRechtenKastens)
     EXPECT_EQ(s.lw.text_bei(350, 504)->text, "  Summe ausgeführt wird.    >");
 }
 
+TEST(Bilddurchgang, UnterDerLupeZeigenDieKaestenAufKeinenInfoknopf)
+{
+    // The Lupe hides the Info buttons: the two rows of each box that point at them are
+    // blank there, in both languages and presentations; everything else is as without.
+    for (const Sprache sprache : {Sprache::deutsch, Sprache::englisch})
+        for (const bool kont : {true, false}) {
+            Szene s(kont);
+            s.z.sprache = sprache;
+            s.zeichnen(3, 4, 12);
+            const auto ohne = mitteltexte(s.lw);
+            s.lw.vorgaenge.clear();
+            bild_zeichnen(s.z, s.lw, s.infomemos.memos, {3, 4}, 12, true);
+            const auto mit = mitteltexte(s.lw);
+            ASSERT_EQ(ohne.size(), mit.size());
+            int leer = 0;
+            for (std::size_t i = 0; i < ohne.size(); ++i) {
+                const int y = ohne[i].y1;
+                EXPECT_EQ(mit[i].y1, y);
+                if (y == 275 || y == 291 || y == 536 || y == 552) {
+                    EXPECT_NE(ohne[i].text.find_first_not_of("<> "), std::string::npos) << y;
+                    EXPECT_EQ(mit[i].text.find_first_not_of("<> "), std::string::npos)
+                        << y << ": " << mit[i].text;
+                    ++leer;
+                } else {
+                    EXPECT_EQ(mit[i].text, ohne[i].text) << y;
+                }
+            }
+            EXPECT_EQ(leer, 4);
+        }
+}
+
 TEST(Bilddurchgang, WeisserSatzZeichnetSchwarzAufWeiss)
 {
     Szene s;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "render/bild.hpp"
+#include "render/eigeneskala.hpp"
 #include "signals/eigenesignal.hpp"
+#include "tests/support/eingebaute_formeln.hpp"
 #include "tests/support/szene.hpp"
 #include "zustand/steuerung.hpp"
 
@@ -53,8 +55,9 @@ TEST(EigenesBild, AusgangsstricheSindDieFaltungssumme)
         s.schritte(w7, w7, 55);
         const Durchgang d = s.vorbereiten(w7, w7, 55);
         const int y_a = d.nulllinie_ausgang;
-        EXPECT_EQ(d.skala_eingang, d.skala_ausgang);
-        EXPECT_LE(d.skala_ausgang, 46);
+        EXPECT_LE(d.skala_eingang, 46);
+        const Ausgangsbild bild =
+            ausgangsbild_eigen(s.z.signal_werte, s.z.eia_werte, d.skala_eingang);
 
         std::vector<std::tuple<int, int>> striche;
         for (const auto& v : s.lw.linien())
@@ -69,15 +72,162 @@ TEST(EigenesBild, AusgangsstricheSindDieFaltungssumme)
                 a += unabhaengig(fg, 5L * (k - i) + 1, true) * unabhaengig(fe, 5L * i + 1, false);
             EXPECT_NEAR(static_cast<double>(s.z.ausgang_werte[k]), static_cast<double>(a), 1e-15)
                 << f.e << " / " << f.g << " k=" << k;
-            // The whole output stays in the band below the middle pictures.
+            // The whole output stays in its picture below the rows and the middle picture.
             const int y = pixel_y(y_a, d.skala_ausgang, a);
-            EXPECT_GE(y, 486) << f.e << " / " << f.g << " k=" << k;
-            EXPECT_LE(y, 706) << f.e << " / " << f.g << " k=" << k;
+            EXPECT_GE(y, bild.oben) << f.e << " / " << f.g << " k=" << k;
+            EXPECT_LE(y, bild.unten) << f.e << " / " << f.g << " k=" << k;
             erwartet.emplace_back(x0_links + 1 + 5 * k, y);
         }
         erwartet.emplace_back(x0_links + 1 + 5 * 56, y_a);
         EXPECT_EQ(striche, erwartet) << f.e << " / " << f.g;
     }
+}
+
+namespace {
+
+// The pass at step `zeit` with the output of the steps before it, as the window draws it.
+void nach_schritten(Szene& s, Paar wahl, int zeit)
+{
+    s.z.wahl_g = static_cast<std::uint8_t>(wahl.g);
+    s.z.wahl_e = static_cast<std::uint8_t>(wahl.e);
+    verlauf_berechnen(s.z, zeit - 1);
+    s.zeichnen(wahl.g, wahl.e, zeit);
+}
+
+} // namespace
+
+TEST(EigenesBild, EingebauteVonHandGetipptWieDieEingebautenGezeichnet)
+{
+    // Own signals whose samples are the built-in ones', in place of one or both of a pair:
+    // every stroke as the built-in pair's, within a pixel; the texts name the formulas.
+    for (bool kont : {true, false})
+        for (int n_e = 1; n_e <= 6; ++n_e)
+            for (int n_g = 1; n_g <= 6; ++n_g) {
+                Szene eingebaut(kont);
+                eingebaut.farben_unterscheiden();
+                nach_schritten(eingebaut, {n_g, n_e}, 55);
+                const std::vector<Vorgang> vorbild = eingebaut.lw.linien();
+                const Durchgang d_vorbild = eingebaut.vorbereiten(n_g, n_e, 55);
+                for (Paar wahl : {Paar{w7, w7}, Paar{n_g, w7}, Paar{w7, n_e}}) {
+                    Szene s(kont);
+                    s.farben_unterscheiden();
+                    s.z.eigen_e = eigener_eingang(eingaenge_von_hand[n_e - 1]);
+                    s.z.eigen_g = eigene_antwort(antworten_von_hand[n_g - 1]);
+                    nach_schritten(s, wahl, 55);
+                    const std::string fall = "e" + std::to_string(n_e) + " g" +
+                                             std::to_string(n_g) + (kont ? " kont" : " disk") +
+                                             " Wahl " + std::to_string(wahl.e) + "/" +
+                                             std::to_string(wahl.g);
+                    const Durchgang d = s.vorbereiten(wahl.g, wahl.e, 55);
+                    EXPECT_EQ(d.skala_eingang, d_vorbild.skala_eingang) << fall;
+                    EXPECT_EQ(d.skala_ausgang, d_vorbild.skala_ausgang) << fall;
+                    EXPECT_EQ(d.nulllinie_ausgang, d_vorbild.nulllinie_ausgang) << fall;
+                    const std::vector<Vorgang> linien = s.lw.linien();
+                    ASSERT_EQ(linien.size(), vorbild.size()) << fall;
+                    int abweichend = 0;
+                    for (std::size_t i = 0; i < linien.size(); ++i) {
+                        const Vorgang &a = linien[i], &b = vorbild[i];
+                        const bool gleich =
+                            a.stift.farbe == b.stift.farbe && a.stift.breite == b.stift.breite &&
+                            std::abs(a.x1 - b.x1) <= 1 && std::abs(a.y1 - b.y1) <= 1 &&
+                            std::abs(a.x2 - b.x2) <= 1 && std::abs(a.y2 - b.y2) <= 1;
+                        if (!gleich && abweichend++ < 3)
+                            ADD_FAILURE() << fall << ": Strich " << i << " (" << a.x1 << "," << a.y1
+                                          << ")-(" << a.x2 << "," << a.y2 << ") statt (" << b.x1
+                                          << "," << b.y1 << ")-(" << b.x2 << "," << b.y2 << ")";
+                    }
+                }
+            }
+}
+
+TEST(EigenesBild, ZeilenInIhremBandUndAusgangFuelltSeinBild)
+{
+    // Own pairs of every kind: rows with and without negative parts, outputs that cancel to
+    // a little, that are negative only, that come from a small input.
+    const struct {
+        const char *e, *g;
+    } faelle[] = {
+        {"0.75*sin(pi*t/6.6)", "exp(-t/3)*cos(2*t)"},
+        {"1", "exp(-t/3)*cos(2*t)"},
+        {"3*sin(t)", "sprung(t - 1)*exp(-(t - 1))"},
+        {"wenn(t < 3, t, 6 - t)", "rechteck(t, 0, 2.5) - 0.5*rechteck(t, 2.5, 9)"},
+        {"-1", "1"},
+        {"t/6.6", "-exp(-t/4)"},
+        {"0.02", "exp(-t/7)"},
+        {"1 - 2*sprung(t - 2)", "exp(-t/5)*sin(t)"},
+        {"sin(2*pi*t/6.6)", "exp(-t/2)"},
+        {"0.5", "exp(-t/10)*sin(t/4)"}, // the samples of a built-in response, an own input
+    };
+    for (bool kont : {true, false})
+        for (const auto& f : faelle)
+            for (Paar wahl : {Paar{w7, w7}, Paar{4, w7}, Paar{w7, 2}}) {
+                Szene s(kont);
+                s.farben_unterscheiden();
+                s.z.eigen_e = eigener_eingang(f.e);
+                s.z.eigen_g = eigene_antwort(f.g);
+                nach_schritten(s, wahl, 55);
+                const std::string fall = std::string(f.e) + " / " + f.g +
+                                         (kont ? " kont" : " disk") + " Wahl " +
+                                         std::to_string(wahl.e) + "/" + std::to_string(wahl.g);
+                const Farbsatz& c = s.z.farben;
+                const int y_a = s.vorbereiten(wahl.g, wahl.e, 55).nulllinie_ausgang;
+                // The output: one stroke per step from its zero line, in both views.
+                int aus_oben = y_a - 20, aus_unten = y_a; // with its name above the zero line
+                // The rows' zero lines in order, and the curves' ends after each.
+                std::vector<int> achsen{180};
+                std::vector<std::vector<int>> kurven(1);
+                int darueber = 0; // the lowest point of anything above the output
+                for (const Vorgang& v : s.lw.vorgaenge) {
+                    // The views' texts, not those of the boxes between them.
+                    if (v.art == Vorgang::Art::text && v.y1 > 190 && v.y1 < y_a - 25 &&
+                        (v.x1 < 330 || v.x1 > 590))
+                        darueber = std::max(darueber, v.y1 + 15);
+                    if (v.art != Vorgang::Art::linie) continue;
+                    const Farbe farbe = v.stift.farbe;
+                    const bool links = v.x1 < 330 && v.x2 < 330;
+                    if ((farbe == c.summe || farbe == c.zeitmarke) && v.x1 == v.x2 &&
+                        v.y1 >= y_a - 1 && v.y1 <= y_a + 1 && v.y2 != v.y1) {
+                        aus_oben = std::min(aus_oben, v.y2);
+                        aus_unten = std::max(aus_unten, v.y2);
+                        continue;
+                    }
+                    if (farbe == c.text && v.y1 == v.y2 && v.x1 == x0_links - 20 && v.y1 > 200 &&
+                        v.y1 < y_a) {
+                        achsen.push_back(v.y1);
+                        kurven.emplace_back();
+                        darueber = std::max(darueber, v.y1 + 6);
+                        continue;
+                    }
+                    if (farbe == c.antwort || farbe == c.beitrag) {
+                        const int tief = std::max(v.y1, v.y2) + v.stift.breite / 2;
+                        darueber = std::max(darueber, tief);
+                        if (links && achsen.size() > 1) {
+                            kurven.back().push_back(v.y1);
+                            kurven.back().push_back(v.y2);
+                        }
+                    }
+                }
+                ASSERT_EQ(achsen.size(), 8u) << fall;
+                // Each row's curve above the zero line of the row below it, the last one's
+                // above the output picture; and below the row above it (the first row may
+                // reach over the input's zero line, as the built-in pairs' do).
+                achsen.push_back(aus_oben);
+                for (std::size_t i = 1; i < 8; ++i)
+                    for (int y : kurven[i]) {
+                        if (i > 1) {
+                            ASSERT_GT(y, achsen[i - 1]) << fall << " Zeile " << i - 1;
+                        }
+                        ASSERT_LT(y, achsen[i + 1]) << fall << " Zeile " << i - 1;
+                    }
+                // The output picture: from below all that stands above it to the scene's
+                // bottom rows; the output reaches over 60 % of it and stays inside.
+                const int bild = 706 - darueber;
+                EXPECT_GT(aus_oben, darueber) << fall;
+                EXPECT_LE(aus_unten, 706) << fall;
+                EXPECT_GE(aus_unten - aus_oben, bild * 6 / 10)
+                    << fall << ": Ausgang " << aus_oben << ".." << aus_unten << ", Bild "
+                    << darueber << "..706";
+            }
 }
 
 TEST(EigenesBild, EigenesAnStelleJedesEingebautenPartners)

@@ -6,29 +6,12 @@
 
 #include "signals/eigenesignal.hpp"
 #include "signals/signale.hpp"
+#include "tests/support/eingebaute_formeln.hpp"
 #include "texts/formelmeldung.hpp"
 
 using namespace sigmora;
 
 namespace {
-
-// The built-in signals typed as formulas; index = number − 1.
-const char* const eingaenge_von_hand[] = {
-    "1",
-    "1 - t/6.6",
-    "t/6.6",
-    "1 - 2*sprung(t - 3.8)",
-    "sin(pi*t/6.6)",
-    "0.5 + 0.5*rechteck(t, 2.2, 4.4)",
-};
-const char* const antworten_von_hand[] = {
-    "exp(-t/8)",
-    "exp(-t/4)",
-    "t*exp(-t/4)",
-    "exp(-t/10)*sin(t/4)",
-    "exp(-t/12)*sin(t/2)",
-    "rechteck(t, 0, 2) + 0.667*rechteck(t, 2, 4) + 0.333*rechteck(t, 4, 5.8)",
-};
 
 // The largest height of amplitude 1 in the scene (render/bild.hpp's scale table).
 constexpr int groesste_skala = 46;

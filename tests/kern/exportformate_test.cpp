@@ -73,11 +73,22 @@ TEST(Exportname, ZeitteilNurFuerEinenSchritt)
 
 TEST(Exportname, EigeneSignaleHeissenEigen)
 {
-    Exportauftrag a;
-    a.wahl_e = 7, a.wahl_g = 2, a.zeit = 4;
-    EXPECT_EQ(exportname(a), "sigmora_eeigen_g2_t4.png");
-    a.wahl_e = 1, a.wahl_g = 7;
-    EXPECT_EQ(exportname(a), "sigmora_e1_geigen_t4.png");
+    // The letter stays apart from the word: which of the two is the own one reads at once.
+    const struct {
+        int e, g;
+        bool kont;
+        const char* name;
+    } faelle[] = {
+        {7, 2, true, "sigmora_e-eigen_g2_t4.png"},
+        {1, 7, true, "sigmora_e1_g-eigen_t4.png"},
+        {7, 7, true, "sigmora_e-eigen_g-eigen_t4.png"},
+        {7, 7, false, "sigmora_e-eigen_g-eigen_k4.png"},
+    };
+    for (const auto& f : faelle) {
+        Exportauftrag a;
+        a.wahl_e = f.e, a.wahl_g = f.g, a.zeit = 4, a.kont_modus = f.kont;
+        EXPECT_EQ(exportname(a), f.name);
+    }
 }
 
 TEST(Exportname, NaechsterFreierName)

@@ -63,6 +63,11 @@ TEST(Kommandozeile, GueltigeAufrufe)
         {{"--export", "a.png", "--g", "4", "--e-formel", "wenn(t < 2, 1, -1)"},
          "export a.png png e7 g4 zeit 0 kont schwarz ea info - szene 928x715 200ms "
          "e(t)=wenn(t < 2, 1, -1)"},
+        // A formula option takes the next argument as its formula, even one that begins
+        // like an option.
+        {{"--export", "a.csv", "--e-formel", "--t", "--g-formel", "-t+7", "--sprache", "en"},
+         "export a.csv csv e7 g7 zeit 0 kont schwarz ea info - szene 928x715 200ms e(t)=--t "
+         "g(t)=-t+7"},
         {{"--export=-x.svg", "--breite", "1856", "--info=links"},
          "export -x.svg svg e1 g1 zeit 0 kont schwarz ea info links szene 1856x1430 200ms"},
         {{"--export", "f.gif", "--bildzeit", "123", "--skala=0.25"},
@@ -132,6 +137,12 @@ TEST(Kommandozeile, FehlerMitDeutscherMeldung)
         {{"--export", "a.png", "--e-formel", "1/(t - 1)"},
          "»--e-formel«: Division durch null bei t = 1.0."},
         {{"--export", "a.png", "--e-formel", ""}, "»--e-formel«: Die Formel ist leer."},
+        // the argument after a formula option is its formula, whatever it looks like
+        {{"--export", "a.png", "--g-formel", "--help"},
+         "»--g-formel«: Unbekannter Name »help« an Stelle 3."},
+        {{"--export", "a.png", "--e-formel", "--sprache"},
+         "»--e-formel«: Unbekannter Name »sprache« an Stelle 3."},
+        {{"--export", "a.png", "--e-formel"}, "Bei »--e-formel« fehlt der Wert."},
         {{"--export", "a.png", "--e-formel", "t", "--e", "2"},
          "»--e« und »--e-formel« schließen sich aus."},
         {{"--export", "a.png", "--g", "2", "--g-formel", "t"},
@@ -286,6 +297,23 @@ TEST(Kommandozeile, HilfeNenntJedeOptionUndJedeTaste)
     for (const Tastenzeile& zeile : tastentabelle)
         EXPECT_NE(hilfe.find("  " + tastenzeile(zeile) + "\n"), std::string::npos) << zeile.tasten;
     EXPECT_NE(hilfe.find("Mausklick"), std::string::npos);
+}
+
+// The formula names the help lists besides the German ones, in both languages, are understood.
+TEST(Kommandozeile, HilfeNenntEnglischeFormelnamen)
+{
+    const std::pair<const char*, const char*> namen[] = {
+        {"step(x)", "step(t - 2)"},       {"u(x)", "u(t - 2)"},
+        {"heaviside(x)", "heaviside(t)"}, {"rect(x, a, b)", "rect(t, 1, 3)"},
+        {"if(", "if(t < 2, 1, -1)"},      {"2t", "2t/6.6"}};
+    for (Sprache sp : {Sprache::deutsch, Sprache::englisch}) {
+        const std::string hilfe = hilfe_text(sp);
+        for (const auto& [name, formel] : namen) {
+            EXPECT_NE(hilfe.find(name), std::string::npos) << kuerzel(sp) << ": " << name;
+            EXPECT_NO_THROW(kommandozeile_lesen({"--export", "a.png", "--e-formel", formel}))
+                << formel;
+        }
+    }
 }
 
 TEST(Kommandozeile, VersionAusDemProjekt)

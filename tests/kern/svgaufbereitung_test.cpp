@@ -115,3 +115,20 @@ TEST(Svgaufbereitung, LeereUndVerschobeneGruppen)
               std::string::npos)
         << aus;
 }
+
+TEST(Svgaufbereitung, JedesElementEinerGruppeFuerSich)
+{
+    // The generator puts what shares pen and font into one group: a word and the lines drawn
+    // after it, or the strokes of one colour. Each stays, unless it lies outside.
+    const std::string linie = "<polyline fill=\"none\" vector-effect=\"none\" points=\"35.5,13 "
+                              "35.5,50 \" />";
+    const std::string draussen = "<polyline fill=\"none\" vector-effect=\"none\" points=\"130,3 "
+                                 "150,3 \" />";
+    const std::string aus = svg_aufbereiten(
+        svg(gruppe("fill=\"none\" stroke-width=\"1\"",
+                   text("10", "}") + "\n" + linie + "\n" + draussen + "\n" + linie)),
+        rahmen);
+    EXPECT_NE(aus.find(">}</text>\n" + linie + "\n" + linie + "\n</g>\n"), std::string::npos)
+        << aus;
+    EXPECT_EQ(aus.find("130,3"), std::string::npos) << aus;
+}

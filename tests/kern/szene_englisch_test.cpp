@@ -1,11 +1,13 @@
-// Every English text of the scene against its place: drawn in the same 8-pixel cells as the
-// German one, it stays inside the scene and inside every frame the German text stands in,
-// and it touches no other text the German one does not touch.
+// Every English text of the scene against its place: it starts where the German one does and
+// takes no cell the German text does not take, so it stays inside the scene and every frame the
+// German text stands in and touches no other text the German one does not touch; it keeps the
+// German text's brackets, and under a Greek letter lies what lies under it in German.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/zeichensatz.hpp"
@@ -31,6 +33,29 @@ struct Bild {
     std::vector<Vorgang> texte;
     std::vector<Feld> rahmen;
 };
+
+// The brackets of a text in order, as a formula shows them.
+std::string klammern(const std::string& text)
+{
+    std::string k;
+    for (char c : text)
+        if (std::string_view("(){}[]").find(c) != std::string_view::npos) k += c;
+    return k;
+}
+
+// What of `text` lies under the Greek letter `symbol`: the characters of its cells there.
+std::string unter_symbol(const Vorgang& text, const Vorgang& symbol)
+{
+    const Feld f = feld(text), s = feld(symbol);
+    if (text.schrift.name == schrift_symbol || !f.schneidet(s)) return "";
+    const std::vector<char32_t> z = anzeigezeichen(text.schrift.name, text.text);
+    std::string r;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const int x = text.x1 + static_cast<int>(i) * zellbreite;
+        if (x < s.x2 && s.x1 < x + zellbreite) r += z[i] < 0x80 ? static_cast<char>(z[i]) : '#';
+    }
+    return r;
+}
 
 Bild zeichnen(Sprache sprache, bool kont, bool ea, int g, int e, int zeit)
 {
@@ -62,6 +87,15 @@ TEST(SzeneEnglisch, JederTextPasstAnSeinenPlatz)
                         const Feld fe = feld(en.texte[i]), fd = feld(de.texte[i]);
                         ASSERT_EQ(fe.x1, fd.x1) << wo;
                         ASSERT_EQ(fe.y1, fd.y1) << wo;
+                        EXPECT_LE(fe.x2, fd.x2) << wo << " statt »" << de.texte[i].text << "«";
+                        EXPECT_EQ(klammern(en.texte[i].text), klammern(de.texte[i].text)) << wo;
+                        if (en.texte[i].schrift.name == schrift_symbol) {
+                            for (std::size_t j = 0; j < en.texte.size(); ++j) {
+                                EXPECT_EQ(unter_symbol(en.texte[j], en.texte[i]),
+                                          unter_symbol(de.texte[j], de.texte[i]))
+                                    << wo << " liegt auf »" << en.texte[j].text << "«";
+                            }
+                        }
                         // The scene ends at the line x = 928, the selection column beyond it.
                         if (fd.x1 < 928) {
                             EXPECT_LE(fe.x2, 928) << wo;
@@ -88,7 +122,7 @@ TEST(SzeneEnglisch, BuchstabenUndBegriffe)
     bezeichnung_setzen(s.z, true);
     s.zeichnen(1, 1, 0);
     for (const char* t : {"Input signal", "Output signal", "y(t) = IR = h(t)",
-                          "Convolution integral: y(t) = Integral x(  ) · h(t-  )   d  ",
+                          "Convolution integral: y(t)= Integral {x(  ) · h(t-  )}  d  ",
                           "TF :  H(s)", "IR :  h(t)"}) {
         bool da = false;
         for (const Vorgang& v : s.lw.texte()) da = da || v.text.find(t) != std::string::npos;

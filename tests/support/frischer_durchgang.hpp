@@ -10,7 +10,8 @@
 
 namespace sigmora {
 
-inline QImage frischer_durchgang(const Anzeigezustand& zustand, double s, QSize groesse)
+inline QImage frischer_durchgang(const Anzeigezustand& zustand, double s, QSize groesse,
+                                 bool fuer_lupe = false)
 {
     Anzeigezustand z = zustand;
     QImage bild(groesse, QImage::Format_RGB32);
@@ -20,7 +21,7 @@ inline QImage frischer_durchgang(const Anzeigezustand& zustand, double s, QSize 
     lw.schrift.farbe = z.farben.text;
     Zeilenmemo m1, m2, m3, m4;
     Memos memos{m1, m2, m3, m4};
-    bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
+    bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex, fuer_lupe);
     return bild;
 }
 

@@ -117,7 +117,7 @@ class Server:
         self.s.server_close()
 
 
-def browser(download=None, skala=None, ohne_wasm=False):
+def browser(download=None, skala=None, ohne_wasm=False, ohne_speicher=False):
     o = webdriver.ChromeOptions()
     o.binary_location = "/usr/bin/chromium"
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900",
@@ -129,9 +129,14 @@ def browser(download=None, skala=None, ohne_wasm=False):
         # V8 without its compilers exposes no WebAssembly.
         o.add_argument("--js-flags=--jitless")
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    prefs = {}
     if download:
-        o.add_experimental_option("prefs", {"download.default_directory": download,
-                                            "download.prompt_for_download": False})
+        prefs.update({"download.default_directory": download, "download.prompt_for_download": False})
+    if ohne_speicher:
+        # Cookies blocked: the page's localStorage throws on every use.
+        prefs["profile.default_content_setting_values.cookies"] = 2
+    if prefs:
+        o.add_experimental_option("prefs", prefs)
     service = webdriver.ChromeService(executable_path="/usr/bin/chromedriver") \
         if hasattr(webdriver, "ChromeService") else None
     return webdriver.Chrome(options=o, service=service) if service else webdriver.Chrome(options=o)
@@ -398,6 +403,48 @@ class Seite(unittest.TestCase):
             self.assertEqual(struct.unpack_from("<ii", bmp, 18), (1018, 715))
         self.konsole_ohne_fehler()
 
+    def test_fenster_png_bricht_beschriftungen_wie_das_fenster(self):
+        # The window's lines of each caption (tests/app/form1_test.cpp): in "Fenster als PNG"
+        # each button shows as many lines of ink, each as wide as its text.
+        faelle = {
+            "B_uein": ["Wahl  e ( t )"], "B_kontdisk": ["Zeitdiskrete", "Signale", "zeichnen"],
+            "B_einzel": ["Neue Zeit:", "t : = t + 1"], "B_start": ["Start", "Animation"],
+            "B_invert": ["Hintergrund", "weiß"], "b_bez": ["e(t) <--> x(t)", "a(t) <--> y(t)"],
+            "B_bmp": ["Bild als", "Bitmap", "speichern"], "B_beenden": ["Programm", "beenden"],
+            "B_info_links": ["Info links"],
+        }
+        self.oeffnen()
+        self.assertEqual({k: v for k, v in self.b.execute_script("return sigmora.knopfzeilen()").items()
+                          if k in faelle}, faelle)
+        self.klick("png_fenster")
+        b, h, pixel = png_pixel(self.warte_auf_datei("sigmora_e1_g1_t0_fenster.png"))
+        for knopf, zeilen in faelle.items():
+            with self.subTest(knopf):
+                x, y, w, hk, breiten = self.b.execute_script("""
+                    const el = document.getElementById(arguments[0]), st = getComputedStyle(el);
+                    const g = document.createElement('canvas').getContext('2d');
+                    g.font = st.fontSize + ' ' + st.fontFamily;
+                    return [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight,
+                            arguments[1].map((z) => { const m = g.measureText(z);
+                              return m.actualBoundingBoxLeft + m.actualBoundingBoxRight; })];""",
+                    knopf, zeilen)
+                # Ink: the dark pixels inside the border; lines: runs of rows with ink.
+                tinte = []
+                for yy in range(y + 2, y + hk - 2):
+                    xs = [xx for xx in range(x + 2, x + w - 2)
+                          if sum(pixel[(yy * b + xx) * 4:(yy * b + xx) * 4 + 3]) < 3 * 140]
+                    tinte.append((min(xs), max(xs)) if xs else None)
+                laeufe, lauf = [], None
+                for t in tinte + [None]:
+                    if t:
+                        lauf = [min(lauf[0], t[0]), max(lauf[1], t[1])] if lauf else list(t)
+                    elif lauf:
+                        laeufe.append(lauf[1] - lauf[0] + 1)
+                        lauf = None
+                self.assertEqual(len(laeufe), len(zeilen), laeufe)
+                for gemessen, soll, z in zip(laeufe, breiten, zeilen):
+                    self.assertAlmostEqual(gemessen, soll, delta=2.5, msg=z)
+
     def test_eigene_formeln_in_der_adresse(self):
         self.oeffnen("?e=rechteck(t%2C%201%2C%203)&g=exp(-t%2F3)*cos(2*t)")
         b = self.bed()
@@ -535,6 +582,19 @@ class Seite(unittest.TestCase):
                     self.assertEqual(self.bed()["zeit"], 20)
                     self.taste(Keys.PAGE_DOWN)
                     self.assertEqual(self.bed()["zeit"], 21)
+                if teil == 2:
+                    # The middle boxes' rows that point at the Info buttons, hidden here, are
+                    # blank: one colour past the boxes' "<" and before their ">".
+                    for x1, y1, x2, y2 in ((352, 276, 580, 306), (352, 537, 570, 567)):
+                        farben = self.b.execute_script("""
+                            const [x1, y1, x2, y2] = arguments, c = document.getElementById('lupe');
+                            const s = c.width / (928 - 331), f = (v, o) => Math.round((v - o) * s);
+                            const d = c.getContext('2d').getImageData(f(x1, 331), f(y1, 109),
+                                f(x2, x1), f(y2, y1)).data;
+                            const farben = new Set();
+                            for (let i = 0; i < d.length; i += 4) farben.add(d[i] << 16 | d[i + 1] << 8 | d[i + 2]);
+                            return farben.size;""", x1, y1, x2, y2)
+                        self.assertEqual(farben, 1, (x1, y1))
         self.konsole_ohne_fehler()
 
     def test_programm_beenden(self):
@@ -557,6 +617,35 @@ class Sonderfaelle(unittest.TestCase):
                 self.assertTrue(hinweis.is_displayed())
                 self.assertIn("WebAssembly", hinweis.text)
                 self.assertFalse(b.find_element(By.ID, "szene").is_displayed())
+            finally:
+                b.quit()
+
+    def test_bitmap_auch_ohne_speicher(self):
+        # A browser that blocks storage: the bitmaps still come, numbered for this visit.
+        with Server() as url, tempfile.TemporaryDirectory() as ablage:
+            b = browser(download=ablage, ohne_speicher=True)
+            try:
+                b.get(url)
+                for _ in range(200):
+                    if b.execute_script("return !!window.sigmora"):
+                        break
+                    time.sleep(0.05)
+                self.assertTrue(b.execute_script(
+                    "try { localStorage.length; return false; } catch (e) { return true; }"),
+                    "der Browser blockiert den Speicher nicht")
+                for knopf, name in (("B_bmp", "SIGMORA_01.BMP"), ("bmp", "SIGMORA_02.BMP")):
+                    with self.subTest(knopf):
+                        b.find_element(By.ID, knopf).click()
+                        pfad = os.path.join(ablage, name)
+                        for _ in range(100):
+                            if os.path.exists(pfad) and os.path.getsize(pfad) > 0:
+                                break
+                            time.sleep(0.1)
+                        self.assertTrue(os.path.exists(pfad), os.listdir(ablage))
+                        with open(pfad, "rb") as f:
+                            self.assertEqual(f.read(2), b"BM")
+                fehler = [e for e in b.get_log("browser") if e["level"] == "SEVERE"]
+                self.assertEqual(fehler, [])
             finally:
                 b.quit()
 

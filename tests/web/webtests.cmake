@@ -9,10 +9,17 @@ if(NOT SIGMORA_SANITIZE)
     COMMAND sh -c "${NODE} ${KNOTEN} | diff -u ${PROJECT_SOURCE_DIR}/tests/daten/pruefsummen.txt -")
   add_test(NAME Web_Pruefsummen_en
     COMMAND sh -c "${NODE} ${KNOTEN} --sprache en | diff -u ${PROJECT_SOURCE_DIR}/tests/daten/pruefsummen_en.txt -")
+  # Formulas beyond double's range: the same verdict and samples in the page's core as here.
+  add_test(NAME Web_Formelwerte
+    COMMAND sh -c "$<TARGET_FILE:sigmora_formelwerte> > formelwerte_nativ.txt && ${NODE} ${SIGMORA_WEB_BAU}/web-bau/sigmora_formelwerte_knoten.js | diff -u formelwerte_nativ.txt -")
   # The page in headless chromium: controls, keys, pointer, downloads, address, scales.
   add_test(NAME Web_Seite COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/seite_pruefen.py)
   set_tests_properties(Web_Seite PROPERTIES TIMEOUT 900 ENVIRONMENT
     "SIGMORA_SEITE=${SIGMORA_WEB_BAU}/web;SIGMORA_DATEN=${PROJECT_SOURCE_DIR}/tests/daten;SIGMORA_PROGRAMM=$<TARGET_FILE:sigmora>")
+  # The service worker: new releases, a damaged cache, missing files said in the page's language.
+  add_test(NAME Web_Dienst COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/dienst_pruefen.py)
+  set_tests_properties(Web_Dienst PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "SIGMORA_SEITE=${SIGMORA_WEB_BAU}/web;SIGMORA_DATEN=${PROJECT_SOURCE_DIR}/tests/daten")
   # Full screen by F11, Esc and the button in a browser with a window on an X server.
   add_test(NAME Web_Vollbild COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
            /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/vollbild_pruefen.py)

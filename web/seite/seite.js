@@ -498,7 +498,7 @@
         }
         continue;
       }
-      const zeilen = el.tagName === 'TEXTAREA' ? el.value.split('\n') : umbrechen(g, el.textContent, w - 4);
+      const zeilen = el.tagName === 'TEXTAREA' ? el.value.split('\n') : knopfzeilen(g, el);
       const zh = parseFloat(st.lineHeight) || 15;
       let ty = el.tagName === 'TEXTAREA' ? y + 3 : y + (h - zeilen.length * zh) / 2;
       g.save();
@@ -512,15 +512,22 @@
     }
     return c;
   }
-  function umbrechen(g, text, breite) {
-    const worte = text.split(/\s+/).filter((w) => w), zeilen = [];
-    let zeile = '';
-    for (const w of worte) {
-      const versuch = zeile ? zeile + ' ' + w : w;
-      if (zeile && g.measureText(versuch).width > breite) { zeilen.push(zeile); zeile = w; } else zeile = versuch;
+  // A button's caption as the window breaks it (app/umbruchknopf.cpp): greedy at blanks,
+  // the blank runs of the core's caption counted, so they decide the breaks; inside the
+  // button's border and padding of 3 pixels; each line then centred on its letters.
+  function knopfzeilen(g, el) {
+    const st = getComputedStyle(el), i = KNOEPFE.indexOf(el.id);
+    g.font = st.fontSize + ' ' + st.fontFamily;
+    const text = i >= 0 && bed ? bed.knoepfe[i].text : el.textContent, breite = el.offsetWidth - 6;
+    const zeilen = [];
+    let zeile = null;
+    for (const [, luecke, wort] of text.matchAll(/( *)([^ ]+)/g)) {
+      if (zeile === null) zeile = luecke + wort;
+      else if (g.measureText(zeile + luecke + wort).width <= breite) zeile += luecke + wort;
+      else { zeilen.push(zeile); zeile = wort; }
     }
-    if (zeile) zeilen.push(zeile);
-    return zeilen;
+    if (zeile !== null) zeilen.push(zeile);
+    return zeilen.map((z) => z.trim());
   }
   function png_herunterladen(c, name) {
     c.toBlob((b) => herunterladen(name, b), 'image/png');
@@ -538,11 +545,15 @@
     herunterladen(text_aus(K._sg_exportname(4)), new Blob([csv], { type: 'text/csv;charset=utf-8' }));
   });
   // The desktop's numbered bitmap: the browser cannot look into the download folder, so the
-  // page counts the numbers it gave out itself.
+  // page counts the numbers it gave out itself; where it blocks storage, for this visit.
+  let bitmapnummer = 0;
   function bitmap_herunterladen() {
-    let n = parseInt(localStorage.getItem('sigmora.bitmapnummer') || '0', 10) + 1;
+    let n = bitmapnummer;
+    try { n = parseInt(localStorage.getItem('sigmora.bitmapnummer') || '0', 10); } catch (e) { /* blocked */ }
+    n += 1;
     if (!(n >= 1 && n <= 99)) n = 1;
-    localStorage.setItem('sigmora.bitmapnummer', String(n));
+    bitmapnummer = n;
+    try { localStorage.setItem('sigmora.bitmapnummer', String(n)); } catch (e) { /* blocked */ }
     const c = fenster_leinwand();
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
     const quelle = new Uint32Array(d.data.buffer);
@@ -665,6 +676,9 @@
       },
       geraet: () => geraet,
       exportname: (format) => text_aus(K._sg_exportname(format)),
+      // The lines "Fenster als PNG" writes into each button.
+      knopfzeilen: () => Object.fromEntries(KNOEPFE.map((id) =>
+        [id, knopfzeilen(document.createElement('canvas').getContext('2d'), $(id))])),
       // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
       // the changed rectangles onto the canvas), the milliseconds of each, through all steps in
       // turn and over the end from 55 to 0, as the desktop's benchmark steps.
