@@ -142,3 +142,38 @@ TEST(TermKommandozeile, WerteUndFehler)
         }
     }
 }
+
+TEST(Termsteuerung, ZeigenAufDenOrtEinesTerms)
+{
+    Steuerung s;
+    s.aktivieren();
+    // Off, the pointer highlights nothing and leaves the press to the time.
+    EXPECT_FALSE(s.term_zeigen(56, 170).genommen);
+    for (int i = 0; i < 10; ++i) s.taste(Taste::rechts, false);
+    s.taste(Taste::runter, false);
+    // Pair 1/1: scale 34, rows 39 pixels apart from y = 220; the panel's first line reads
+    // "a(10) = e(0)·g(10) + e(1)·g(9)", its second term 21 cells in.
+    const struct {
+        const char* ort;
+        int x, y;
+        bool tauschen;
+        int term;
+    } faelle[] = {
+        {"Puls 4 links", 35 + 21, 170, false, 4},
+        {"Puls 5 rechts", 630 + 26, 165, false, 5},
+        {"Zeile 2", 150, 220 + 2 * 39 - 5, false, 2},
+        {"Produkt 5", 630 + 26, 400, false, 5},
+        {"Tafel, zweiter Term", 604 + 21 * 8 + 4, 206, false, 1},
+        // Swapped, g's pulse 7 meets input pulse 10 − 7 = 3.
+        {"Produkt getauscht", 630 + 36, 400, true, 3},
+    };
+    for (const auto& f : faelle) {
+        if (s.zustand().terme.tauschen != f.tauschen) s.taste(Taste::t, false);
+        s.term_setzen(0);
+        EXPECT_TRUE(s.term_zeigen(f.x, f.y).genommen) << f.ort;
+        EXPECT_EQ(s.zustand().terme.term, f.term) << f.ort;
+    }
+    // Between the views nothing is a term: the press sets the time there.
+    EXPECT_FALSE(s.term_zeigen(460, 250).genommen);
+    EXPECT_EQ(s.zustand().terme.term, 3);
+}
