@@ -15,14 +15,18 @@
 #include <unistd.h>
 
 #include "app/anwendung.hpp"
-#include "app/dialoge.hpp"
-#include "app/form1.hpp"
+#include "app/aufgabenblatt.hpp"
+#include "app/bedienbild.hpp"
+#include "app/malerleinwand.hpp"
+#include "app/rasterleinwand.hpp"
+#include "app/skaliertesbild.hpp"
 #include "app/sprachwahl.hpp"
 #include "app/startpruefung.hpp"
 #include "export/bitmapexport.hpp"
 #include "export/gifkodierer.hpp"
 #include "export/rechenweg.hpp"
 #include "export/svgaufbereitung.hpp"
+#include "render/bild.hpp"
 #include "render/zeichensatz.hpp"
 #include "signals/eigenesignal.hpp"
 #include "signals/signale.hpp"
@@ -31,18 +35,17 @@ namespace sigmora {
 
 namespace {
 
-// The model window is never shown; its start-up checks and errors go nowhere.
-struct Still : Dialoge {
-    Antwort zeigen(Meldungsart, const QString&, Knoepfe) override { return Antwort::ok; }
-    void fehler(const QString& text) override { throw Exportfehler(text.toStdString()); }
-};
-
-// A hidden window in the job's state: the scene, the memos and the controls as the
-// window would show them. The state comes from the controller in one go; the window is
-// still needed because the memos and the buttons are widgets that draw themselves.
+// The face of the job's state without a window: the controller brought there by the same
+// actions as the controls, the exact raster at scale 1, the memos' texts, and for any other
+// scale the steps one after the other, each on the background the last kept.
 struct Vorlage {
-    Still still;
-    TForm1 fenster{still, {1024, 768, 96}};
+    Gesicht g;
+    SkaliertesBild skaliert;
+    void herstellen(const Exportauftrag& a, int zeit)
+    {
+        g.steuerung.herstellen(a, zeit);
+        g.ausfuehren({true, Durchlauf::ganz, Folge::keine});
+    }
 };
 
 std::vector<std::uint8_t> als_bytes(const QByteArray& b)
@@ -51,14 +54,41 @@ std::vector<std::uint8_t> als_bytes(const QByteArray& b)
             reinterpret_cast<const std::uint8_t*>(b.constData()) + b.size()};
 }
 
+// What the window shows of the state at scale s from the painter's origin: the scene by the
+// render pass (the exact raster at s = 1 on an image unless vektor), then the memos and the
+// controls the area holds, drawn by the style.
+void abbild_zeichnen(Vorlage& v, QPainter& maler, double s, bool vektor, Bildbereich bereich)
+{
+    const int breite = bereich == Bildbereich::szene ? szene_breite : fenster_breite;
+    Gesicht& g = v.g;
+    maler.save();
+    maler.setClipRect(QRectF(0, 0, breite * s, bild_hoehe * s));
+    Anzeigezustand& z = g.steuerung.zustand_fuer_durchgang();
+    Memos memos = g.memos();
+    if (s == 1.0 && !vektor) {
+        maler.drawImage(0, 0, als_qimage(g.raster));
+    } else if (!vektor) {
+        v.skaliert.zeichnen(s, z, memos, g.raster, nullptr, z.paar(), z.zeitindex);
+        maler.drawImage(0, 0, v.skaliert.bild());
+    } else {
+        MalerLeinwand lw(maler, s);
+        lw.stift = g.raster.stift;
+        lw.schrift = g.raster.schrift;
+        lw.pinsel = g.raster.pinsel;
+        bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
+    }
+    maler.scale(s, s);
+    bedienung_malen(maler, g, bereich);
+    maler.restore();
+}
+
 QImage bild_von(Vorlage& v, const Exportauftrag& a, int zeit)
 {
-    v.still.sprache = a.sprache;
-    v.fenster.zustand_herstellen(a, zeit);
+    v.herstellen(a, zeit);
     QImage bild(a.bild_breite(), a.bild_hoehe(), QImage::Format_RGB32);
     bild.fill(Qt::black);
     QPainter maler(&bild);
-    v.fenster.abbild_zeichnen(maler, a.skala, false, a.bereich);
+    abbild_zeichnen(v, maler, a.skala, false, a.bereich);
     return bild;
 }
 
@@ -93,26 +123,11 @@ using Inhalt = std::optional<std::vector<std::uint8_t>>;
 Inhalt csv_inhalt(const Exportauftrag& a)
 {
     const Schreibweise schreibweise{a.kont_modus, a.bez_ea, a.sprache};
-    // Own signals come sampled as the window samples them; the built-ins by their number.
-    Abtastwerte e, g;
-    if (a.e_eigen)
-        e = a.e_eigen->werte;
-    else if (a.e_formel.empty())
-        signal_berechnen(a.wahl_e, e);
-    else
-        e = eigener_eingang(a.e_formel).werte;
-    if (a.g_eigen)
-        g = a.g_eigen->werte;
-    else if (a.g_formel.empty())
-        eia_berechnen(a.wahl_g, g);
-    else
-        g = eigene_antwort(a.g_formel).werte;
-    const int we = a.e_eigen || !a.e_formel.empty() ? 7 : a.wahl_e;
-    const int wg = a.g_eigen || !a.g_formel.empty() ? 7 : a.wahl_g;
-    const std::string csv = a.alle_zeiten         ? rechenweg_alle_csv(e, g, schreibweise)
-                            : pulswahl_gegeben(a) ? rechenweg_csv(faltungspaar(we, e, wg, g),
-                                                                  a.zeit, pulswahl(a), schreibweise)
-                                                  : rechenweg_csv(e, g, a.zeit, schreibweise);
+    const Signalpaar p = abtastwerte_aus(a);
+    const std::string csv = a.alle_zeiten         ? rechenweg_alle_csv(p.e, p.g, schreibweise)
+                            : pulswahl_gegeben(a) ? rechenweg_csv(faltungspaar_aus(a, p), a.zeit,
+                                                                  pulswahl(a), schreibweise)
+                                                  : rechenweg_csv(p.e, p.g, a.zeit, schreibweise);
     return std::vector<std::uint8_t>(csv.begin(), csv.end());
 }
 
@@ -149,7 +164,6 @@ Inhalt gif_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
 Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
 {
     Vorlage v;
-    v.still.sprache = a.sprache;
     const std::vector<int> schritte = a.zeitschritte();
     const int n = static_cast<int>(schritte.size());
     QByteArray daten;
@@ -185,8 +199,8 @@ Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
             [](Sprache s) { return uebersetzt("Das Dokument konnte nicht angelegt werden.", s); });
     for (int i = 0; i < n; ++i) {
         if (i > 0) pdf->newPage();
-        v.fenster.zustand_herstellen(a, schritte[static_cast<std::size_t>(i)]);
-        v.fenster.abbild_zeichnen(maler, a.skala, true, a.bereich);
+        v.herstellen(a, schritte[static_cast<std::size_t>(i)]);
+        abbild_zeichnen(v, maler, a.skala, true, a.bereich);
         if (!weiter(fortschritt, i + 1, n)) return std::nullopt;
     }
     maler.end();
@@ -199,6 +213,8 @@ Inhalt vektor_inhalt(const Exportauftrag& a, const Fortschritt& fortschritt)
 
 Inhalt inhalt_von(const Exportauftrag& a, const Fortschritt& fortschritt)
 {
+    // --aufgabe: the seed's exercise sheet, not a picture of the scene.
+    if (a.aufgabe) return aufgabenblatt_pdf(a);
     switch (a.format) {
     case Exportformat::png: return png_inhalt(a);
     case Exportformat::svg:

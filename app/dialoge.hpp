@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "anzeige/anzeigezustand.hpp"
 #include "export/kommandozeile.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 class QWidget;
 

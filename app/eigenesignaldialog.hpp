@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "anzeige/anzeigezustand.hpp"
 #include "app/dialoge.hpp"
 #include "signals/zeichnung.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 class QLabel;
 class QLineEdit;

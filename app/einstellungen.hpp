@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 class QSettings;
 

@@ -35,18 +35,18 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
         maler.drawImage(0, 0, als_qimage(raster));
     } else if (!vektor) {
         // The steps of an export one after the other: each on the background the last kept.
-        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        Memos m = memos();
         Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
-        abbild_skaliert.zeichnen(s, z, memos, raster, nullptr, z.paar(), z.zeitindex);
+        abbild_skaliert.zeichnen(s, z, m, raster, nullptr, z.paar(), z.zeitindex);
         maler.drawImage(0, 0, abbild_skaliert.bild());
     } else {
-        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+        Memos m = memos();
         MalerLeinwand lw(maler, s);
         lw.stift = raster.stift;
         lw.schrift = raster.schrift;
         lw.pinsel = raster.pinsel;
         Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
-        sigmora::bild_zeichnen(z, lw, memos, z.paar(), z.zeitindex);
+        sigmora::bild_zeichnen(z, lw, m, z.paar(), z.zeitindex);
     }
     // The memos and the controls inside the scene (the Info buttons its texts point at) belong
     // to the scene; the column of controls beside it only to the whole window.
@@ -70,26 +70,7 @@ void TForm1::abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich
 
 Exportauftrag TForm1::aktueller_auftrag() const
 {
-    const Anzeigezustand& zustand = steuerung.zustand();
-    Exportauftrag a;
-    a.wahl_e = zustand.wahl_e;
-    a.wahl_g = zustand.wahl_g;
-    // The own signals shown go with the job, a drawn one as its samples.
-    if (zustand.wahl_e == wahl_eigen) a.e_eigen = zustand.eigen_e;
-    if (zustand.wahl_g == wahl_eigen) a.g_eigen = zustand.eigen_g;
-    a.zeit = zustand.zeitindex;
-    a.kont_modus = zustand.kont_modus;
-    a.hg_schwarz = zustand.hg_schwarz;
-    a.bez_ea = zustand.bez_ea;
-    a.info = steuerung.bedienung().info;
-    a.bildzeit_ms = Timer1->interval();
-    a.sprache = zustand.sprache;
-    // What the linked terms show goes with the job, and so does the CSV's refinement.
-    a.term = zustand.terme.term;
-    a.pulse = zustand.terme.pulse;
-    a.pulse_gegeben = zustand.terme.an();
-    a.ohne_umklappen = zustand.terme.ohne_umklappen;
-    a.tauschen = zustand.terme.tauschen;
+    Exportauftrag a = auftrag_aus(steuerung);
     a.datei = freier_name(exportordner() / exportname(a));
     return a;
 }
@@ -213,6 +194,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
     QAction* lupe_aktion = menue.addAction(ui_text("Lupe: nächster Teil groß\tL", sp));
     lupe_aktion->setEnabled(steuerung.zeitwahl_moeglich());
     QAction* eigene = menue.addAction(ui_text("Eigene Signale …\tStrg+E", sp));
+    lernmenue(menue);
     QAction* ueber = menue.addAction(ui_text("Über SIGMORA\tF1", sp));
     // Named in both languages, so that whoever cannot read the one finds the other.
     QMenu* sprachmenue = menue.addMenu(QStringLiteral("Sprache / Language"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -18,6 +19,7 @@
 #include <cstring>
 
 #include "app/anwendung.hpp"
+#include "app/bedienbild.hpp"
 #include "app/bitmap_speichern.hpp"
 #include "app/fenstermanager.hpp"
 #include "app/lupe.hpp"
@@ -77,6 +79,11 @@ Taste taste_ohne_zusatz(int t)
     case Qt::Key_F11: return Taste::f11;
     case Qt::Key_Escape: return Taste::esc;
     case Qt::Key_L: return Taste::l;
+    case Qt::Key_V: return Taste::v;
+    case Qt::Key_A: return Taste::a;
+    case Qt::Key_H: return Taste::h;
+    case Qt::Key_B: return Taste::b;
+    case Qt::Key_Period: return Taste::punkt;
     case Qt::Key_Down: return Taste::runter;
     case Qt::Key_Up: return Taste::hoch;
     case Qt::Key_F: return Taste::f;
@@ -105,6 +112,8 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
     setMouseTracking(true);
     steuerelemente_anlegen();
     formcreate();
+    // The vote's letters in another order at every start, not only from round to round.
+    steuerung.zufall_setzen(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TForm1::ausnahme_melden(std::exception_ptr e) { fehler_melden(dialoge, e); }
@@ -119,9 +128,6 @@ void TForm1::formcreate()
     move(fenster_position(schirm.breite, schirm.hoehe));
 
     const Anzeigezustand& zustand = steuerung.zustand();
-    raster.loeschen(zustand.farben.hintergrund);
-    raster.stift.farbe = zustand.farben.text;
-    raster.schrift.farbe = zustand.farben.text;
     setWindowTitle(programmkennung());
     anwenden();
     b_bez->show();
@@ -131,10 +137,10 @@ void TForm1::formcreate()
         Infomemo* memo;
         QRect r;
     } memos[] = {
-        {M_rechts_o, {0, 110, 593, 255}},
-        {M_rechts_m, {0, 365, 333, 80}},
-        {M_rechts_u, {0, 435, 593, 285}},
-        {M_links, {331, 110, 595, 605}},
+        {M_rechts_o, steuerlage("M_rechts_o")},
+        {M_rechts_m, steuerlage("M_rechts_m")},
+        {M_rechts_u, steuerlage("M_rechts_u")},
+        {M_links, steuerlage("M_links")},
     };
     for (const auto& [memo, r] : memos) {
         memo->hide();
@@ -365,8 +371,8 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
         ++durchgang_zaehler;
         lupe_zeichnen(wahl, zeitindex);
         // The export reads the exact raster: it stays current under the enlarged part.
-        Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, memos, wahl,
+        Memos m = memos();
+        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, m, wahl,
                                   zeitindex);
         update();
         return;
@@ -387,40 +393,46 @@ void TForm1::bild_zeichnen(Paar wahl, std::uint8_t zeitindex)
         }
     } anzeigen{*this};
     ++durchgang_zaehler;
-    Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
+    Memos m = memos();
     if (skala == 1.0) {
-        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, memos, wahl,
+        raster_durchgang.zeichnen(steuerung.zustand_fuer_durchgang(), raster, raster, m, wahl,
                                   zeitindex);
         return;
     }
     // The same pass, drawn sharp at the window's scale; the raster canvas keeps the pen,
     // font and brush the handlers set.
-    szene_skaliert.zeichnen(skala, steuerung.zustand_fuer_durchgang(), memos, raster, &raster, wahl,
+    szene_skaliert.zeichnen(skala, steuerung.zustand_fuer_durchgang(), m, raster, &raster, wahl,
                             zeitindex);
+}
+
+QPoint TForm1::ins_layout(QPoint p) const
+{
+    return gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p)
+                                      : (QPointF(p - versatz) / skala).toPoint();
 }
 
 void TForm1::zeigen_auf(QPoint p)
 {
     if (!steuerung.zeitwahl_moeglich()) return;
-    const QPoint im_layout =
-        gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p) : (QPointF(p - versatz) / skala).toPoint();
+    const QPoint im_layout = ins_layout(p);
     ausfuehren(steuerung.zeigen_auf(im_layout.x(), im_layout.y()));
 }
 
 void TForm1::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
-    // On a term's place the press highlights the term; elsewhere it sets the time.
+    // A learning function's sketch first; then, on a term's place, the press highlights the
+    // term; elsewhere it sets the time.
     sicher([&] {
-        if (!term_zeigen(e->position().toPoint())) zeigen_auf(e->position().toPoint());
+        const QPoint p = e->position().toPoint();
+        if (!lernen_zeigen(p, true) && !term_zeigen(p)) zeigen_auf(p);
     });
 }
 
 bool TForm1::term_zeigen(QPoint p)
 {
     if (!steuerung.zustand().terme.an()) return false;
-    const QPoint im_layout =
-        gezeigte_lupe != Lupe::aus ? lupe_ins_layout(p) : (QPointF(p - versatz) / skala).toPoint();
+    const QPoint im_layout = ins_layout(p);
     const Wirkung w = steuerung.term_zeigen(im_layout.x(), im_layout.y());
     if (w.genommen) ausfuehren(w);
     return w.genommen;
@@ -429,7 +441,9 @@ bool TForm1::term_zeigen(QPoint p)
 void TForm1::mouseMoveEvent(QMouseEvent* e)
 {
     if (e->buttons() & Qt::LeftButton)
-        sicher([&] { zeigen_auf(e->position().toPoint()); });
+        sicher([&] {
+            if (!lernen_zeigen(e->position().toPoint(), false)) zeigen_auf(e->position().toPoint());
+        });
     else if (e->buttons() == Qt::NoButton)
         sicher([&] { term_zeigen(e->position().toPoint()); });
 }
@@ -464,12 +478,15 @@ Umbruchknopf* TForm1::knopf(Knopf k) const
     return knoepfe[static_cast<std::size_t>(k)];
 }
 
-bool TForm1::ausfuehren(const Wirkung& w)
+void TForm1::bedienung_zeigen()
 {
     anwenden();
     if (steuerung.bedienung().lupe != gezeigte_lupe) lupe_anwenden(steuerung.bedienung().lupe);
-    if (w.durchlauf != Durchlauf::keiner) neu_zeichnen();
-    switch (w.folge) {
+}
+
+void TForm1::folgen(Folge f)
+{
+    switch (f) {
     case Folge::keine: break;
     case Folge::bitmap_speichern: bitmap_speichern(*this, dialoge); break;
     case Folge::exportieren: bild_exportieren(); break;
@@ -478,7 +495,6 @@ bool TForm1::ausfuehren(const Wirkung& w)
     case Folge::schliessen: close(); break;
     case Folge::eigene_signale: eigene_signale_bearbeiten(); break;
     }
-    return w.genommen;
 }
 
 void TForm1::anwenden()
@@ -499,10 +515,12 @@ void TForm1::anwenden()
         farben_schwarz = z.hg_schwarz;
         for (Infomemo* m : {M_links, M_rechts_o, M_rechts_m, M_rechts_u})
             m->farben_setzen(z.farben.hintergrund, z.farben.text);
-        raster.stift.farbe = z.farben.text;
-        raster.schrift.farbe = z.farben.text;
     }
     if (b.info != gezeigte_info) infoanzeige_anwenden(b.info);
+    // A learning function's sentence covers the lower middle box, "Info rechts" with it.
+    if (b.info == Infoseite::keine && gezeigte_lupe == Lupe::aus &&
+        B_info_rechts->isHidden() == b[Knopf::info_rechts].sichtbar)
+        B_info_rechts->setVisible(b[Knopf::info_rechts].sichtbar);
     if (b.sprache != gezeigte_sprache) {
         gezeigte_sprache = b.sprache;
         L_intervall->setText(ui_text("Intervall", b.sprache));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -21,7 +22,7 @@
 #include "app/skaliertesbild.hpp"
 #include "app/umbruchknopf.hpp"
 #include "export/kommandozeile.hpp"
-#include "zustand/steuerung.hpp"
+#include "steuerung/gesicht.hpp"
 
 namespace sigmora {
 
@@ -51,7 +52,9 @@ QString programmkennung(Sprache sprache = Sprache::deutsch);
 // The key of the table for a key pressed with its modifiers; Taste::keine for any other.
 Taste taste_von(int taste, Qt::KeyboardModifiers mod);
 
-class TForm1 : public QWidget {
+// The face glue shared with the page, the walks and the exports; the window adds its
+// controls, the scaled picture, the Lupe and the dialogs.
+class TForm1 : public QWidget, public Gesicht {
     Q_OBJECT
 public:
     // vollbild_gewuenscht: the user asked for full screen at the start.
@@ -83,16 +86,20 @@ public:
     // The own signals a start finds kept: in the choice cycle, not chosen.
     void eigene_signale_laden(const EigeneSignale& s);
 
-    // For the export: the controller takes the job's state at one time step, and the window
-    // shows it as its controls would after the same actions, with one render pass.
+    // The controller takes a job's state at one time step, and the window shows it as its
+    // controls would after the same actions, with one render pass.
     void zustand_herstellen(const Exportauftrag& auftrag, int zeit);
-    // Paints what the window shows, at scale s from the painter's origin: the scene by the
-    // render pass (the exact raster at s = 1 on an image unless vektor), the info memos, and
-    // for the whole window the controls.
+    // Paints what the window shows by its own widgets, at scale s from the painter's origin:
+    // the scene by the render pass (the exact raster at s = 1 on an image unless vektor), the
+    // info memos, and for the whole window the controls. The export, which draws the same
+    // without a window, must equal it.
     void abbild_zeichnen(QPainter& maler, double s, bool vektor, Bildbereich bereich);
 
     // Every text in the language; remembered for the next start when the user chose it.
     void sprache_waehlen(Sprache s, bool merken);
+    // An exercise series from a seed as typed (--aufgabe, the menu); a bad one says why.
+    // With mit_eigenen, the seed may choose the own signals too.
+    void aufgaben_starten(const std::string& saat, bool mit_eigenen = false);
     // Says once in a run that the settings are not kept, and why: `beim_start` when the start
     // found them unreadable (the defaults hold), else when they could not be written.
     void einstellungen_melden(const std::optional<Einstellungsfehler>& f, bool beim_start = false);
@@ -114,8 +121,6 @@ protected:
 private:
     // Tests that must put the window into a state no control reaches.
     friend struct Fensterzugang;
-
-    Steuerung steuerung;
 
     // The controls, named as the program calls them.
     Umbruchknopf* B_eia;
@@ -143,8 +148,6 @@ private:
     Dialoge& dialoge;
     Bildschirmdaten schirm;
     bool vollbild_gewuenscht;
-    RasterLeinwand raster; // the scene at scale 1, exact to the pixel
-    BehaltenerDurchgang raster_durchgang;
     // The scene at any other scale, and that of exported images at other scales.
     SkaliertesBild szene_skaliert, abbild_skaliert;
     double skala = 1.0;
@@ -177,8 +180,11 @@ private:
         bild_zeichnen(steuerung.zustand().paar(), steuerung.zustand().zeitindex);
     }
     Umbruchknopf* knopf(Knopf k) const;
-    // Shows the controller's state on the controls, draws if it says so, and does what follows.
-    bool ausfuehren(const Wirkung& w);
+    // The face glue's parts: the controls and the Lupe, the pass, what follows.
+    Memos memos() override { return {*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u}; }
+    void bedienung_zeigen() override;
+    void zeichnen() override { neu_zeichnen(); }
+    void folgen(Folge f) override;
     void anwenden();
     void infoanzeige_anwenden(Infoseite info);
     void lupe_anwenden(Lupe lupe);
@@ -192,6 +198,11 @@ private:
     void zeigen_auf(QPoint p);
     // The pointer over a term while the linked terms are on; true where it highlighted one.
     bool term_zeigen(QPoint p);
+    // The learning functions (app/lernen.cpp): the pointer draws the sketch or drags the
+    // step's height where one is asked for; true where it did.
+    bool lernen_zeigen(QPoint p, bool beginn);
+    void lernmenue(QMenu& menue);
+    QPoint ins_layout(QPoint p) const;
     void massstab_setzen(double s, QPoint v);
     void anordnen();
     void normalfenster_setzen();

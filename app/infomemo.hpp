@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "anzeige/anzeigezustand.hpp"
 #include "texts/infotexte.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 

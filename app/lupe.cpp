@@ -14,18 +14,8 @@ namespace sigmora {
 
 QRect lupenbereich(Lupe lupe)
 {
-    // Below the system strip the left view ends where the info memo of the left view
-    // begins; the right view takes the middle with its folded response.
-    constexpr int streifen_unten = zeigbereich_oben + 1;
-    constexpr int mitte = 331;
-    switch (lupe) {
-    case Lupe::aus: return {};
-    case Lupe::links: return {0, streifen_unten, mitte, bild_hoehe - streifen_unten};
-    case Lupe::rechts:
-        return {mitte, streifen_unten, szene_breite - mitte, bild_hoehe - streifen_unten};
-    case Lupe::streifen: return {0, 0, szene_breite, streifen_unten};
-    }
-    return {};
+    const Lupenteil t = lupenteil(lupe);
+    return {t.x, t.y, t.breite, t.hoehe};
 }
 
 double lupenmassstab(QSize bereich, QSize flaeche)
@@ -86,8 +76,8 @@ void TForm1::lupe_zeichnen(Paar wahl, std::uint8_t zeitindex)
             nach.pinsel = von.pinsel;
         }
     } zurueck{lw, raster};
-    Memos memos{*M_links, *M_rechts_o, *M_rechts_m, *M_rechts_u};
-    sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), lw, memos, wahl, zeitindex, true);
+    Memos m = memos();
+    sigmora::bild_zeichnen(steuerung.zustand_fuer_durchgang(), lw, m, wahl, zeitindex, true);
 }
 
 void TForm1::lupe_malen(QPainter& p, const QPaintEvent& e)

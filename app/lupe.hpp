@@ -2,7 +2,7 @@
 #pragma once
 #include <QRect>
 
-#include "zustand/steuerung.hpp"
+#include "steuerung/steuerung.hpp"
 
 namespace sigmora {
 

@@ -61,6 +61,7 @@ int fenster_starten(int argc, char** argv, const sigmora::Aufruf& aufruf)
     if (sprache != sigmora::Sprache::deutsch) form1.sprache_waehlen(sprache, false);
     form1.show();
     if (aufruf.vollbild) form1.vollbild_umschalten();
+    if (aufruf.aufgabe) form1.aufgaben_starten(sigmora::saat_text(*aufruf.aufgabe));
     if (ungelesen)
         QTimer::singleShot(0, &form1, [&] { form1.einstellungen_melden(ungelesen, true); });
     return app.exec();

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/einstellungen.hpp"
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

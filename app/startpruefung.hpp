@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

@@ -5,39 +5,10 @@
 #include <QStyleOptionComplex>
 #include <iterator>
 
+#include "app/bedienbild.hpp"
 #include "app/form1.hpp"
 
 namespace sigmora {
-
-namespace {
-
-QFont knopfschrift(int pixel)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixel);
-    return f;
-}
-
-// A narrower drop-down arrow, so that " 500 ms" fits the 72-pixel combo box whole.
-class Auswahlstil : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
-                         const QWidget* w) const override
-    {
-        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
-        if (cc != CC_ComboBox) return r;
-        constexpr int pfeil = 13;
-        if (sc == SC_ComboBoxArrow) return {opt->rect.right() - pfeil, r.top(), pfeil, r.height()};
-        if (sc == SC_ComboBoxEditField) {
-            r.setLeft(opt->rect.left() + 2);
-            r.setRight(opt->rect.right() - pfeil - 1);
-        }
-        return r;
-    }
-};
-
-} // namespace
 
 void TForm1::steuerelemente_anlegen()
 {
@@ -69,7 +40,7 @@ void TForm1::steuerelemente_anlegen()
     P_intervall->setFont(knopfschrift(13));
     P_intervall->setAutoFillBackground(true);
     QPalette pp = P_intervall->palette();
-    pp.setColor(QPalette::Window, QColor::fromRgb(als_qrgb(0xC0DCC0)));
+    pp.setColor(QPalette::Window, QColor::fromRgb(als_qrgb(intervallfarbe)));
     P_intervall->setPalette(pp);
     L_intervall = new QLabel(QStringLiteral("Intervall"), P_intervall);
     Label1 = new QLabel(QStringLiteral("Timer-"), P_intervall);
@@ -78,9 +49,7 @@ void TForm1::steuerelemente_anlegen()
     auto* stil = new Auswahlstil(QStyleFactory::create(QStringLiteral("Fusion")));
     stil->setParent(CB_intervall);
     CB_intervall->setStyle(stil);
-    CB_intervall->addItems({QStringLiteral(" 100 ms"), QStringLiteral(" 250 ms"),
-                            QStringLiteral(" 500 ms"), QStringLiteral(" 750 ms"),
-                            QStringLiteral("1000 ms")});
+    for (const char* t : intervalltexte) CB_intervall->addItem(QString::fromLatin1(t));
     CB_intervall->setCurrentIndex(2);
 
     B_start = knopf(15);
@@ -89,17 +58,27 @@ void TForm1::steuerelemente_anlegen()
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
 
-    for (Umbruchknopf* k : {B_uein, B_eia, B_info_links, B_info_rechts}) k->einzeilig_setzen(true);
+    for (int i = 0; i < knopf_anzahl; ++i)
+        TForm1::knopf(static_cast<Knopf>(i))
+            ->einzeilig_setzen(knopf_einzeilig(static_cast<Knopf>(i)));
     // Where each control stands in the 1018×715 client area (children: in their panel).
     const std::pair<QWidget*, QRect> lagen_1[] = {
-        {B_zurueck, {934, 120, 80, 49}},     {B_kontdisk, {934, 180, 80, 60}},
-        {B_einzel, {934, 258, 80, 45}},      {P_intervall, {934, 320, 80, 135}},
-        {L_intervall, {15, 77, 46, 16}},     {Label1, {20, 62, 39, 16}},
-        {CB_intervall, {6, 98, 72, 24}},     {B_start, {939, 330, 70, 45}},
-        {B_invert, {934, 470, 80, 45}},      {b_bez, {934, 530, 80, 45}},
-        {B_bmp, {934, 590, 80, 60}},         {B_beenden, {934, 665, 80, 45}},
-        {B_info_links, {385, 312, 160, 25}}, {B_info_rechts, {385, 573, 160, 25}},
-        {B_uein, {934, 10, 80, 25}},         {B_eia, {934, 65, 80, 25}},
+        {B_zurueck, steuerlage("B_zurueck")},
+        {B_kontdisk, steuerlage("B_kontdisk")},
+        {B_einzel, steuerlage("B_einzel")},
+        {P_intervall, steuerlage("P_intervall")},
+        {L_intervall, steuerlage("L_intervall")},
+        {Label1, steuerlage("Label1")},
+        {CB_intervall, steuerlage("CB_intervall")},
+        {B_start, steuerlage("B_start")},
+        {B_invert, steuerlage("B_invert")},
+        {b_bez, steuerlage("b_bez")},
+        {B_bmp, steuerlage("B_bmp")},
+        {B_beenden, steuerlage("B_beenden")},
+        {B_info_links, steuerlage("B_info_links")},
+        {B_info_rechts, steuerlage("B_info_rechts")},
+        {B_uein, steuerlage("B_uein")},
+        {B_eia, steuerlage("B_eia")},
     };
     lagen.assign(std::begin(lagen_1), std::end(lagen_1));
     for (const auto& [element, r] : lagen) element->setGeometry(r);

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

@@ -10,6 +10,7 @@
 #include "signals/eigenesignal.hpp"
 #include "signals/integral.hpp"
 #include "texts/formelmeldung.hpp"
+#include "texts/lernsaetze.hpp"
 
 namespace sigmora {
 
@@ -34,7 +35,8 @@ constexpr Option optionen[] = {
     {"--sprache", true, Geltung::beide},         {"--e-formel", true, Geltung::exportieren},
     {"--g-formel", true, Geltung::exportieren},  {"--term", true, Geltung::exportieren},
     {"--pulse", true, Geltung::exportieren},     {"--ohne-umklappen", false, Geltung::exportieren},
-    {"--tauschen", false, Geltung::exportieren},
+    {"--tauschen", false, Geltung::exportieren}, {"--aufgabe", true, Geltung::beide},
+    {"--anzahl", true, Geltung::exportieren},
 };
 
 // A formula may begin with "-" or "--" ("--t"): the argument after a formula option is its
@@ -77,6 +79,8 @@ public:
     void formel_pruefen(std::string_view option, const std::string& formel,
                         EigenesSignal (*abtasten)(const std::string&));
     Exportauftrag auftrag_lesen(const std::map<std::string_view, std::string>& werte);
+    Saat saat_pruefen(const std::string& wert);
+    void blatt_lesen(Exportauftrag& a, const std::map<std::string_view, std::string>& werte);
 
     const Sprache sp;
 };
@@ -200,10 +204,43 @@ void Leser::formel_pruefen(std::string_view option, const std::string& formel,
     }
 }
 
+Saat Leser::saat_pruefen(const std::string& wert)
+{
+    const Saatlesung l = saat_lesen(wert);
+    if (!l.saat) fehler(uebersetzt("»--aufgabe«: %1", sp, {saatfehler_text(l.fehler, wert, sp)}));
+    return *l.saat;
+}
+
+// An exercise sheet: the seed chooses signals, presentation and times; the page is paper.
+void Leser::blatt_lesen(Exportauftrag& a, const std::map<std::string_view, std::string>& werte)
+{
+    if (a.format != Exportformat::pdf)
+        fehler(uebersetzt("Ein Aufgabenblatt ist eine PDF-Datei: »--aufgabe« geht beim Export nur "
+                          "mit .pdf.",
+                          sp, {}));
+    for (const auto& [name, wert] : werte)
+        if (name != "--export" && name != "--aufgabe" && name != "--anzahl" &&
+            name != "--ersetzen" && name != "--sprache" && name != "--xy")
+            fehler(uebersetzt("%1 gilt nicht für ein Aufgabenblatt: die Saat wählt Signale und "
+                              "Zeiten.",
+                              sp, {zitat(name)}));
+    a.aufgabe = saat_pruefen(werte.at("--aufgabe"));
+    if (werte.count("--anzahl"))
+        a.anzahl = ganzzahl_im_bereich("--anzahl", werte.at("--anzahl"), 1, groesste_anzahl);
+    a.bez_ea = !werte.count("--xy");
+    a.ersetzen = werte.count("--ersetzen") > 0;
+}
+
 Exportauftrag Leser::auftrag_lesen(const std::map<std::string_view, std::string>& werte)
 {
     Exportauftrag a;
     datei_pruefen(a, werte.at("--export"));
+    if (werte.count("--aufgabe")) {
+        blatt_lesen(a, werte);
+        return a;
+    }
+    if (werte.count("--anzahl"))
+        fehler(uebersetzt("»--anzahl« gilt nur zusammen mit »--aufgabe SAAT«.", sp, {}));
     const auto gegeben = [&](std::string_view name) { return werte.count(name) > 0; };
     const auto wert = [&](std::string_view name) -> const std::string& { return werte.at(name); };
     const auto schliessen_sich_aus = [&](std::string_view x, std::string_view y) {
@@ -324,29 +361,6 @@ std::optional<Sprache> gewuenschte_sprache(const std::vector<std::string>& argum
 
 } // namespace
 
-std::vector<int> Exportauftrag::zeitschritte() const
-{
-    if (!alle_zeiten) return {zeit};
-    std::vector<int> alle(56);
-    for (int z = 0; z < 56; ++z) alle[z] = z;
-    return alle;
-}
-
-int Exportauftrag::bereich_breite() const
-{
-    return bereich == Bildbereich::fenster ? fenster_breite : szene_breite;
-}
-
-int Exportauftrag::bild_breite() const
-{
-    return breite ? *breite : static_cast<int>(std::lround(skala * bereich_breite()));
-}
-
-int Exportauftrag::bild_hoehe() const
-{
-    return static_cast<int>(std::lround(skala * bereich_hoehe));
-}
-
 Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
 {
     Leser l(gewuenschte_sprache(argumente).value_or(Sprache::deutsch));
@@ -424,6 +438,8 @@ Aufruf kommandozeile_lesen(const std::vector<std::string>& argumente)
                     l.fehler(uebersetzt("%1 gilt nur zusammen mit »--export DATEI«.", l.sp,
                                         {l.zitat(name)}));
         aufruf.vollbild = werte.count("--vollbild") > 0;
+        if (const auto w = werte.find("--aufgabe"); w != werte.end())
+            aufruf.aufgabe = l.saat_pruefen(w->second);
         return aufruf;
     }
     aufruf.art = Startart::exportieren;
@@ -459,7 +475,7 @@ std::string formatzeilen(Sprache sprache)
 
 } // namespace
 
-std::string hilfe_text(Sprache sprache)
+std::string aufrufhilfe(Sprache sprache, const std::string& tastenzeilen)
 {
     const std::string alle =
         endungen([](const Formatzeile& z) { return z.schritte != Schrittumfang::einer; }, sprache);
@@ -532,8 +548,19 @@ std::string hilfe_text(Sprache sprache)
         "\n"
         "Tasten im Fenster:\n",
         sprache);
-    for (const Tastenzeile& zeile : tastentabelle)
-        (s += "  ") += tastenzeile(zeile, sprache) + "\n";
+    s += tastenzeilen;
+    s += uebersetzt(
+        "\n"
+        "Aufgabenserien:\n"
+        "  sigmora --aufgabe SAAT      das Fenster mit der Aufgabenserie der Saat öffnen; "
+        "dieselbe\n"
+        "                              Saat gibt überall dieselben Aufgaben, auch auf der Seite\n"
+        "                              mit ?aufgabe=SAAT\n"
+        "  sigmora --export blatt.pdf --aufgabe SAAT [--anzahl N] [--xy]\n"
+        "                              ein Aufgabenblatt mit N Aufgaben (1 bis 20, sonst 6) und\n"
+        "                              einer Lösungsseite als PDF\n"
+        "  SAAT ist eine Zahl von 0 bis 999999, auch mit Prüfziffer wie 4711-8.\n",
+        sprache);
     return s;
 }
 

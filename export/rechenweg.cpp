@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "export/exportauftrag.hpp"
 #include "signals/dezimal.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
@@ -175,6 +176,15 @@ std::string rechenweg_csv(const Faltungspaar& p, int zeit, Pulswahl wahl, Schrei
         s += zeile("ohne Umklappen %1",
                    pulssumme(p, wahl.pulse, zeit, Faltart::ohne_umklappen).summe);
     return s;
+}
+
+Pulswahl pulswahl(const Exportauftrag& a) { return {a.pulse, a.tauschen, a.ohne_umklappen}; }
+
+Faltungspaar faltungspaar_aus(const Exportauftrag& a, const Signalpaar& p)
+{
+    // 7: no built-in signal, the samples alone.
+    return faltungspaar(a.e_eigen || !a.e_formel.empty() ? 7 : a.wahl_e, p.e,
+                        a.g_eigen || !a.g_formel.empty() ? 7 : a.wahl_g, p.g);
 }
 
 } // namespace sigmora

@@ -6,7 +6,7 @@
 
 #include "signals/abtastwerte.hpp"
 #include "signals/integral.hpp"
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 
@@ -65,5 +65,12 @@ struct Pulswahl {
 // for more than 7 pulses in the discrete presentation, whose signals have no values between.
 std::string rechenweg_csv(const Faltungspaar& p, int zeit, Pulswahl wahl,
                           Schreibweise schreibweise);
+
+// An export job's refinement, and the pair it integrates: an own signal (shown or a formula)
+// by its samples.
+struct Exportauftrag;
+struct Signalpaar;
+Pulswahl pulswahl(const Exportauftrag& a);
+Faltungspaar faltungspaar_aus(const Exportauftrag& a, const Signalpaar& p);
 
 } // namespace sigmora

@@ -6,6 +6,7 @@
 #include <exception>
 #include <optional>
 
+#include "render/lernbild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/kurvenhoehen.hpp"
 
@@ -60,6 +61,8 @@ Schluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw, Pa
     // An own signal changes under the same choice: its samples are part of the key.
     if (wahl.e == wahl_eigen && z.eigen_e) proben_anhaengen(k, z.eigen_e->werte);
     if (wahl.g == wahl_eigen && z.eigen_g) proben_anhaengen(k, z.eigen_g->werte);
+    // What a learning function draws changes the picture beyond the time parts.
+    lernmerkmale_anhaengen(k, z);
     return k;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "render/eigeneskala.hpp"
+#include "render/lernbild.hpp"
 #include "render/terme.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
@@ -61,6 +62,14 @@ Skalen skalen(const Anzeigezustand& z, Paar wahl)
 }
 
 } // namespace
+
+std::pair<int, int> skala_und_nulllinie(const Abtastwerte& g, const Abtastwerte& e, Paar wahl)
+{
+    if (wahl.e != wahl_eigen && wahl.g != wahl_eigen)
+        return {tabelle_lesen(skala_tabelle, wahl), tabelle_lesen(nulllinie_tabelle, wahl)};
+    const Skalen s = skalen_fuer(e, g, wahl);
+    return {s.ausgang, s.nulllinie};
+}
 
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex)
 {
@@ -238,6 +247,8 @@ void vordergrund_zeichnen(const Durchgang& d)
     ausgangsbild_links_zeichnen(d);
     faltungsbild_rechts_zeichnen(d);
     terme_zeichnen(d);
+    // A learning function's drawing, after the output it is read against; nothing when off.
+    lernbild_zeichnen(d);
 }
 
 std::vector<Leinwand::Rechteck> zeitteile(const Durchgang& d)

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "anzeige/anzeigezustand.hpp"
 #include "render/leinwand.hpp"
 #include "texts/infotexte.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 
@@ -94,6 +94,9 @@ std::string eigene_beschreibung(const Durchgang& d, const EigenesSignal& s, std:
 // The own input or response the pass shows, or nullptr for a built-in one.
 const EigenesSignal* eigener_eingang_im_bild(const Durchgang& d);
 const EigenesSignal* eigene_antwort_im_bild(const Durchgang& d);
+
+// The output picture's scale and zero line for the pair with these samples.
+std::pair<int, int> skala_und_nulllinie(const Abtastwerte& g, const Abtastwerte& e, Paar wahl);
 
 // Computes the samples of the pair into the state and fixes the pass's values.
 Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int zeitindex);

@@ -1,8 +1,8 @@
 // The scales of a pair with an own signal, which has no entry in the built-in tables: the rows
 // and the output share the room below the input pictures as the built-in pairs share it.
 #pragma once
+#include "anzeige/anzeigezustand.hpp"
 #include "signals/abtastwerte.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 namespace sigmora {
 

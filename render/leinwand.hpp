@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/farbe.hpp"
+#include "anzeige/farbe.hpp"
 
 namespace sigmora {
 

@@ -1,6 +1,7 @@
 #include "render/skalierteleinwand.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "render/leinwandregeln.hpp"
@@ -141,8 +142,18 @@ void SkalierteLeinwand::achsenlinie(int x1, int y1, int x2, int y2)
     const Quer q = stift_quer(stift.breite);
     // The end point is left out, so a line running backwards covers b+1..a.
     const int von = b > a ? a : b + 1, bis = b > a ? b : a + 1;
-    const Feld f = waagrecht ? abbilden(von, c + q.von, bis, c + q.bis)
-                             : abbilden(c + q.von, von, c + q.bis, bis);
+    Feld f = waagrecht ? abbilden(von, c + q.von, bis, c + q.bis)
+                       : abbilden(c + q.von, von, c + q.bis, bis);
+    // Below scale 1 a line can fall between two device edges across it: it keeps the device
+    // pixel its middle lies in, or every few columns of a dotted grid would be missing.
+    if (waagrecht && f.x2 > f.x1 && f.y2 <= f.y1 && c + q.von >= 0 && c + q.von < layout_hoehe) {
+        f.y1 = static_cast<int>(std::floor(mass.y(c + (q.von + q.bis) / 2.0)));
+        f.y2 = f.y1 + 1;
+    } else if (!waagrecht && f.y2 > f.y1 && f.x2 <= f.x1 && c + q.von >= 0 &&
+               c + q.von < layout_breite) {
+        f.x1 = static_cast<int>(std::floor(mass.x(c + (q.von + q.bis) / 2.0)));
+        f.x2 = f.x1 + 1;
+    }
     if (f.leer()) return;
     if (stift.stil == Stiftstil::durchgezogen) {
         balken(f, waagrecht, stift.farbe);

@@ -13,7 +13,7 @@ namespace sigmora {
 
 namespace {
 
-// Marks a German template for the English catalogue (texts/en.po), as texts/sprache.hpp does
+// Marks a German template for the English catalogue (texts/en.po), as sprache/sprache.hpp does
 // above this layer.
 constexpr const char* zu_uebersetzen(const char* deutsch) { return deutsch; }
 

@@ -34,6 +34,13 @@ pruefen 0 "Gespeichert" seiten.pdf --export seiten.pdf --zeit alle --diskret
 pruefen 0 "Gespeichert" bild.svg --export bild.svg --xy --info rechts --fenster
 pruefen 0 "Gespeichert" rechenweg.csv --export rechenweg.csv --zeit 30
 pruefen 1 "fehlt|nicht" - --export gibtsnicht/bild.png
+# An exercise sheet: the seed's exercises and a page of solutions; a damaged seed writes nothing.
+pruefen 0 "Gespeichert" blatt.pdf --export blatt.pdf --aufgabe 4711-8 --anzahl 4
+if ! pdftotext blatt.pdf - 2>/dev/null | grep -q "Aufgabe 4" ||
+   ! pdftotext blatt.pdf - 2>/dev/null | grep -q "Lösungen, Saat 4711-8"; then
+  echo "FEHLER: blatt.pdf ohne vier Aufgaben und Lösungen"; fehler=1
+fi
+pruefen 2 "beschädigt" - --export kaputt.pdf --aufgabe 4711-3
 
 # The whole output, byte for byte: exit code | expected stdout and stderr | command ...
 genau() {
@@ -68,7 +75,7 @@ rm -r englisch
 
 # Nothing but the finished files: no temporaries, nothing half written.
 uebrig=$(ls -A | sort | tr '\n' ' ')
-if [ "$uebrig" != "alle.gif bild.png bild.svg rechenweg.csv seiten.pdf " ]; then
+if [ "$uebrig" != "alle.gif bild.png bild.svg blatt.pdf rechenweg.csv seiten.pdf " ]; then
   echo "FEHLER: im Verzeichnis liegt: $uebrig"; fehler=1
 fi
 [ $fehler = 0 ] && echo "Kommandozeile in Ordnung."

@@ -4,7 +4,7 @@
 
 #include "signals/formel.hpp"
 #include "signals/vorlage.hpp"
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "zustand/anzeigezustand.hpp"
+#include "anzeige/anzeigezustand.hpp"
 
 namespace sigmora {
 

@@ -1,51 +1,23 @@
 #include "web/gesicht.hpp"
 
-#include <algorithm>
-
 namespace sigmora {
 
-void Zeilenmemo::zeile_anfuegen(const std::string& utf8)
+void Seitengesicht::zeichnen()
 {
-    if (zeilen++ > 0) text += '\n';
-    const std::size_t anfang = text.size();
-    text += utf8;
-    std::replace(text.begin() + static_cast<std::ptrdiff_t>(anfang), text.end(), '\r', '\n');
-}
-
-Gesicht::Gesicht()
-{
-    // As the window starts: the picture in the window colour, pen and font in the text colour.
-    const Anzeigezustand& z = steuerung.zustand();
-    raster.loeschen(z.farben.hintergrund);
-    raster.stift.farbe = z.farben.text;
-    raster.schrift.farbe = z.farben.text;
-    farben_schwarz = z.hg_schwarz;
-}
-
-void Gesicht::ausfuehren(const Wirkung& w)
-{
-    const Anzeigezustand& z = steuerung.zustand();
-    if (z.hg_schwarz != farben_schwarz) {
-        farben_schwarz = z.hg_schwarz;
-        raster.stift.farbe = z.farben.text;
-        raster.schrift.farbe = z.farben.text;
-    }
-    if (w.durchlauf == Durchlauf::keiner) return;
     if (skala == 1.0)
         raster_zeichnen();
     else
         journal_zeichnen();
 }
 
-void Gesicht::raster_zeichnen()
+void Seitengesicht::raster_zeichnen()
 {
-    Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
     raster_gueltig = false;
-    raster_behalten.zeichnen(z, raster, raster, memos, z.paar(), z.zeitindex);
+    Gesicht::zeichnen();
     raster_gueltig = true;
 }
 
-void Gesicht::journal_zeichnen()
+void Seitengesicht::journal_zeichnen()
 {
     Anzeigezustand& z = steuerung.zustand_fuer_durchgang();
     Journalleinwand& j = *journalleinwand;
@@ -66,10 +38,11 @@ void Gesicht::journal_zeichnen()
             nach.pinsel = von.pinsel;
         }
     } zurueck{j, raster};
-    journal_behalten.zeichnen(z, j, j, memos, z.paar(), z.zeitindex);
+    Memos m = memos();
+    journal_behalten.zeichnen(z, j, j, m, z.paar(), z.zeitindex);
 }
 
-void Gesicht::massstab_setzen(double s)
+void Seitengesicht::massstab_setzen(double s)
 {
     if (s == skala && (s == 1.0 || journalleinwand)) return;
     skala = s;
@@ -78,11 +51,11 @@ void Gesicht::massstab_setzen(double s)
     neu();
 }
 
-void Gesicht::neu()
+void Seitengesicht::neu()
 {
     if (skala == 1.0) {
         raster.loeschen(steuerung.zustand().farben.hintergrund);
-        raster_behalten.vergessen();
+        raster_durchgang.vergessen();
         raster_zeichnen();
     } else {
         journalleinwand.reset(new Journalleinwand(Massstab{skala, 0, 0}, bild_breite, bild_hoehe));
@@ -91,7 +64,7 @@ void Gesicht::neu()
     }
 }
 
-const RasterLeinwand& Gesicht::raster_aktuell()
+const RasterLeinwand& Seitengesicht::raster_aktuell()
 {
     if (!raster_gueltig) raster_zeichnen();
     return raster;

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,22 +23,21 @@
 #include "render/rasterleinwand.hpp"
 #include "render/skalierteleinwand.hpp"
 #include "render/terme.hpp"
-#include "signals/eigenesignal.hpp"
 #include "signals/formel.hpp"
-#include "signals/signale.hpp"
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
+#include "steuerung/pruefsummen.hpp"
+#include "steuerung/steuerung.hpp"
+#include "steuerung/tasten.hpp"
 #include "web/gesicht.hpp"
 #include "web/journal.hpp"
-#include "zustand/pruefsummen.hpp"
-#include "zustand/steuerung.hpp"
-#include "zustand/tasten.hpp"
+#include "web/kern.hpp"
 
 using namespace sigmora;
 
 namespace {
 
 struct Kern {
-    Gesicht g;
+    Seitengesicht g;
     std::unique_ptr<Journalleinwand> lupenjournal;
     std::vector<int> rechtecke;
     std::string text; // the last string handed out
@@ -44,85 +45,128 @@ struct Kern {
     std::vector<std::uint32_t> puffer;
     std::array<std::string, 4> memos_gesendet;
     std::string bedienung_gesendet;
+    std::optional<Sprache> worte_gesendet; // the language of the words last handed out
 };
 
 Kern* kern = nullptr;
 
+// The answer of every action, as the page reads it by the layout sg_tabellen() gives.
+constexpr int durchlauf_maske = 3, folge_schieben = 2, folge_maske = 7, genommen_bit = 1 << 5;
+
 int ausfuehren(const Wirkung& w)
 {
     kern->g.ausfuehren(w);
-    return static_cast<int>(w.durchlauf) | static_cast<int>(w.folge) << 2 |
-           (w.genommen ? 1 << 5 : 0);
+    return static_cast<int>(w.durchlauf) | static_cast<int>(w.folge) << folge_schieben |
+           (w.genommen ? genommen_bit : 0);
 }
 
 // Every entry point: a failure becomes a message for the page instead of an abort.
-template <class F> int sicher(F f)
+template <class F> int sicher(F f) { return web::geschuetzt(f); }
+
+// JSON as text for the page; a byte that is no UTF-8 becomes U+FFFD instead of an error.
+const char* ausgeben(const nlohmann::json& j)
 {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        kern->text = e.what();
-    } catch (...) {
-        kern->text = "Unbekannter Fehler im Programmkern.";
-    }
-    return -1;
+    kern->text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return kern->text.c_str();
 }
 
-void json_text(std::string& aus, const std::string& s)
-{
-    aus += '"';
-    for (const char c : s) {
-        switch (c) {
-        case '"': aus += "\\\""; break;
-        case '\\': aus += "\\\\"; break;
-        case '\n': aus += "\\n"; break;
-        case '\r': aus += "\\n"; break;
-        case '\t': aus += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char b[8];
-                std::snprintf(b, sizeof b, "\\u%04x", c);
-                aus += b;
-            } else {
-                aus += c;
-            }
-        }
-    }
-    aus += '"';
-}
+std::string farbe_css(Farbe f) { return farbname(f); }
 
-std::string farbe_css(Farbe f)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "#%02x%02x%02x", f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
-    return b;
-}
+// The page's own words beside the scene, by the id of the element that shows them.
+constexpr struct {
+    const char* id;
+    const char* text;
+} seitenworte[] = {
+    {"sprache_text", "Sprache / Language"},
+    {"vollbild", zu_uebersetzen("Vollbild (F11)")},
+    {"link_kopieren", zu_uebersetzen("Link kopieren")},
+    {"herunterladen_text", zu_uebersetzen("Herunterladen")},
+    {"png_szene", zu_uebersetzen("Szene als PNG")},
+    {"png_fenster", zu_uebersetzen("Fenster als PNG")},
+    {"csv", zu_uebersetzen("Rechenweg als CSV")},
+    {"bmp", "Bitmap (BMP)"},
+    {"eigene_text", zu_uebersetzen("Eigene Signale")},
+    {"formel_e_text", zu_uebersetzen("Eingang e(t) =")},
+    {"formel_g_text", zu_uebersetzen("Impulsantwort g(t) =")},
+    {"formeln", zu_uebersetzen("Übernehmen")},
+    {"formel_hinweis", zu_uebersetzen("Die Formeln stehen danach in der Adresse der Seite: ein "
+                                      "Link zum Weitergeben.")},
+    {"ueber", zu_uebersetzen("Über SIGMORA (F1)")},
+    {"neustart", zu_uebersetzen("SIGMORA neu starten")},
+    {"beendet_text", zu_uebersetzen("SIGMORA ist beendet.")},
+    {"ueber_lizenz", zu_uebersetzen("Lizenz: GNU General Public License, Version 3 oder später "
+                                    "(GPL-3.0-or-later).")},
+    {"lernen_text", zu_uebersetzen("Lernen")},
+    {"lern_vorhersage", zu_uebersetzen("Vorhersage (V)")},
+    {"lern_abstimmung", zu_uebersetzen("Abstimmung (A)")},
+    {"lern_einzel", zu_uebersetzen("Nächster Schritt? (H)")},
+    {"lern_aufdecken", zu_uebersetzen("Aufdecken (B)")},
+    {"lern_starten", zu_uebersetzen("Aufgaben (Saat)")},
+    {"lern_antworten", zu_uebersetzen("Antworten")},
+    {"lern_weiter", zu_uebersetzen("Nächste Aufgabe")},
+    {"lern_beenden", zu_uebersetzen("Beenden")},
+    {"terme_text", zu_uebersetzen("Terme, Umklappen, Feiner")},
+    {"term_vor", zu_uebersetzen("Nächster Term (Pfeil runter)")},
+    {"feiner", zu_uebersetzen("Feiner (F)")},
+    {"ohne_umklappen", zu_uebersetzen("Ohne Umklappen (U)")},
+    {"tauschen", zu_uebersetzen("Tauschen (T)")},
+};
 
-Exportauftrag auftrag(Exportformat format)
-{
-    const Anzeigezustand& z = kern->g.steuerung.zustand();
-    Exportauftrag a;
-    a.format = format;
-    a.wahl_e = z.wahl_e;
-    a.wahl_g = z.wahl_g;
-    if (z.wahl_e == wahl_eigen && z.eigen_e) a.e_formel = z.eigen_e->formel;
-    if (z.wahl_g == wahl_eigen && z.eigen_g) a.g_formel = z.eigen_g->formel;
-    a.zeit = z.zeitindex;
-    a.kont_modus = z.kont_modus;
-    a.hg_schwarz = z.hg_schwarz;
-    a.bez_ea = z.bez_ea;
-    a.info = kern->g.steuerung.bedienung().info;
-    a.sprache = z.sprache;
-    // What the linked terms show goes with the job, and so does the CSV's refinement.
-    a.term = z.terme.term;
-    a.pulse = z.terme.pulse;
-    a.pulse_gegeben = z.terme.an();
-    a.ohne_umklappen = z.terme.ohne_umklappen;
-    a.tauschen = z.terme.tauschen;
-    return a;
-}
+// Words the page puts together itself: the screen reader's line and the formula's example.
+constexpr const char* satzworte[] = {"Intervall", "Timer-", zu_uebersetzen("Zeit "), "eigen",
+                                     zu_uebersetzen("z. B. ")};
+
+// The browser's names of the keys the program knows; with Ctrl only S, the export.
+constexpr struct {
+    const char* name;
+    Taste taste;
+} browsertasten[] = {
+    {"PageDown", Taste::bild_ab},
+    {"PageUp", Taste::bild_auf},
+    {"ArrowRight", Taste::rechts},
+    {"ArrowLeft", Taste::links},
+    {"Home", Taste::pos1},
+    {"End", Taste::ende},
+    {"F1", Taste::f1},
+    {"F5", Taste::f5},
+    {"F11", Taste::f11},
+    {"Escape", Taste::esc},
+    {"l", Taste::l},
+    {"L", Taste::l},
+    // The own signals by E alone: Ctrl+E, the window's key, is the browser's search.
+    {"e", Taste::strg_e},
+    {"E", Taste::strg_e},
+    {"v", Taste::v},
+    {"V", Taste::v},
+    {"a", Taste::a},
+    {"A", Taste::a},
+    {"h", Taste::h},
+    {"H", Taste::h},
+    {"b", Taste::b},
+    {"B", Taste::b},
+    {".", Taste::punkt},
+    // The linked terms: the arrows move the highlighted term, F, U and T as in the window.
+    {"ArrowDown", Taste::runter},
+    {"ArrowUp", Taste::hoch},
+    {"f", Taste::f},
+    {"F", Taste::f},
+    {"u", Taste::u},
+    {"U", Taste::u},
+    {"t", Taste::t},
+    {"T", Taste::t},
+};
+constexpr struct {
+    const char* name;
+    Taste taste;
+} browsertasten_strg[] = {{"s", Taste::strg_s}, {"S", Taste::strg_s}};
 
 } // namespace
+
+namespace sigmora::web {
+Gesicht& gesicht() { return kern->g; }
+std::string& ausgabe() { return kern->text; }
+int wirkung_code(const Wirkung& w) { return ausfuehren(w); }
+} // namespace sigmora::web
 
 extern "C" {
 
@@ -132,6 +176,9 @@ EMSCRIPTEN_KEEPALIVE int sg_start(int englisch)
     if (!kern) kern = new Kern;
     return sicher([englisch] {
         if (englisch) kern->g.steuerung.sprache_setzen(Sprache::englisch);
+        // The vote's letters in another order at every visit, not only from round to round.
+        kern->g.steuerung.zufall_setzen(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) ^
+                                        static_cast<std::uint64_t>(emscripten_random() * 1e15));
         return ausfuehren(kern->g.steuerung.aktivieren());
     });
 }
@@ -147,6 +194,7 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
+        // Every key of the table, up to the linked terms' T, which is the last.
         if (t <= 0 || t > static_cast<int>(Taste::t)) return 0;
         return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
@@ -162,6 +210,52 @@ EMSCRIPTEN_KEEPALIVE int sg_zeigen_auf(int x, int y)
 EMSCRIPTEN_KEEPALIVE int sg_term_zeigen(int x, int y)
 {
     return sicher([x, y] { return ausfuehren(kern->g.steuerung.term_zeigen(x, y)); });
+}
+
+// The pointer where a learning function asks for it (the sketch, the step's height); without
+// the taken bit (32) the page sets the time as usual.
+EMSCRIPTEN_KEEPALIVE int sg_lern_zeiger(int x, int y, int beginn)
+{
+    return sicher(
+        [x, y, beginn] { return ausfuehren(kern->g.steuerung.lern_zeiger(x, y, beginn != 0)); });
+}
+
+// The side bar's learning buttons: 0 end, 1 prediction, 2 vote, 3 single step, 4 reveal,
+// 5 next exercise.
+EMSCRIPTEN_KEEPALIVE int sg_lernen(int was)
+{
+    return sicher([was] {
+        Steuerung& s = kern->g.steuerung;
+        switch (was) {
+        case 0: return ausfuehren(s.lernen_beenden());
+        case 1: return ausfuehren(s.vorhersage_umschalten());
+        case 2: return ausfuehren(s.abstimmung_umschalten());
+        case 3: return ausfuehren(s.einzel_umschalten());
+        case 4: return ausfuehren(s.aufdecken());
+        case 5: return ausfuehren(s.aufgabe_weiter());
+        }
+        return 0;
+    });
+}
+
+// An exercise series from a seed (?aufgabe=, the side bar); -1 with the message in sg_text()
+// for a seed the core refuses, and nothing else changes.
+EMSCRIPTEN_KEEPALIVE int sg_aufgabe(const char* saat)
+{
+    const std::string t = saat ? saat : "";
+    return sicher([&t] {
+        const int code = ausfuehren(kern->g.steuerung.aufgaben_starten(t));
+        if (kern->g.steuerung.lernen().modus == Lernmodus::aufgaben) return code;
+        kern->text = kern->g.steuerung.lernen().satz;
+        return -1;
+    });
+}
+
+// The answer to the shown exercise as typed; a sketch is judged as drawn.
+EMSCRIPTEN_KEEPALIVE int sg_antwort(const char* text)
+{
+    const std::string t = text ? text : "";
+    return sicher([&t] { return ausfuehren(kern->g.steuerung.aufgabe_antworten(t)); });
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_zeitschritt()
@@ -205,95 +299,120 @@ EMSCRIPTEN_KEEPALIVE int sg_text_laenge() { return static_cast<int>(kern->text.s
 // nothing changed since last asked, as on most time steps: the page then has nothing to do.
 EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
 {
+    using nlohmann::json;
     const Bedienung b = kern->g.steuerung.bedienung();
     const Anzeigezustand& z = kern->g.steuerung.zustand();
-    std::string& j = kern->text;
-    j = "{\"knoepfe\":[";
-    for (std::size_t i = 0; i < b.knoepfe.size(); ++i) {
-        if (i) j += ',';
-        j += "{\"text\":";
-        json_text(j, b.knoepfe[i].text);
-        j += b.knoepfe[i].sichtbar ? ",\"sichtbar\":true" : ",\"sichtbar\":false";
-        j += b.knoepfe[i].aktiv ? ",\"aktiv\":true}" : ",\"aktiv\":false}";
-    }
-    j += "],\"info\":" + std::to_string(static_cast<int>(b.info));
-    j += b.animation ? ",\"animation\":true" : ",\"animation\":false";
-    j += ",\"intervall_index\":" + std::to_string(b.intervall_index);
-    j += ",\"intervall_ms\":" + std::to_string(b.intervall_ms);
-    j += b.sprache == Sprache::englisch ? ",\"sprache\":\"en\"" : ",\"sprache\":\"de\"";
-    j += ",\"lupe\":" + std::to_string(static_cast<int>(b.lupe));
-    j += z.kont_modus ? ",\"kont\":true" : ",\"kont\":false";
-    j += z.hg_schwarz ? ",\"schwarz\":true" : ",\"schwarz\":false";
-    j += z.bez_ea ? ",\"ea\":true" : ",\"ea\":false";
-    j += ",\"wahl_e\":" + std::to_string(z.wahl_e) + ",\"wahl_g\":" + std::to_string(z.wahl_g);
-    j += ",\"hintergrund\":\"" + farbe_css(z.farben.hintergrund) + "\"";
-    j += ",\"memofarbe\":\"" + farbe_css(z.farben.memo) + "\"";
-    j += ",\"textfarbe\":\"" + farbe_css(z.farben.text) + "\"";
+    json j;
+    json& knoepfe = j["knoepfe"] = json::array();
+    for (const Knopfbild& k : b.knoepfe)
+        knoepfe.push_back({{"text", k.text}, {"sichtbar", k.sichtbar}, {"aktiv", k.aktiv}});
+    j["info"] = static_cast<int>(b.info);
+    j["animation"] = b.animation;
+    j["intervall_index"] = b.intervall_index;
+    j["intervall_ms"] = b.intervall_ms;
+    j["sprache"] = kuerzel(b.sprache);
+    j["lupe"] = static_cast<int>(b.lupe);
+    j["kont"] = z.kont_modus;
+    j["schwarz"] = z.hg_schwarz;
+    j["ea"] = z.bez_ea;
+    j["wahl_e"] = z.wahl_e;
+    j["wahl_g"] = z.wahl_g;
+    j["hintergrund"] = farbe_css(z.farben.hintergrund);
+    j["memofarbe"] = farbe_css(z.farben.memo);
+    j["textfarbe"] = farbe_css(z.farben.text);
     // The memos only when they changed since last asked, or all is asked for: most steps
     // keep them, and they are most of the text.
-    const Zeilenmemo* m[] = {&kern->g.links, &kern->g.rechts_o, &kern->g.rechts_m,
-                             &kern->g.rechts_u};
     bool neu = alles != 0;
-    for (std::size_t i = 0; i < 4; ++i) neu = neu || m[i]->text != kern->memos_gesendet[i];
+    for (std::size_t i = 0; i < 4; ++i)
+        neu = neu || kern->g.texte[i].text != kern->memos_gesendet[i];
     if (neu) {
-        j += ",\"memos\":[";
+        json& memos = j["memos"] = json::array();
         for (std::size_t i = 0; i < 4; ++i) {
-            if (i) j += ',';
-            json_text(j, m[i]->text);
-            kern->memos_gesendet[i] = m[i]->text;
+            memos.push_back(kern->g.texte[i].text);
+            kern->memos_gesendet[i] = kern->g.texte[i].text;
         }
-        j += ']';
     }
-    j += ",\"texte\":{";
-    const char* worte[] = {"Intervall", "Timer-"};
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (i) j += ',';
-        json_text(j, worte[i]);
-        j += ':';
-        json_text(j, uebersetzt(worte[i], z.sprache));
+    // The page's words only when all is asked for or the language changed.
+    if (alles || !kern->worte_gesendet || *kern->worte_gesendet != z.sprache) {
+        json& texte = j["texte"] = json::object();
+        for (const char* w : satzworte) texte[w] = uebersetzt(w, z.sprache);
+        json& worte = j["worte"] = json::object();
+        for (const auto& w : seitenworte) worte[w.id] = uebersetzt(w.text, z.sprache);
+        kern->worte_gesendet = z.sprache;
     }
-    j += '}';
     if (alles) {
-        j += ",\"tasten\":[";
-        bool erste = true;
-        for (const Tastenzeile& t : tastentabelle) {
+        json& tasten = j["tasten"] = json::array();
+        for (const Tastenzeile& t : tastentabelle)
             // The page has no context menu of its own.
-            if (t.wirkung == Tastenwirkung::menue) continue;
-            if (!erste) j += ',';
-            erste = false;
-            json_text(j, tastenzeile(t, z.sprache));
-        }
-        j += "],\"ueber\":[";
-        json_text(j, std::string("SIGMORA  -  ") +
-                         uebersetzt("Faltung von Signalen Schritt für Schritt", z.sprache) +
-                         "\nVersion " SIGMORA_VERSION);
-        j += ',';
-        json_text(
-            j, uebersetzt("SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten "
-                          "Systems als Faltung des Eingangssignals mit der Impulsantwort "
-                          "entsteht: links als Überlagerung der Antworten auf einzelne Impulse, "
-                          "rechts durch Falten, Verschieben und Multiplizieren.\n\nTasten und "
-                          "Maus:\n",
-                          z.sprache));
-        j += ']';
+            if (t.wirkung != Tastenwirkung::menue) tasten.push_back(tastenzeile(t, z.sprache));
+        j["ueber"] = {
+            std::string("SIGMORA  -  ") +
+                uebersetzt("Faltung von Signalen Schritt für Schritt", z.sprache) +
+                "\nVersion " SIGMORA_VERSION,
+            uebersetzt("SIGMORA zeigt, wie das Ausgangssignal eines linearen, zeitinvarianten "
+                       "Systems als Faltung des Eingangssignals mit der Impulsantwort "
+                       "entsteht: links als Überlagerung der Antworten auf einzelne Impulse, "
+                       "rechts durch Falten, Verschieben und Multiplizieren.\n\nTasten und "
+                       "Maus:\n",
+                       z.sprache)};
     }
     // The written sum of the current time, for the screen reader, while the terms are on.
     if (z.terme.an()) {
         const Faltungspaar p = faltungspaar(z.wahl_e, z.signal_werte, z.wahl_g, z.eia_werte);
         const Faltart art = z.terme.faltart();
-        j += ",\"summe\":";
-        json_text(j, summenzeile(pulssumme(p, z.terme.pulse, z.zeitindex, art), z.zeitindex, art,
+        j["summe"] = summenzeile(pulssumme(p, z.terme.pulse, z.zeitindex, art), z.zeitindex, art,
                                  summenschrift(z), z.terme.term)
-                         .text());
+                         .text();
     }
-    j += ",\"eigen_e\":";
-    json_text(j, z.eigen_e ? z.eigen_e->formel : std::string());
-    j += ",\"eigen_g\":";
-    json_text(j, z.eigen_g ? z.eigen_g->formel : std::string());
-    j += '}';
-    if (!alles && j == kern->bedienung_gesendet) return nullptr;
-    kern->bedienung_gesendet = j;
-    return j.c_str();
+    // The learning function in force and its sentence, which the scene also shows; the running
+    // series' seed, for the page's address: a link hands the same series on.
+    const Lernzustand& l = kern->g.steuerung.lernen();
+    j["lernen"] = static_cast<int>(l.modus);
+    j["lernsatz"] = l.satz;
+    j["saat"] = l.modus == Lernmodus::aufgaben ? saat_text(l.serie.saat) : std::string();
+    j["eigen_e"] = z.eigen_e ? z.eigen_e->formel : std::string();
+    j["eigen_g"] = z.eigen_g ? z.eigen_g->formel : std::string();
+    ausgeben(j);
+    if (!alles && kern->text == kern->bedienung_gesendet) return nullptr;
+    kern->bedienung_gesendet = kern->text;
+    return kern->text.c_str();
+}
+
+// The tables the page needs of the core, once: the buttons in the controller's order, the
+// browser's keys as the controller's, the layout of an action's answer, what may follow,
+// and the parts the Lupe enlarges (x, y, width, height in layout pixels; null for off).
+EMSCRIPTEN_KEEPALIVE const char* sg_tabellen()
+{
+    using nlohmann::json;
+    json j;
+    j["knoepfe"] = knopfnamen;
+    json& tasten = j["tasten"] = json::object();
+    for (const auto& t : browsertasten) tasten[t.name] = static_cast<int>(t.taste);
+    json& strg = j["strg_tasten"] = json::object();
+    for (const auto& t : browsertasten_strg) strg[t.name] = static_cast<int>(t.taste);
+    j["antwort"] = {{"durchlauf", durchlauf_maske},
+                    {"folge_schieben", folge_schieben},
+                    {"folge", folge_maske},
+                    {"genommen", genommen_bit}};
+    j["folgen"] = {{"bitmap_speichern", static_cast<int>(Folge::bitmap_speichern)},
+                   {"exportieren", static_cast<int>(Folge::exportieren)},
+                   {"ueber_zeigen", static_cast<int>(Folge::ueber_zeigen)},
+                   {"vollbild_umschalten", static_cast<int>(Folge::vollbild_umschalten)},
+                   {"schliessen", static_cast<int>(Folge::schliessen)},
+                   {"eigene_signale", static_cast<int>(Folge::eigene_signale)}};
+    json& bereiche = j["lupenbereiche"] = json::array();
+    for (const Lupe l : {Lupe::aus, Lupe::links, Lupe::rechts, Lupe::streifen}) {
+        if (l == Lupe::aus) {
+            bereiche.push_back(nullptr);
+            continue;
+        }
+        const Lupenteil r = lupenteil(l);
+        bereiche.push_back({r.x, r.y, r.breite, r.hoehe});
+    }
+    // Asked for before sg_start: its text lives apart from the core's.
+    static std::string text;
+    text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int sg_zeit() { return kern->g.steuerung.zustand().zeitindex; }
@@ -316,7 +435,7 @@ EMSCRIPTEN_KEEPALIVE const int* sg_veraendert()
 {
     std::vector<int>& r = kern->rechtecke;
     r.assign(1, -1);
-    const BehaltenerDurchgang& d = kern->g.raster_durchgang();
+    const BehaltenerDurchgang& d = kern->g.raster_durchgang;
     if (kern->g.massstab() == 1.0 && d.nur_bereich()) {
         // Cut to the picture, which putImageData takes as it is.
         r[0] = 0;
@@ -364,7 +483,8 @@ EMSCRIPTEN_KEEPALIVE int sg_lupe(double s, int x, int y)
         j.schrift = kern->g.raster.schrift;
         j.pinsel = kern->g.raster.pinsel;
         Anzeigezustand& z = kern->g.steuerung.zustand_fuer_durchgang();
-        bild_zeichnen(z, j, kern->g.memos, z.paar(), z.zeitindex, true);
+        Memos m = kern->g.memos();
+        bild_zeichnen(z, j, m, z.paar(), z.zeitindex, true);
         return static_cast<int>(j.eintraege().size());
     });
 }
@@ -397,22 +517,13 @@ EMSCRIPTEN_KEEPALIVE int sg_geraet_hoehe()
 EMSCRIPTEN_KEEPALIVE const char* sg_csv()
 {
     const int r = sicher([] {
-        const Exportauftrag a = auftrag(Exportformat::csv);
-        Abtastwerte e, g;
-        if (a.e_formel.empty())
-            signal_berechnen(a.wahl_e, e);
-        else
-            e = eigener_eingang(a.e_formel).werte;
-        if (a.g_formel.empty())
-            eia_berechnen(a.wahl_g, g);
-        else
-            g = eigene_antwort(a.g_formel).werte;
+        Exportauftrag a = auftrag_aus(kern->g.steuerung);
+        a.format = Exportformat::csv;
+        const Signalpaar p = abtastwerte_aus(a);
         const Schreibweise sw{a.kont_modus, a.bez_ea, a.sprache};
         kern->text = pulswahl_gegeben(a)
-                         ? rechenweg_csv(faltungspaar(a.e_formel.empty() ? a.wahl_e : 7, e,
-                                                      a.g_formel.empty() ? a.wahl_g : 7, g),
-                                         a.zeit, pulswahl(a), sw)
-                         : rechenweg_csv(e, g, a.zeit, sw);
+                         ? rechenweg_csv(faltungspaar_aus(a, p), a.zeit, pulswahl(a), sw)
+                         : rechenweg_csv(p.e, p.g, a.zeit, sw);
         return 0;
     });
     return r < 0 ? nullptr : kern->text.c_str();
@@ -421,7 +532,9 @@ EMSCRIPTEN_KEEPALIVE const char* sg_csv()
 // The offered file name of the state for an export format: 0 PNG, 4 CSV (as Exportformat).
 EMSCRIPTEN_KEEPALIVE const char* sg_exportname(int format)
 {
-    kern->text = exportname(auftrag(static_cast<Exportformat>(format)));
+    Exportauftrag a = auftrag_aus(kern->g.steuerung);
+    a.format = static_cast<Exportformat>(format);
+    kern->text = exportname(a);
     return kern->text.c_str();
 }
 

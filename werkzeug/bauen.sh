@@ -42,7 +42,7 @@ nur_web=0
 [ $web = 1 ] && [ $tests = 0 ] && nur_web=1
 [ $tests = 1 ] && web=1
 if [ $web = 1 ]; then
-  pakete+=(emscripten python3)
+  pakete+=(emscripten python3 nlohmann-json3-dev)
   [ $tests = 1 ] && pakete+=(nodejs chromium chromium-driver python3-selenium)
 fi
 

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "anzeige/anzeigezustand.hpp"
+#include "anzeige/farbe.hpp"
 #include "app/schrift.hpp"
-#include "render/farbe.hpp"
 #include "render/glyphen.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 using namespace sigmora;
 

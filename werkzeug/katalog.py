@@ -74,7 +74,7 @@ def erzeugen(po, ziel):
     # Sorted by the bytes of the UTF-8 text, as std::string_view compares them.
     zeilen = sorted(eintraege.items(), key=lambda kv: kv[0].encode('utf-8'))
     text = ['// Made by werkzeug/katalog.py from texts/en.po; do not edit.',
-            '#pragma once', '#include "texts/sprache.hpp"', '',
+            '#pragma once', '#include "sprache/sprache.hpp"', '',
             'namespace sigmora {', '',
             'inline constexpr Katalogeintrag katalog_en[] = {']
     for de, en in zeilen:

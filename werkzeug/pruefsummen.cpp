@@ -2,7 +2,7 @@
 // presentation, scheme, naming and signal pair, each reached one way (the pair chosen, then
 // step by step forward from time 0), and prints a hash of the scene image of each. One line
 // per presentation, scheme, naming and signal pair (the hash of its 56 steps), one per info
-// display. The walk and the hash are those of zustand/pruefsummen.hpp, here over the window.
+// display. The walk and the hash are those of steuerung/pruefsummen.hpp, here over the window.
 //   sigmora_pruefsummen            the summary lines
 //   sigmora_pruefsummen --schritte one line per time step as well
 //   sigmora_pruefsummen --sprache en   the same states in English
@@ -15,7 +15,7 @@
 
 #include "app/anwendung.hpp"
 #include "app/form1.hpp"
-#include "zustand/pruefsummen.hpp"
+#include "steuerung/pruefsummen.hpp"
 
 using namespace sigmora;
 

@@ -5,7 +5,7 @@
 //   sigmora_pruefsummen_kern --sprache en   the same states in English
 #include <cstdio>
 
-#include "zustand/pruefsummen.hpp"
+#include "steuerung/pruefsummen.hpp"
 
 using namespace sigmora;
 

@@ -1,40 +1,30 @@
 #!/usr/bin/env bash
-# Fails when a file of the core includes Qt or a layer above its own.
+# Fails when a file of the core includes Qt or a folder above its own, by the layers of
+# schichten.txt: each folder may include its own and those listed before it.
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-# folder or file pattern | project includes it may use
-regeln=(
-  "signals|signals/"
-  "render/farbe|"
-  "zustand/anzeigezustand|signals/ render/farbe.hpp zustand/anzeigezustand texts/sprache.hpp"
-  "texts|signals/ zustand/anzeigezustand texts/"
-  "render|signals/ zustand/anzeigezustand texts/ render/"
-  "export|signals/ zustand/anzeigezustand zustand/tasten.hpp texts/ render/ export/"
-  "zustand/tasten|texts/sprache.hpp"
-  "zustand/steuerung|signals/ zustand/ texts/ render/ export/"
-  "zustand/pruefsummen|signals/ zustand/ texts/ render/ export/"
-)
-# Each file with the includes each rule that covers it allows, then one awk pass over them all.
-shopt -s nullglob
+[ -f schichten.txt ] || { echo "Keine Datei schichten.txt in $(pwd)."; exit 1; }
+mapfile -t schichten < <(grep -o '^[a-z][a-z]*' schichten.txt)
+[ ${#schichten[@]} -gt 0 ] || { echo "schichten.txt nennt keine Ordner."; exit 1; }
+shopt -s nullglob globstar
+# Each file with the folders it may include, then one awk pass over them all.
 zuordnung=()
 dateien=()
-for regel in "${regeln[@]}"; do
-  wege=(${regel%%|*}*)
-  [ ${#wege[@]} -gt 0 ] || continue
-  while IFS= read -r datei; do
-    zuordnung+=("$datei|${regel#*|}")
+erlaubt=""
+for ordner in "${schichten[@]}"; do
+  erlaubt+="$ordner/ "
+  [ -d "$ordner" ] || { echo "Den Ordner »$ordner« aus schichten.txt gibt es nicht."; exit 1; }
+  for datei in "$ordner"/**/*.cpp "$ordner"/**/*.hpp; do
+    zuordnung+=("$datei|$erlaubt")
     dateien+=("$datei")
-  done < <(find "${wege[@]}" \( -name '*.cpp' -o -name '*.hpp' \) | sort -u)
+  done
 done
 [ ${#dateien[@]} -gt 0 ] || { echo "Keine Quelldateien gefunden in $(pwd)."; exit 1; }
-mapfile -t dateien < <(printf '%s\n' "${dateien[@]}" | sort -u)
 printf '%s\n' "${zuordnung[@]}" | awk '
   FILENAME == "-" {
     trenner = index($0, "|")
-    datei = substr($0, 1, trenner - 1)
-    saetze_vorher = datei in regeln ? regeln[datei] "|" : ""
-    regeln[datei] = saetze_vorher substr($0, trenner + 1)
+    regeln[substr($0, 1, trenner - 1)] = substr($0, trenner + 1)
     next
   }
   !/^#include/ { next }
@@ -44,15 +34,11 @@ printf '%s\n' "${zuordnung[@]}" | awk '
     ziel = $0
     sub(/^#include "/, "", ziel)
     sub(/".*/, "", ziel)
-    # Every rule that covers the file must allow the include.
-    n = split(regeln[FILENAME], saetze, "|")
-    for (r = 1; r <= n; ++r) {
-      ok = 0
-      m = split(saetze[r], erlaubt, " ")
-      for (e = 1; e <= m; ++e)
-        if (substr(ziel, 1, length(erlaubt[e])) == erlaubt[e]) ok = 1
-      if (!ok) { print FILENAME ": Schicht verletzt: " $0; fehler = 1; break }
-    }
+    ok = 0
+    m = split(regeln[FILENAME], erlaubt, " ")
+    for (e = 1; e <= m; ++e)
+      if (substr(ziel, 1, length(erlaubt[e])) == erlaubt[e]) ok = 1
+    if (!ok) { print FILENAME ": Schicht verletzt: " $0; fehler = 1 }
   }
   END {
     if (!fehler) print "Schichten in Ordnung."

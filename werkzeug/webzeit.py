@@ -2,7 +2,7 @@
 """Speed of the web edition in headless chromium, served from a local static server:
   - load event → first full picture: median of 10 loads (Performance API);
   - a time step in the browser (handler, pass, changed rectangles onto the canvas), through
-    all steps in turn and over the end, against
+    all steps in turn and over the end, and in the first round of freshly opened pairs, against
     the desktop window's tick (sigmora_bench fenster_tick), both measured in this run;
   - the animation at 100 ms: the mean and spread of the intervals between ticks;
   - the transfer size of the page, file by file.
@@ -79,6 +79,19 @@ try:
     print("Zeitschritt im Browser: Median %.3f ms von 9 Runden zu 400 Schritten (Mittel je Runde "
           "%s ms), davon Programmkern (Steuerung und Zeichendurchgang in WebAssembly) %.3f ms"
           % (mittel, ", ".join("%.3f" % r[2] for r in runden), mittel_kern))
+    # The first round: each pair freshly opened from a link, its 55 steps done once, as a
+    # student meets them (nothing of that pair drawn before); the mean of the 55 steps.
+    erste = []
+    for e, g in ((1, 1), (2, 3), (3, 5), (4, 2), (5, 6), (6, 4), (1, 6), (2, 2), (3, 3)):
+        b.get(url + "?paar=%d/%d" % (e, g))
+        bereit()
+        erste.append(b.execute_script("""
+            const k = document.getElementById('B_einzel'), t0 = performance.now();
+            for (let i = 0; i < 55; ++i) k.click();
+            return (performance.now() - t0) / 55;"""))
+    erste_runde = statistics.median(erste)
+    print("Zeitschritt im Browser in der ersten Runde (je Paar frisch geöffnet, 55 Schritte): "
+          "Median %.3f ms von 9 Paaren (%s ms)" % (erste_runde, ", ".join("%.3f" % x for x in erste)))
     if os.access(bench, os.X_OK):
         r = subprocess.run([bench, "--benchmark_filter=^fenster_tick$", "--benchmark_repetitions=5",
                             "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
@@ -87,8 +100,8 @@ try:
         median = [x for x in daten["benchmarks"] if x.get("aggregate_name") == "median"][0]
         faktor = {"us": 1e-3, "ms": 1.0, "ns": 1e-6}[median["time_unit"]]
         desktop = median["real_time"] * faktor
-        print("Zeitschritt am Desktop (fenster_tick): Median %.3f ms → Browser/Desktop = %.2f"
-              % (desktop, web_schritt / desktop))
+        print("Zeitschritt am Desktop (fenster_tick): Median %.3f ms → Browser/Desktop = %.2f, "
+              "erste Runde %.2f" % (desktop, web_schritt / desktop, erste_runde / desktop))
     else:
         print("(kein %s: der Vergleich mit dem Desktop fehlt)" % bench)
 

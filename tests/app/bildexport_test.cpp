@@ -23,6 +23,7 @@
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/fenster.hpp"
 #include "tests/support/ohne_rootrechte.hpp"
+#include "tests/support/testdialoge.hpp"
 
 using namespace sigmora;
 namespace fs = std::filesystem;
@@ -373,6 +374,50 @@ TEST(Bildexport, GanzesFensterGleichtDemFensterBildpunktFuerBildpunkt)
             }
         }
         EXPECT_GT(knoepfe, 0);
+    }
+}
+
+// The export draws the controls and memos by the style, without a window; a window in the
+// same state, drawn by its widgets, shows the same pixels: captions in both languages,
+// disabled switches and the info memos over the scene, at scale 1 and enlarged.
+TEST(Bildexport, SteuerelementeOhneFensterWieVomFenster)
+{
+    const struct {
+        Infoseite info;
+        bool schwarz, kont, ea;
+        Sprache sprache;
+        double skala;
+        Bildbereich bereich;
+    } faelle[] = {
+        {Infoseite::keine, true, true, true, Sprache::deutsch, 1.0, Bildbereich::fenster},
+        {Infoseite::links, false, false, false, Sprache::deutsch, 1.0, Bildbereich::fenster},
+        {Infoseite::rechts, true, false, true, Sprache::englisch, 1.0, Bildbereich::fenster},
+        {Infoseite::rechts, false, true, false, Sprache::deutsch, 1.5, Bildbereich::fenster},
+        {Infoseite::links, true, true, true, Sprache::englisch, 2.0, Bildbereich::szene},
+        {Infoseite::keine, false, false, true, Sprache::englisch, 0.5, Bildbereich::fenster},
+    };
+    Testdialoge dialoge;
+    for (const auto& f : faelle) {
+        Exportauftrag a = auftrag("x.png", Exportformat::png);
+        a.info = f.info;
+        a.hg_schwarz = f.schwarz;
+        a.kont_modus = f.kont;
+        a.bez_ea = f.ea;
+        a.sprache = f.sprache;
+        a.skala = f.skala;
+        a.bereich = f.bereich;
+        a.wahl_e = 3;
+        a.wahl_g = 5;
+        TForm1 fenster(dialoge, {1024, 768, 96});
+        fenster.zustand_herstellen(a, 19);
+        QImage bild(a.bild_breite(), a.bild_hoehe(), QImage::Format_RGB32);
+        bild.fill(Qt::black);
+        {
+            QPainter maler(&bild);
+            fenster.abbild_zeichnen(maler, a.skala, false, a.bereich);
+        }
+        EXPECT_TRUE(exportbild(a, 19) == bild)
+            << static_cast<int>(f.info) << " " << kuerzel(f.sprache) << " " << f.skala;
     }
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "anzeige/anzeigezustand.hpp"
 #include "app/rasterleinwand.hpp"
 #include "render/glyphen.hpp"
-#include "zustand/anzeigezustand.hpp"
 
 using namespace sigmora;
 

@@ -25,63 +25,55 @@
 #include "signals/faltungssumme.hpp"
 #include "signals/integral.hpp"
 #include "signals/signale.hpp"
+#include "steuerung/gesicht.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
 #include "tests/support/ohne_rootrechte.hpp"
 #include "tests/support/szene.hpp"
-#include "zustand/steuerung.hpp"
 
 using namespace sigmora;
 
 namespace {
 
-const char* const knopfnamen[knopf_anzahl] = {
-    "B_uein",   "B_eia",        "B_einzel",      "B_start",   "B_kontdisk", "b_bez",
-    "B_invert", "B_info_links", "B_info_rechts", "B_zurueck", "B_bmp",      "B_beenden"};
 const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts, Taste::links,
                         Taste::pos1,  Taste::ende,    Taste::f1,       Taste::f5,     Taste::f11,
-                        Taste::esc,   Taste::strg_s,  Taste::runter,   Taste::hoch,   Taste::f,
+                        Taste::esc,   Taste::strg_s,  Taste::v,        Taste::a,      Taste::h,
+                        Taste::b,     Taste::punkt,   Taste::runter,   Taste::hoch,   Taste::f,
                         Taste::u,     Taste::t};
 
-// The controller with the raster canvas a window draws on at scale 1.
-struct Gesicht {
-    Steuerung s;
-    RasterLeinwand raster;
-    BehaltenerDurchgang behalten;
-    Memosatz memos;
-    bool schwarz = true;
+// The face glue as every face runs it, with the picture checks after each pass.
+struct Pruefling : Gesicht {
     bool vollbild = false;
+    std::string fehler; // what the last pass broke
 
-    Gesicht()
-    {
-        raster.loeschen(s.zustand().farben.hintergrund);
-        raster.stift.farbe = s.zustand().farben.text;
-        raster.schrift.farbe = s.zustand().farben.text;
-    }
-
-    // What the window does with an action's result, and the picture checks after a pass.
+    // What the face does with an action's answer, and what the checks found.
     std::string tun(const Wirkung& w)
     {
-        const Anzeigezustand& z = s.zustand();
-        if (z.hg_schwarz != schwarz) {
-            schwarz = z.hg_schwarz;
-            raster.stift.farbe = z.farben.text;
-            raster.schrift.farbe = z.farben.text;
-        }
-        if (w.folge == Folge::vollbild_umschalten) vollbild = !vollbild;
-        return w.durchlauf == Durchlauf::keiner ? std::string() : zeichnen();
+        fehler.clear();
+        ausfuehren(w);
+        return fehler;
     }
 
-    std::string zeichnen()
+protected:
+    void folgen(Folge f) override
+    {
+        if (f == Folge::vollbild_umschalten) vollbild = !vollbild;
+    }
+
+    void zeichnen() override
     {
         const QImage vorher = als_qimage(raster).copy();
+        // The fresh pass starts from the pen, font and brush the kept one started from.
         RasterLeinwand frisch;
         frisch.stift = raster.stift;
         frisch.schrift = raster.schrift;
         frisch.pinsel = raster.pinsel;
-        Anzeigezustand& z = s.zustand_fuer_durchgang();
-        behalten.zeichnen(z, raster, raster, memos.memos, z.paar(), z.zeitindex);
+        Gesicht::zeichnen();
+        fehler = pruefen(vorher, frisch);
+    }
 
-        Anzeigezustand kopie = z;
+    std::string pruefen(const QImage& vorher, RasterLeinwand& frisch)
+    {
+        Anzeigezustand kopie = steuerung.zustand();
         Memosatz frische_memos;
         bild_zeichnen(kopie, frisch, frische_memos.memos, kopie.paar(), kopie.zeitindex);
         const QImage bild = als_qimage(raster), frisch_bild = als_qimage(frisch);
@@ -96,8 +88,8 @@ struct Gesicht {
                            std::to_string(y);
         }
         // A window repaints only this region after a pass on the kept background.
-        if (!behalten.nur_bereich()) return {};
-        const QRegion bereich = als_region(behalten.veraendert());
+        if (!raster_durchgang.nur_bereich()) return {};
+        const QRegion bereich = als_region(raster_durchgang.veraendert());
         for (int y = 0; y < bild.height(); ++y) {
             if (std::memcmp(bild.constScanLine(y), vorher.constScanLine(y), zeilenbytes) == 0)
                 continue;
@@ -109,9 +101,11 @@ struct Gesicht {
         return {};
     }
 
+public:
     // An empty text when the state and the controls agree, otherwise what broke.
     std::string verletzt() const
     {
+        const Steuerung& s = steuerung;
         const Anzeigezustand& z = s.zustand();
         const Bedienung b = s.bedienung();
         if (z.zeitindex > 55) return "Zeit außerhalb 0..55";
@@ -136,9 +130,9 @@ struct Gesicht {
             return "Intervall passt nicht zur Liste";
         const bool info = b.info != Infoseite::keine;
         if (info != b[Knopf::zurueck].sichtbar || info == b[Knopf::info_links].sichtbar ||
-            info == b[Knopf::info_rechts].sichtbar || info == b[Knopf::kontdisk].aktiv ||
-            info == b[Knopf::bez].aktiv || info == b[Knopf::invert].aktiv ||
-            info == s.zeitwahl_moeglich())
+            (!info && s.lernen().modus == Lernmodus::aus) != b[Knopf::info_rechts].sichtbar ||
+            info == b[Knopf::kontdisk].aktiv || info == b[Knopf::bez].aktiv ||
+            info == b[Knopf::invert].aktiv || info == s.zeitwahl_moeglich())
             return "Knöpfe passen nicht zur Infoanzeige";
         // Continuous " ( t )"; discrete " [ i ]" or, after renaming, " [ k ]".
         if (!b[Knopf::uein].text.ends_with(z.kont_modus ? " ( t )" : " ]") ||
@@ -179,7 +173,7 @@ std::string ohne_arbeitsverzeichnis()
 
 // An export of the state into a folder the user may not enter: one German sentence naming
 // the file and the cause. Without a user "nobody" for root, a loop of links stands in.
-std::string ordner_ohne_zugang(const Anzeigezustand& z)
+std::string ordner_ohne_zugang(const Steuerung& s)
 {
     namespace fs = std::filesystem;
     TempVerzeichnis tmp;
@@ -188,12 +182,7 @@ std::string ordner_ohne_zugang(const Anzeigezustand& z)
     fs::create_directory(tmp.pfad / "gesperrt");
     fs::permissions(tmp.pfad / "gesperrt", fs::perms::none);
     fs::create_directory_symlink("schleife", tmp.pfad / "schleife");
-    Exportauftrag a;
-    a.wahl_e = z.wahl_e;
-    a.wahl_g = z.wahl_g;
-    a.zeit = z.zeitindex;
-    a.kont_modus = z.kont_modus;
-    a.bez_ea = z.bez_ea;
+    Exportauftrag a = auftrag_aus(s);
     a.format = Exportformat::csv; // the same way to the file as a picture, without drawing
     std::string ursache, text;
     {
@@ -227,8 +216,8 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     umgebung_vorbereiten();
     QGuiApplication app(argc, argv);
-    Gesicht g;
-    std::string fehler = g.tun(g.s.aktivieren());
+    Pruefling g;
+    std::string fehler = g.tun(g.steuerung.aktivieren());
 
     std::mt19937_64 zufall(saat);
     auto wuerfeln = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
@@ -239,14 +228,14 @@ int main(int argc, char** argv)
             const int k = wuerfeln(knopf_anzahl);
             ereignis = std::string("Klick ") + knopfnamen[k];
             // A hidden button takes no click.
-            if (g.s.bedienung().knoepfe[static_cast<std::size_t>(k)].sichtbar)
-                fehler = g.tun(g.s.knopf(static_cast<Knopf>(k)));
+            if (g.steuerung.bedienung().knoepfe[static_cast<std::size_t>(k)].sichtbar)
+                fehler = g.tun(g.steuerung.knopf(static_cast<Knopf>(k)));
             break;
         }
         case 1: {
             const Taste t = tasten[wuerfeln(std::size(tasten))];
             ereignis = "Taste " + std::to_string(static_cast<int>(t));
-            fehler = g.tun(g.s.taste(t, g.vollbild));
+            fehler = g.tun(g.steuerung.taste(t, g.vollbild));
             break;
         }
         case 2: {
@@ -254,29 +243,42 @@ int main(int argc, char** argv)
             if (wuerfeln(6) == 0) {
                 const Sprache sp = wuerfeln(2) == 0 ? Sprache::deutsch : Sprache::englisch;
                 ereignis = std::string("Sprache ") + kuerzel(sp);
-                fehler = g.tun(g.s.sprache_setzen(sp));
+                fehler = g.tun(g.steuerung.sprache_setzen(sp));
                 break;
             }
             const int intervall = wuerfeln(6) - 1;
             ereignis = "Intervall " + std::to_string(intervall);
-            fehler = g.tun(g.s.intervall_waehlen(intervall));
+            fehler = g.tun(g.steuerung.intervall_waehlen(intervall));
             break;
         }
         case 3:
             ereignis = "Zeitschritt";
-            fehler = g.tun(g.s.zeitschritt());
+            fehler = g.tun(g.steuerung.zeitschritt());
             break;
         case 4: {
             const int x = wuerfeln(bild_breite), y = wuerfeln(bild_hoehe);
             ereignis = "Zeiger " + std::to_string(x) + "," + std::to_string(y);
-            fehler = g.tun(g.s.zeigen_auf(x, y));
+            // Where a learning function asks for it, the pointer sketches or sets a height.
+            if (g.steuerung.skizze_gefragt() && wuerfeln(2) == 0) {
+                std::vector<std::pair<int, int>> strich{{x, y}};
+                for (int n = wuerfeln(40); n > 0; --n)
+                    strich.emplace_back(strich.back().first + wuerfeln(9),
+                                        strich.back().second + wuerfeln(21) - 10);
+                ereignis = "Strich ab " + std::to_string(x) + "," + std::to_string(y);
+                fehler = g.tun(g.steuerung.vorhersage_strich(strich));
+            } else if (g.steuerung.lernen().modus == Lernmodus::einzel && wuerfeln(2) == 0) {
+                ereignis = "Höhe " + std::to_string(y);
+                fehler = g.tun(g.steuerung.einzel_hoehe(y));
+            } else {
+                fehler = g.tun(g.steuerung.zeigen_auf(x, y));
+            }
             break;
         }
         case 5: {
             // Now and then a state as the export reaches it.
             if (wuerfeln(8) != 0) {
                 ereignis = "Zeitschritt";
-                fehler = g.tun(g.s.zeitschritt());
+                fehler = g.tun(g.steuerung.zeitschritt());
                 break;
             }
             Exportauftrag a;
@@ -290,7 +292,7 @@ int main(int argc, char** argv)
             const int zeit = wuerfeln(56);
             ereignis = "Exportzustand e" + std::to_string(a.wahl_e) + " g" +
                        std::to_string(a.wahl_g) + " t" + std::to_string(zeit);
-            g.s.herstellen(a, zeit);
+            g.steuerung.herstellen(a, zeit);
             fehler = g.tun({true, Durchlauf::ganz, Folge::keine});
             break;
         }
@@ -300,7 +302,7 @@ int main(int argc, char** argv)
             break;
         case 7:
             ereignis = "Export in einen Ordner ohne Zugang";
-            fehler = ordner_ohne_zugang(g.s.zustand());
+            fehler = ordner_ohne_zugang(g.steuerung);
             break;
         }
         if (fehler.empty()) fehler = g.verletzt();

@@ -12,9 +12,9 @@
 #include "render/bild.hpp"
 #include "render/eigeneskala.hpp"
 #include "signals/eigenesignal.hpp"
+#include "steuerung/steuerung.hpp"
 #include "tests/support/eingebaute_formeln.hpp"
 #include "tests/support/szene.hpp"
-#include "zustand/steuerung.hpp"
 
 using namespace sigmora;
 

@@ -25,7 +25,7 @@ TEST(Glyphen, TabelleHatJedesZeichenDerSzenentexteBeiderSprachen)
         for (char32_t c : zeichen_von(inhalt.str()))
             if (c >= 0x80 && !in_glyphentabelle(c)) fehlend.insert(c);
     };
-    for (const char* ordner : {"render", "signals", "texts", "zustand"})
+    for (const char* ordner : {"render", "signals", "texts", "anzeige", "steuerung"})
         for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel / ordner))
             if (e.path().extension() == ".cpp" || e.path().extension() == ".hpp") pruefen(e.path());
     pruefen(wurzel / "texts" / "en.po");

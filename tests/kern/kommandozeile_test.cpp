@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "export/kommandozeile.hpp"
+#include "steuerung/tasten.hpp"
 
 using namespace sigmora;
 
@@ -432,4 +433,60 @@ TEST(Kommandozeile, FehlerBleibenDeutschOhneEnglisch)
         }
     }
     EXPECT_EQ(std::string_view(aufruf_hinweis), "Eine Übersicht zeigt »sigmora --help«.");
+}
+
+TEST(Kommandozeile, Aufgabenserien)
+{
+    const Aufruf fenster = kommandozeile_lesen({"--aufgabe", " 4711-8", "--vollbild"});
+    EXPECT_EQ(fenster.art, Startart::fenster);
+    EXPECT_TRUE(fenster.vollbild);
+    EXPECT_EQ(fenster.aufgabe, Saat{4711});
+    EXPECT_FALSE(kommandozeile_lesen({}).aufgabe);
+
+    const Aufruf blatt =
+        kommandozeile_lesen({"--export", "blatt.PDF", "--aufgabe=12", "--anzahl", "20", "--xy"});
+    EXPECT_EQ(blatt.art, Startart::exportieren);
+    EXPECT_EQ(blatt.auftrag.aufgabe, Saat{12});
+    EXPECT_EQ(blatt.auftrag.anzahl, 20);
+    EXPECT_FALSE(blatt.auftrag.bez_ea);
+    EXPECT_EQ(kommandozeile_lesen({"--export", "b.pdf", "--aufgabe", "0"}).auftrag.anzahl, 6);
+    EXPECT_FALSE(kommandozeile_lesen({"--export", "b.pdf"}).auftrag.aufgabe);
+
+    const struct {
+        Argumente argumente;
+        const char* meldung;
+    } faelle[] = {
+        {{"--aufgabe", "4711-3"},
+         "»--aufgabe«: Die Aufgabensaat »4711-3« ist beschädigt: die Prüfziffer nach dem Strich "
+         "passt nicht zur Zahl."},
+        {{"--aufgabe", "12345678"}, "Die Aufgabensaat »12345678« gibt es nicht"},
+        {{"--aufgabe", "vier"}, "»vier« ist keine Aufgabensaat"},
+        {{"--aufgabe", ""}, "Die Aufgabensaat fehlt"},
+        {{"--aufgabe"}, "Bei »--aufgabe« fehlt der Wert."},
+        {{"--export", "b.pdf", "--aufgabe", "1-1"}, "ist beschädigt"},
+        {{"--export", "b.png", "--aufgabe", "5"},
+         "Ein Aufgabenblatt ist eine PDF-Datei: »--aufgabe« geht beim Export nur mit .pdf."},
+        {{"--export", "b.pdf", "--aufgabe", "5", "--e", "3"},
+         "»--e« gilt nicht für ein Aufgabenblatt: die Saat wählt Signale und Zeiten."},
+        {{"--export", "b.pdf", "--aufgabe", "5", "--zeit", "3"}, "»--zeit« gilt nicht"},
+        {{"--export", "b.pdf", "--aufgabe", "5", "--anzahl", "21"},
+         "»--anzahl« erwartet eine ganze Zahl von 1 bis 20, nicht »21«."},
+        {{"--export", "b.pdf", "--anzahl", "3"},
+         "»--anzahl« gilt nur zusammen mit »--aufgabe SAAT«."},
+        {{"--anzahl", "3"}, "»--anzahl« gilt nur zusammen mit »--export DATEI«."},
+        {{"--aufgabe", "x", "--sprache", "en"}, "“--aufgabe”: “x” is not an exercise seed"},
+    };
+    for (const auto& f : faelle) {
+        std::string aufruf;
+        for (const auto& a : f.argumente) aufruf += a + " ";
+        try {
+            kommandozeile_lesen(f.argumente);
+            ADD_FAILURE() << aufruf << ": kein Fehler";
+        } catch (const Aufruffehler& e) {
+            EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos)
+                << aufruf << ": " << e.what();
+        }
+    }
+    EXPECT_NE(hilfe_text().find("  sigmora --aufgabe SAAT "), std::string::npos);
+    EXPECT_NE(hilfe_text(Sprache::englisch).find("  sigmora --aufgabe SEED "), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "render/bild.hpp"
@@ -147,5 +148,33 @@ TEST(SkalierteLeinwand, JournalBeiMassstabSGleichDemBeiEinsNachTeilen)
                 ASSERT_EQ(unterschied(zurueck(vs[i], m), ref[i], rundung), "")
                     << name(zu) << " s=" << m.s << ", Vorgang " << i;
         }
+    }
+}
+
+// Below scale 1 the dotted time grids keep every column: a line falling between two device
+// edges keeps the pixel its middle lies in, and no two lines share a column.
+TEST(SkalierteLeinwand, ZeitrasterBehaeltUnterEinsJedeSpalte)
+{
+    for (const bool weiss : {false, true}) {
+        Journalszene szene({true, 1, 1, 17, weiss});
+        const Farbe raster = szene.z.farben.raster;
+        const auto spalten = [&](const Massstab& m) {
+            std::set<std::pair<int, int>> s;
+            for (const auto& v : szene.journal(m))
+                if (v.art == Geraetevorgang::Art::balken && !v.waagrecht && v.farbe == raster)
+                    s.insert({int(v.x1), int(v.x2)});
+            // Each column one device pixel or more wide, none overlapping the next.
+            int rechts = -1;
+            for (const auto& [x1, x2] : s) {
+                EXPECT_GT(x2, x1);
+                EXPECT_GE(x1, rechts) << "s=" << m.s;
+                rechts = x2;
+            }
+            return s.size();
+        };
+        const std::size_t bei_eins = spalten({});
+        ASSERT_GT(bei_eins, 100u); // both views
+        for (const double s : {0.933, 0.885, 0.806, 0.754, 0.545, 0.41})
+            EXPECT_EQ(spalten({s, 0, 0}), bei_eins) << "s=" << s << (weiss ? " weiss" : "");
     }
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "export/kommandozeile.hpp"
-#include "texts/sprache.hpp"
-#include "zustand/steuerung.hpp"
+#include "sprache/sprache.hpp"
+#include "steuerung/steuerung.hpp"
 
 using namespace sigmora;
 

@@ -11,9 +11,9 @@
 #include "render/bild.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
+#include "steuerung/steuerung.hpp"
 #include "tests/support/aufzeichnung.hpp"
 #include "tests/support/szene.hpp"
-#include "zustand/steuerung.hpp"
 
 using namespace sigmora;
 
@@ -486,6 +486,71 @@ TEST(Steuerung, HerstellenWieDieKnoepfe)
     EXPECT_EQ(s.bedienung()[Knopf::kontdisk].text, "disk -> kont");
 }
 
+// The job of what a face shows brings a fresh controller to the same scene, own signals and
+// info display included, and its samples are those the state draws.
+TEST(Steuerung, AuftragAusDemZustandStelltIhnWiederHer)
+{
+    const std::function<void(Steuerung&)> wege[] = {
+        [](Steuerung&) {},
+        [](Steuerung& s) {
+            for (Knopf k : {Knopf::kontdisk, Knopf::bez, Knopf::invert, Knopf::uein, Knopf::eia,
+                            Knopf::eia, Knopf::einzel, Knopf::einzel, Knopf::info_links})
+                s.knopf(k);
+            s.intervall_waehlen(4);
+        },
+        [](Steuerung& s) {
+            s.sprache_setzen(Sprache::englisch);
+            s.eigenen_eingang_setzen("exp(-t/3)*cos(2*t)");
+            s.eigene_antwort_setzen("rechteck(t, 1, 3)");
+            s.taste(Taste::ende, false);
+        },
+        [](Steuerung& s) {
+            s.eigene_antwort_setzen("t");
+            s.knopf(Knopf::eia); // the own response defined, signal 1 shown
+            s.knopf(Knopf::info_rechts);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(wege); ++i) {
+        Steuerung s;
+        s.aktivieren();
+        wege[i](s);
+        const Exportauftrag a = auftrag_aus(s);
+        EXPECT_EQ(a.bildzeit_ms, s.bedienung().intervall_ms) << i;
+        Steuerung t;
+        t.herstellen(a, a.zeit);
+        EXPECT_EQ(t.bedienung().info, s.bedienung().info) << i;
+        EXPECT_EQ(t.bedienung().sprache, s.bedienung().sprache) << i;
+        const Anzeigezustand &soll = s.zustand(), &ist = t.zustand();
+        EXPECT_EQ(ist.paar(), soll.paar()) << i;
+        EXPECT_EQ(ist.zeitindex, soll.zeitindex) << i;
+        EXPECT_TRUE(ist.kont_modus == soll.kont_modus && ist.hg_schwarz == soll.hg_schwarz &&
+                    ist.bez_ea == soll.bez_ea)
+            << i;
+        EXPECT_EQ(ist.eigen_e, soll.wahl_e == wahl_eigen ? soll.eigen_e : std::nullopt) << i;
+        EXPECT_EQ(ist.eigen_g, soll.wahl_g == wahl_eigen ? soll.eigen_g : std::nullopt) << i;
+
+        const Signalpaar p = abtastwerte_aus(a);
+        Abtastwerte e, g;
+        if (soll.wahl_e == wahl_eigen)
+            e = soll.eigen_e->werte;
+        else
+            signal_berechnen(soll.wahl_e, e);
+        if (soll.wahl_g == wahl_eigen)
+            g = soll.eigen_g->werte;
+        else
+            eia_berechnen(soll.wahl_g, g);
+        EXPECT_TRUE(p.e == e && p.g == g) << i;
+    }
+    // A formula of the command line is sampled as the window samples its own signal.
+    Exportauftrag a;
+    a.wahl_e = a.wahl_g = wahl_eigen;
+    a.e_formel = "exp(-t/3)*cos(2*t)";
+    a.g_formel = "rechteck(t, 1, 3)";
+    const Signalpaar p = abtastwerte_aus(a);
+    EXPECT_TRUE(p.e == eigener_eingang(a.e_formel).werte);
+    EXPECT_TRUE(p.g == eigene_antwort(a.g_formel).werte);
+}
+
 TEST(Tastentabelle, JedeTasteInEinerZeileUndDieWirkungDerSteuerung)
 {
     for (int i = 1; i <= static_cast<int>(Taste::t); ++i) {
@@ -493,7 +558,9 @@ TEST(Tastentabelle, JedeTasteInEinerZeileUndDieWirkungDerSteuerung)
         int zeilen = 0;
         for (const Tastenzeile& z : tastentabelle) zeilen += (z.erste == t) + (z.zweite == t);
         EXPECT_EQ(zeilen, 1) << i;
-        // Every key of the table is the program's: the controller takes it (Esc in full screen).
+        // Every key of the table is the program's: the controller takes it (Esc in full screen);
+        // B and "." only while a learning function is on.
+        if (t == Taste::b || t == Taste::punkt) continue;
         Steuerung s;
         EXPECT_TRUE(s.taste(t, true).genommen) << i;
     }

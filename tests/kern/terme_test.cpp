@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "export/kommandozeile.hpp"
-#include "zustand/steuerung.hpp"
+#include "steuerung/steuerung.hpp"
 
 using namespace sigmora;
 

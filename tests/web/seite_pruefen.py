@@ -526,7 +526,9 @@ class Seite(unittest.TestCase):
             szene, 35 + 11 - r["width"] / 2, 170 - r["height"] / 2).click().perform()
         self.assertEqual(self.bed()["zeit"], 2)
         self.assertIn("e(2)·g(0)", ansage())
-        # The side bar's buttons: finer, unfolded, swapped; the scene changes with each.
+        # The side bar's buttons, in their folded panel: finer, unfolded, swapped; the scene
+        # changes with each.
+        self.klick("terme_text")
         gesehen = {self.hash()}
         for knopf in ("feiner", "ohne_umklappen", "tauschen"):
             self.klick(knopf)

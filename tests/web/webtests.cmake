@@ -16,9 +16,17 @@ if(NOT SIGMORA_SANITIZE)
   add_test(NAME Web_Seite COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/seite_pruefen.py)
   set_tests_properties(Web_Seite PROPERTIES TIMEOUT 900 ENVIRONMENT
     "SIGMORA_SEITE=${SIGMORA_WEB_BAU}/web;SIGMORA_DATEN=${PROJECT_SOURCE_DIR}/tests/daten;SIGMORA_PROGRAMM=$<TARGET_FILE:sigmora>")
+  # The learning functions on the page: the seed from the address, keys, a sketch.
+  add_test(NAME Web_Lernen COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/lernen_pruefen.py)
+  set_tests_properties(Web_Lernen PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "SIGMORA_SEITE=${SIGMORA_WEB_BAU}/web;SIGMORA_DATEN=${PROJECT_SOURCE_DIR}/tests/daten")
   # The service worker: new releases, a damaged cache, missing files said in the page's language.
   add_test(NAME Web_Dienst COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/dienst_pruefen.py)
   set_tests_properties(Web_Dienst PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "SIGMORA_SEITE=${SIGMORA_WEB_BAU}/web;SIGMORA_DATEN=${PROJECT_SOURCE_DIR}/tests/daten")
+  # The state in the address, the page in one file and in a frame, every screen's layout.
+  add_test(NAME Web_Schirme COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/schirme_pruefen.py)
+  set_tests_properties(Web_Schirme PROPERTIES TIMEOUT 900 ENVIRONMENT
     "SIGMORA_SEITE=${SIGMORA_WEB_BAU}/web;SIGMORA_DATEN=${PROJECT_SOURCE_DIR}/tests/daten")
   # Full screen by F11, Esc and the button in a browser with a window on an X server.
   add_test(NAME Web_Vollbild COMMAND xvfb-run -a -s "-screen 0 1280x720x24"

@@ -142,13 +142,7 @@ TEST(BitmapBildschirm, FensterexportGleichtDerBitmap)
         ASSERT_EQ(datei.size(), form.size()) << "no window manager expected";
 
         const Anzeigezustand& z = form.anzeigezustand();
-        Exportauftrag a;
-        a.wahl_e = z.wahl_e;
-        a.wahl_g = z.wahl_g;
-        a.zeit = z.zeitindex;
-        a.kont_modus = z.kont_modus;
-        a.hg_schwarz = z.hg_schwarz;
-        a.bez_ea = z.bez_ea;
+        Exportauftrag a = auftrag_aus(form.steuerung);
         a.bereich = Bildbereich::fenster;
         const QImage bild = exportbild(a, a.zeit);
         ASSERT_EQ(bild.size(), datei.size());

@@ -5,40 +5,11 @@
 
 (function () {
   const B = 1018, H = 715;
-  // The controller's buttons, in its order (zustand/steuerung.hpp, Knopf).
-  const KNOEPFE = ['B_uein', 'B_eia', 'B_einzel', 'B_start', 'B_kontdisk', 'b_bez', 'B_invert',
-    'B_info_links', 'B_info_rechts', 'B_zurueck', 'B_bmp', 'B_beenden'];
   const MEMOS = ['M_links', 'M_rechts_o', 'M_rechts_m', 'M_rechts_u'];
-  // The keys of the key table (zustand/tasten.hpp, Taste).
-  const TASTEN = { PageDown: 1, PageUp: 2, ArrowRight: 3, ArrowLeft: 4, Home: 5, End: 6, F1: 7,
-    F5: 8, F11: 9, Escape: 10, ArrowDown: 14, ArrowUp: 15, f: 16, F: 16, u: 17, U: 17, t: 18,
-    T: 18 };
-  const FOLGE = { keine: 0, bitmap: 1, exportieren: 2, ueber: 3, vollbild: 4, schliessen: 5 };
   const $ = (id) => document.getElementById(id);
 
-  // The side bar's own words; the scene and the controls take theirs from the core.
-  const WORTE = {
-    de: { sprache_text: 'Sprache / Language', vollbild: 'Vollbild (F11)', herunterladen_text: 'Herunterladen',
-      png_szene: 'Szene als PNG', png_fenster: 'Fenster als PNG', csv: 'Rechenweg als CSV',
-      bmp: 'Bitmap (BMP)', eigene_text: 'Eigene Signale', formel_e_text: 'Eingang e(t) =',
-      formel_g_text: 'Impulsantwort g(t) =', formeln: 'Übernehmen',
-      formel_hinweis: 'Die Formeln stehen danach in der Adresse der Seite: ein Link zum Weitergeben.',
-      ueber: 'Über SIGMORA (F1)', neustart: 'SIGMORA neu starten', beendet_text: 'SIGMORA ist beendet.',
-      ueber_lizenz: 'Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later).',
-      terme_text: 'Terme, Umklappen, Feiner', term_vor: 'Nächster Term (Pfeil runter)',
-      feiner: 'Feiner (F)', ohne_umklappen: 'Ohne Umklappen (U)', tauschen: 'Tauschen (T)' },
-    en: { sprache_text: 'Sprache / Language', vollbild: 'Full screen (F11)', herunterladen_text: 'Download',
-      png_szene: 'Scene as PNG', png_fenster: 'Window as PNG', csv: 'Worked numbers as CSV',
-      bmp: 'Bitmap (BMP)', eigene_text: 'Own signals', formel_e_text: 'Input x(t) =',
-      formel_g_text: 'Impulse response h(t) =', formeln: 'Apply',
-      formel_hinweis: 'The formulas then stand in the page address: a link to pass on.',
-      ueber: 'About SIGMORA (F1)', neustart: 'Start SIGMORA again', beendet_text: 'SIGMORA has ended.',
-      ueber_lizenz: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).',
-      terme_text: 'Terms, folding, finer', term_vor: 'Next term (down arrow)',
-      feiner: 'Finer (F)', ohne_umklappen: 'Without folding (U)', tauschen: 'Swap (T)' },
-  };
-
   let K = null;             // the core's module
+  let T = null;             // the core's tables: buttons, keys, answers, Lupe parts
   let bed = null;           // the last Bedienung
   let skala = 1;            // layout pixel → CSS pixel
   let geraet = 1;           // layout pixel → device pixel of the canvas
@@ -59,6 +30,14 @@
     $('meldungen').appendChild(p);
   }
   function meldungen_leeren() { $('meldungen').textContent = ''; }
+  // A German text of the page in the page's language, from the core's catalogue.
+  function text(deutsch, ...werte) {
+    if (!K) return deutsch;
+    return text_aus(mit_text([deutsch, ...werte].join('\x1f'), (p) => K._sg_uebersetzt(p)));
+  }
+  let adresse = null;       // web/seite/adresse.js
+  let layout = null;        // web/seite/layout.js
+  let eigene = null;        // web/seite/eigene.js
 
   // ---- The core -------------------------------------------------------------------------
   function text_aus(zeiger) { return zeiger ? K.UTF8ToString(zeiger) : ''; }
@@ -74,10 +53,12 @@
       melden(text_aus(K._sg_text()));
       return false;
     }
+    const a = T.antwort;
     anwenden();
-    if ((code & 3) !== 0) zeichnen();
-    folgen((code >> 2) & 7);
-    return (code & 32) !== 0;
+    if ((code & a.durchlauf) !== 0) zeichnen();
+    if (adresse) adresse.schreiben();
+    folgen((code >> a.folge_schieben) & a.folge);
+    return (code & a.genommen) !== 0;
   }
 
   // ---- Controls -------------------------------------------------------------------------
@@ -91,9 +72,10 @@
     bed.zeit = K._sg_zeit();
     // For a screen reader: the time and the pair, not while the animation runs on.
     if (!bed.animation) {
-      const ansage = (bed.sprache === 'en' ? 'Time ' : 'Zeit ') + bed.zeit + ', ' +
-        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_e) + ', ' +
-        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? (bed.sprache === 'en' ? 'own' : 'eigen') : bed.wahl_g);
+      const eigen = bed.texte['eigen'];
+      const ansage = bed.texte['Zeit '] + bed.zeit + ', ' +
+        $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? eigen : bed.wahl_e) + ', ' +
+        $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? eigen : bed.wahl_g);
       // With the linked terms on, the written sum of the step is what is read out.
       const text = bed.summe || ansage;
       if ($('ansage').textContent !== text) $('ansage').textContent = text;
@@ -103,7 +85,10 @@
     const vorher = bed;
     bed = neu;
     if (!bed.memos) bed.memos = vorher ? vorher.memos : ['', '', '', ''];
-    KNOEPFE.forEach((id, i) => {
+    if (!bed.worte) { bed.worte = vorher.worte; bed.texte = vorher.texte; }
+    // The learning function's sentence, for a screen reader too; the scene shows it as well.
+    text_setzen($('lernsatz'), bed.lernsatz || '');
+    T.knoepfe.forEach((id, i) => {
       const k = bed.knoepfe[i], el = $(id);
       // The blanks around a caption only steer the desktop's line breaks.
       if (el.textContent !== k.text.trim()) {
@@ -143,10 +128,12 @@
     lupe_bereich = bed.lupe;
     if (farben_neu !== farben_gesetzt) $('fenster').style.background = bed.hintergrund;
     farben_gesetzt = farben_neu;
+    if (layout) layout.anwenden();
+    if (eigene && vorher && vorher.sprache !== bed.sprache) eigene.beschriften();
+    else if (eigene && vorher && vorher.schwarz !== bed.schwarz) eigene.neu_malen();
     if (document.documentElement.lang !== bed.sprache) document.documentElement.lang = bed.sprache;
-    const w = WORTE[bed.sprache];
-    for (const id in w) text_setzen($(id), w[id]);
-    const beispiel = (bed.sprache === 'en' ? 'e.g. ' : 'z. B. ') + 'exp(-t/3)*cos(2*t)';
+    for (const id in bed.worte) text_setzen($(id), bed.worte[id]);
+    const beispiel = bed.texte['z. B. '] + 'exp(-t/3)*cos(2*t)';
     if ($('formel_e').placeholder !== beispiel) $('formel_e').placeholder = beispiel;
     if ($('sprache').value !== bed.sprache) $('sprache').value = bed.sprache;
     // A running timer restarts, so its next tick comes one new interval from now.
@@ -165,11 +152,12 @@
 
   function folgen(f) {
     switch (f) {
-      case FOLGE.bitmap: bitmap_herunterladen(); break;
-      case FOLGE.exportieren: $('png_szene').focus(); break;
-      case FOLGE.ueber: ueber_zeigen(); break;
-      case FOLGE.vollbild: vollbild_umschalten(); break;
-      case FOLGE.schliessen: beenden(); break;
+      case T.folgen.bitmap_speichern: bitmap_herunterladen(); break;
+      case T.folgen.exportieren: $('png_szene').focus(); break;
+      case T.folgen.ueber_zeigen: ueber_zeigen(); break;
+      case T.folgen.vollbild_umschalten: vollbild_umschalten(); break;
+      case T.folgen.schliessen: beenden(); break;
+      case T.folgen.eigene_signale: if (eigene) eigene.oeffnen(); break;
     }
   }
 
@@ -284,7 +272,6 @@
   }
 
   // The Lupe: one part of the layout, as large as fits the window, drawn sharp.
-  const LUPENBEREICHE = [null, [0, 109, 331, H - 109], [331, 109, 928 - 331, H - 109], [0, 0, 928, 109]];
   const lupe = $('lupe'), lupe_ctx = lupe.getContext('2d', { alpha: false });
   let lupe_massstab = 1;
   function lupe_zeigen() {
@@ -292,7 +279,7 @@
       schrift_laden().then(() => { if (bed.lupe) lupe_zeigen(); });
       return;
     }
-    const [bx, by, bw, bh] = LUPENBEREICHE[bed.lupe];
+    const [bx, by, bw, bh] = T.lupenbereiche[bed.lupe];
     lupe_massstab = Math.min(B / bw, H / bh);
     const s = lupe_massstab * geraet; // device pixels per layout pixel
     const n = K._sg_lupe(s, bx, by);
@@ -312,6 +299,7 @@
     if (geraet === 1) raster_zeigen(ganz);
     else journal_zeigen();
     if (bed && bed.lupe) lupe_zeigen();
+    if (layout) layout.zeigen();
     if (!erstes_bild) {
       performance.mark('sigmora-erstes-bild');
       erstes_bild = true;
@@ -321,17 +309,17 @@
   // The scale: as large as the browser window allows, at most 1 beside the side bar, any
   // size in full screen; the canvas gets the device pixels of that size.
   function massstab_waehlen() {
+    if (!layout) return;
     const voll = !!document.fullscreenElement;
     document.body.classList.toggle('vollbild', voll);
-    const frei_b = window.innerWidth - (voll ? 0 : 256), frei_h = window.innerHeight;
-    let s = Math.min(frei_b / B, frei_h / H);
-    if (!voll) s = Math.min(1, s);
-    s = Math.max(0.3, s);
+    // The layout for the window's shape and the largest scale that fits (web/seite/layout.js).
+    const s = layout.waehlen();
     const dpr = window.devicePixelRatio || 1;
     // Whole device pixels for the canvas; the CSS scale follows from them.
-    const g = Math.max(0.3, Math.floor(s * dpr * B) / B);
+    const g = Math.max(0.2, Math.floor(s * dpr * B) / B);
     skala = g / dpr;
     document.documentElement.style.setProperty('--s', String(skala));
+    layout.setzen(skala);
     if (g === geraet && szene.width === Math.round(B * g)) return;
     const neu = Math.abs(g - 1) < 1e-9 ? 1 : g;
     const bereit = neu === 1 || schrift_geladen ? Promise.resolve() : schrift_laden();
@@ -343,49 +331,61 @@
       // never a stretched bitmap.
       szene.width = K._sg_geraet_breite();
       szene.height = K._sg_geraet_hoehe();
+      // Shown at exactly those pixels: the device size is the layout's rounded, and a
+      // fraction of a pixel more or less would have the browser resample the picture. A
+      // transform, unlike a size, is not rounded to the layout's units.
+      const sx = szene.width / (B * neu), sy = szene.height / (H * neu);
+      szene.style.transform = sx === 1 && sy === 1 ? '' : 'scale(' + sx + ',' + sy + ')';
+      szene.style.transformOrigin = '0 0';
       ctx.textBaseline = 'alphabetic';
       zeichnen(true);
     });
   }
   function schrift_laden() {
-    const f = new FontFace('SigmoraMono', 'url(LiberationMono-Regular.ttf)');
+    // In the page as one file the font stands in it (werkzeug/einzeldatei.py).
+    const f = new FontFace('SigmoraMono', 'url(' + (window.SIGMORA_SCHRIFT || 'LiberationMono-Regular.ttf') + ')');
     return f.load().then((geladen) => {
       document.fonts.add(geladen);
       schrift_geladen = true;
     }, () => {
-      melden('Die Schrift LiberationMono-Regular.ttf ließ sich nicht laden; die vergrößerte Szene zeigt eine Ersatzschrift.');
+      melden(text('Die Schrift LiberationMono-Regular.ttf ließ sich nicht laden; die vergrößerte Szene zeigt eine Ersatzschrift.'));
       schrift_geladen = true;
     });
   }
 
   // ---- Pointer and keys -----------------------------------------------------------------
-  function zeigen(e) {
+  function szenenpunkt(e) {
     const r = szene.getBoundingClientRect();
-    const x = Math.floor((e.clientX - r.left) * B / r.width);
-    const y = Math.floor((e.clientY - r.top) * H / r.height);
+    return [Math.floor((e.clientX - r.left) * B / r.width), Math.floor((e.clientY - r.top) * H / r.height)];
+  }
+  // False where a press highlighted a term instead: then no drag follows it.
+  function zeigen(e, beginn) {
+    const [x, y] = szenenpunkt(e);
+    // A learning function takes the pointer where it asks for a sketch or a height.
+    const lern = K._sg_lern_zeiger(x, y, beginn ? 1 : 0);
+    if (lern < 0 || (lern & T.antwort.genommen) !== 0) { wirkung(lern); return true; }
+    // On a term's place a press highlights the term while the linked terms are on.
+    if (beginn && bed && bed.summe !== undefined && term_zeigen(e)) return false;
     wirkung(K._sg_zeigen_auf(x, y));
+    return true;
   }
   // A term's place under the pointer highlights the term while the linked terms are on.
   function term_zeigen(e) {
-    const r = szene.getBoundingClientRect();
-    const x = Math.floor((e.clientX - r.left) * B / r.width);
-    const y = Math.floor((e.clientY - r.top) * H / r.height);
+    const [x, y] = szenenpunkt(e);
     return wirkung(K._sg_term_zeigen(x, y));
   }
   szene.addEventListener('pointerdown', (e) => {
     if (e.button !== 0 || !K) return;
     e.preventDefault();
-    if (bed && bed.summe !== undefined && term_zeigen(e)) return;
-    szene.setPointerCapture(e.pointerId);
-    zeigen(e);
+    if (zeigen(e, true)) szene.setPointerCapture(e.pointerId);
   });
   szene.addEventListener('pointermove', (e) => {
-    if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e);
+    if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e, false);
     else if (K && bed && bed.summe !== undefined && e.pointerType === 'mouse') term_zeigen(e);
   });
 
   function zeigen_lupe(e) {
-    const [bx, by] = LUPENBEREICHE[bed.lupe];
+    const [bx, by] = T.lupenbereiche[bed.lupe];
     const r = lupe.getBoundingClientRect();
     const x = bx + Math.round((e.clientX - r.left) * lupe.width / r.width / (lupe_massstab * geraet));
     const y = by + Math.round((e.clientY - r.top) * lupe.height / r.height / (lupe_massstab * geraet));
@@ -406,9 +406,8 @@
     const ziel = e.target;
     // Typing a formula keeps its keys.
     if (ziel && (ziel.tagName === 'INPUT' || ziel.tagName === 'TEXTAREA') && !ziel.readOnly) return;
-    let t = TASTEN[e.key] || 0;
-    if (e.key === 'l' || e.key === 'L') t = 11;
-    if ((e.key === 's' || e.key === 'S') && (e.ctrlKey || e.metaKey) && !e.altKey) t = 12;
+    let t = T.tasten[e.key] || 0;
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && T.strg_tasten[e.key]) t = T.strg_tasten[e.key];
     else if (e.ctrlKey || e.altKey || e.metaKey) return;
     if (!t) return;
     if (wirkung(K._sg_taste(t, document.fullscreenElement ? 1 : 0))) e.preventDefault();
@@ -420,9 +419,9 @@
       document.exitFullscreen().catch(() => {});
     } else if (document.documentElement.requestFullscreen) {
       document.documentElement.requestFullscreen().catch(() =>
-        melden('Der Browser hat das Vollbild abgelehnt. Vollbild gibt es nur nach einem Klick oder einer Taste auf der Seite.'));
+        melden(text('Der Browser hat das Vollbild abgelehnt. Vollbild gibt es nur nach einem Klick oder einer Taste auf der Seite.')));
     } else {
-      melden('Dieser Browser kennt kein Vollbild für Seiten.');
+      melden(text('Dieser Browser kennt kein Vollbild für Seiten.'));
     }
   }
   document.addEventListener('fullscreenchange', massstab_waehlen);
@@ -434,7 +433,7 @@
     $('ueber_satz').textContent = bed.ueber[1];
     const liste = $('tastenliste');
     liste.textContent = '';
-    for (const z of bed.tasten) {
+    for (const z of JSON.parse(text_aus(K._sg_tastenzeilen()))) {
       const li = document.createElement('li');
       li.textContent = z;
       liste.appendChild(li);
@@ -516,7 +515,7 @@
   // the blank runs of the core's caption counted, so they decide the breaks; inside the
   // button's border and padding of 3 pixels; each line then centred on its letters.
   function knopfzeilen(g, el) {
-    const st = getComputedStyle(el), i = KNOEPFE.indexOf(el.id);
+    const st = getComputedStyle(el), i = T.knoepfe.indexOf(el.id);
     g.font = st.fontSize + ' ' + st.fontFamily;
     const text = i >= 0 && bed ? bed.knoepfe[i].text : el.textContent, breite = el.offsetWidth - 6;
     const zeilen = [];
@@ -532,8 +531,9 @@
   function png_herunterladen(c, name) {
     c.toBlob((b) => herunterladen(name, b), 'image/png');
   }
-  for (const [id, taste] of [['term_vor', 14], ['feiner', 16], ['ohne_umklappen', 17], ['tauschen', 18]])
-    $(id).addEventListener('click', () => wirkung(K._sg_taste(taste, document.fullscreenElement ? 1 : 0)));
+  // The linked terms' buttons press their keys, by the browser's names in the core's table.
+  for (const [id, taste] of [['term_vor', 'ArrowDown'], ['feiner', 'f'], ['ohne_umklappen', 'u'], ['tauschen', 't']])
+    $(id).addEventListener('click', () => wirkung(K._sg_taste(T.tasten[taste], document.fullscreenElement ? 1 : 0)));
   $('png_szene').addEventListener('click', () => png_herunterladen(szene_leinwand(), text_aus(K._sg_exportname(0))));
   $('png_fenster').addEventListener('click', () =>
     png_herunterladen(fenster_leinwand(), text_aus(K._sg_exportname(0)).replace(/\.png$/, '_fenster.png')));
@@ -566,93 +566,67 @@
     const bytes = K.HEAPU8.slice(z, z + K._sg_bytes_laenge());
     herunterladen(text_aus(K._sg_bitmap_name(n)), new Blob([bytes], { type: 'image/bmp' }));
   }
-  $('bmp').addEventListener('click', () => wirkung(K._sg_knopf(10)));
+  $('bmp').addEventListener('click', () => wirkung(K._sg_knopf(T.knoepfe.indexOf('B_bmp'))));
 
   // ---- Own signals and the page address -------------------------------------------------
-  function formel_setzen(welches, formel) {
-    const code = mit_text(formel, (p) => K._sg_eigen(welches, p));
-    if (code < 0) {
-      melden((welches === 0 ? 'Eingang' : 'Impulsantwort') + ': ' + text_aus(K._sg_text()));
-      return false;
-    }
-    wirkung(code);
-    return true;
-  }
-  function adresse_schreiben() {
-    const p = new URLSearchParams();
-    if (bed.sprache !== 'de') p.set('sprache', bed.sprache);
-    if (bed.eigen_e) p.set('e', bed.eigen_e);
-    if (bed.eigen_g) p.set('g', bed.eigen_g);
-    const s = p.toString();
-    history.replaceState(null, '', location.pathname + (s ? '?' + s : ''));
-  }
   $('formeln').addEventListener('click', () => {
     meldungen_leeren();
-    formel_setzen(0, $('formel_e').value.trim());
-    formel_setzen(1, $('formel_g').value.trim());
-    adresse_schreiben();
+    eigene.uebernehmen();
+    adresse.sofort();
   });
-
-  // The address: ?sprache=de|en, ?e=… and ?g=… (own input and response as formulas in t).
-  function adresse_lesen() {
-    const werte = {};
-    const roh = location.search.replace(/^\?/, '');
-    if (!roh) return werte;
-    for (const teil of roh.split('&')) {
-      if (!teil) continue;
-      const gleich = teil.indexOf('=');
-      const name_roh = gleich < 0 ? teil : teil.slice(0, gleich);
-      const wert_roh = gleich < 0 ? '' : teil.slice(gleich + 1);
-      let name, wert;
-      try {
-        name = decodeURIComponent(name_roh.replace(/\+/g, ' '));
-        wert = decodeURIComponent(wert_roh.replace(/\+/g, ' '));
-      } catch (e) {
-        melden('Der Teil »' + teil + '« der Adresse ist nicht richtig kodiert und wird übergangen.');
-        continue;
-      }
-      if (!['sprache', 'e', 'g'].includes(name)) {
-        melden('Unbekannter Parameter »' + name + '« in der Adresse; er wird übergangen. ' +
-          'Bekannt sind sprache=de oder sprache=en, e=Formel und g=Formel.');
-        continue;
-      }
-      if (name in werte) melden('Der Parameter »' + name + '« steht mehrfach in der Adresse; es gilt der letzte.');
-      werte[name] = wert;
-    }
-    return werte;
-  }
 
   function sprache_setzen(kuerzel) {
     wirkung(K._sg_sprache(kuerzel === 'en' ? 1 : 0));
     try { localStorage.setItem('sigmora.sprache', kuerzel); } catch (e) { /* private mode */ }
   }
-  $('sprache').addEventListener('change', (e) => { sprache_setzen(e.target.value); adresse_schreiben(); });
+  $('sprache').addEventListener('change', (e) => { sprache_setzen(e.target.value); adresse.sofort(); });
+  $('link_kopieren').addEventListener('click', () => adresse.kopieren());
   $('vollbild').addEventListener('click', vollbild_umschalten);
   $('ueber').addEventListener('click', ueber_zeigen);
   $('CB_intervall').addEventListener('change', (e) => wirkung(K._sg_intervall(parseInt(e.target.value, 10))));
-  KNOEPFE.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
+
+  // ---- Learning functions ---------------------------------------------------------------
+  function aufgabe_starten(saat) {
+    const code = mit_text(saat, (p) => K._sg_aufgabe(p));
+    if (code < 0) { melden(text_aus(K._sg_text())); return; }
+    wirkung(code);
+    $('lernen').open = true;
+    adresse.sofort();
+  }
+  [['lern_beenden', 0], ['lern_vorhersage', 1], ['lern_abstimmung', 2], ['lern_einzel', 3],
+    ['lern_aufdecken', 4], ['lern_weiter', 5]].forEach(([id, was]) =>
+    $(id).addEventListener('click', () => wirkung(K._sg_lernen(was))));
+  $('lern_starten').addEventListener('click', () => { meldungen_leeren(); aufgabe_starten($('lern_saat').value); });
+  $('lern_antworten').addEventListener('click', () => {
+    wirkung(mit_text($('lern_antwort').value, (p) => K._sg_antwort(p)));
+  });
 
   // ---- Start ----------------------------------------------------------------------------
   function start(modul) {
     K = modul;
-    const adresse = adresse_lesen();
+    // ?aufgabe=SAAT: the seed's exercise series, the same as `sigmora --aufgabe SAAT`; read
+    // before the address is written anew from the state.
+    const saat = new URLSearchParams(location.search).get('aufgabe');
+    T = JSON.parse(text_aus(K._sg_tabellen()));
+    T.knoepfe.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
+    adresse = window.SigmoraAdresse({ K, mit_text, text_aus, melden, text });
+    layout = window.SigmoraLayout({ K, T, B, H, $, wirkung, text, abspielen, schrift_laden,
+      bed: () => bed, schrift_bereit: () => schrift_geladen });
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
-    if ('sprache' in adresse) {
-      if (adresse.sprache === 'de' || adresse.sprache === 'en') {
-        sprache = adresse.sprache;
-        try { localStorage.setItem('sigmora.sprache', sprache); } catch (e) { /* private mode */ }
-      } else {
-        melden('Unbekannte Sprache »' + adresse.sprache + '« in der Adresse; erlaubt sind de und en.');
-      }
-    }
     if (K._sg_start(sprache === 'en' ? 1 : 0) < 0) melden(text_aus(K._sg_text()));
-    if ('e' in adresse && adresse.e) {
-      if (formel_setzen(0, adresse.e)) $('formel_e').value = adresse.e;
+    // The link's state; a language it names is remembered as one chosen in the page.
+    adresse.lesen();
+    bed = null;
+    anwenden(true);
+    if (/(^|[?&])sprache=(de|en)(&|$)/.test(location.search)) {
+      try { localStorage.setItem('sigmora.sprache', bed.sprache); } catch (e) { /* private mode */ }
     }
-    if ('g' in adresse && adresse.g) {
-      if (formel_setzen(1, adresse.g)) $('formel_g').value = adresse.g;
-    }
+    eigene = window.SigmoraEigene({ K, $, mit_text, text_aus, melden, text, wirkung,
+      bed: () => bed, oeffnen: () => layout.mehr_zeigen() });
+    eigene.anfangen();
+    adresse.sofort();
+    if (saat !== null) aufgabe_starten(saat);
     anwenden(true);
     zeichnen(true);
     massstab_waehlen();
@@ -677,7 +651,7 @@
       geraet: () => geraet,
       exportname: (format) => text_aus(K._sg_exportname(format)),
       // The lines "Fenster als PNG" writes into each button.
-      knopfzeilen: () => Object.fromEntries(KNOEPFE.map((id) =>
+      knopfzeilen: () => Object.fromEntries(T.knoepfe.map((id) =>
         [id, knopfzeilen(document.createElement('canvas').getContext('2d'), $(id))])),
       // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
       // the changed rectangles onto the canvas), the milliseconds of each, through all steps in
@@ -686,7 +660,7 @@
         const zeiten = [], kern = [];
         for (let i = 0; i < n; ++i) {
           const t0 = performance.now();
-          const code = K._sg_knopf(2);
+          const code = K._sg_knopf(T.knoepfe.indexOf('B_einzel'));
           const t1 = performance.now();
           wirkung(code);
           // wirkung() draws what the core's pass left; the pass itself ran in _sg_knopf.
@@ -696,13 +670,13 @@
         // performance.now() is coarse (0.1 ms) in a page without isolation: also the mean
         // of a run of n steps, timed as a whole, and of the core's part alone.
         const t0 = performance.now();
-        for (let i = 0; i < n; ++i) wirkung(K._sg_knopf(2));
+        for (let i = 0; i < n; ++i) wirkung(K._sg_knopf(T.knoepfe.indexOf('B_einzel')));
         const ganz = performance.now() - t0;
         const t1 = performance.now();
-        for (let i = 0; i < n; ++i) K._sg_knopf(2);
+        for (let i = 0; i < n; ++i) K._sg_knopf(T.knoepfe.indexOf('B_einzel'));
         const nur_kern = performance.now() - t1;
         // The controls and the whole picture as the core has them now.
-        wirkung(K._sg_knopf(2));
+        wirkung(K._sg_knopf(T.knoepfe.indexOf('B_einzel')));
         zeichnen(true);
         return [zeiten, kern, ganz / n, nur_kern / n];
       },
@@ -722,13 +696,17 @@
     ohne_wasm();
     return;
   }
+  const kern_starten = () => SigmoraKern().then(start, (e) => {
+    melden('Der Programmkern (sigmora.wasm) ließ sich nicht starten: ' + e);
+  });
+  // The page as one file brings the core along.
+  if (typeof SigmoraKern === 'function') {
+    kern_starten();
+    return;
+  }
   const skript = document.createElement('script');
   skript.src = 'sigmora.js';
-  skript.onload = () => {
-    SigmoraKern().then(start, (e) => {
-      melden('Der Programmkern (sigmora.wasm) ließ sich nicht starten: ' + e);
-    });
-  };
+  skript.onload = kern_starten;
   skript.onerror = () => melden('Die Datei sigmora.js ließ sich nicht laden. Bitte die Seite neu laden.');
   document.head.appendChild(skript);
 

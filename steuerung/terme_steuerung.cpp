@@ -1,5 +1,5 @@
 // The controller's actions of the linked terms, the fold and the finer pulses.
-#include "zustand/steuerung.hpp"
+#include "steuerung/steuerung.hpp"
 
 #include "render/bild.hpp"
 #include "render/terme.hpp"

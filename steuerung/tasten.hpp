@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 
@@ -27,6 +27,11 @@ enum class Taste : std::uint8_t {
     l,
     strg_s,
     strg_e,
+    v,
+    a,
+    h,
+    b,
+    punkt,
     runter,
     hoch,
     f,
@@ -48,6 +53,10 @@ enum class Tastenwirkung : std::uint8_t {
     zeit_zeigen,        // the pointer on a picture sets the time
     menue,              // the context menu
     eigene_signale,     // the dialog of own signals
+    vorhersage,         // "Vorhersage zeichnen" on/off
+    abstimmung,         // "Abstimmung" on/off
+    einzelvorhersage,   // "Wie hoch wird a(k)?" on/off
+    aufdecken,          // reveal; only while a learning function is on
     term_vor,           // highlight the next term; after the last none, then the first
     term_zurueck,       // highlight the previous term; before the first none, then the last
     feiner,             // 7, 14, 28, 35 pulses, then 7 again
@@ -62,7 +71,7 @@ struct Tastenzeile {
     std::string_view text;   // what it does
 };
 
-inline constexpr std::array<Tastenzeile, 18> tastentabelle{{
+inline constexpr std::array<Tastenzeile, 22> tastentabelle{{
     {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, zu_uebersetzen("Bild ↓ / Pfeil rechts"),
      zu_uebersetzen("ein Zeitschritt vor")},
     {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, zu_uebersetzen("Bild ↑ / Pfeil links"),
@@ -83,6 +92,16 @@ inline constexpr std::array<Tastenzeile, 18> tastentabelle{{
      zu_uebersetzen("Bild exportieren")},
     {Taste::strg_e, Taste::keine, Tastenwirkung::eigene_signale, zu_uebersetzen("Strg+E"),
      zu_uebersetzen("Eigene Signale: Formel eingeben oder zeichnen")},
+    {Taste::v, Taste::keine, Tastenwirkung::vorhersage, "V",
+     zu_uebersetzen("Vorhersage zeichnen: a(t) skizzieren, dann entsteht es darüber")},
+    {Taste::a, Taste::keine, Tastenwirkung::abstimmung, "A",
+     zu_uebersetzen("Abstimmung: welche der Kurven A bis D ist a(t)?")},
+    {Taste::h, Taste::keine, Tastenwirkung::einzelvorhersage, "H",
+     zu_uebersetzen("Wie hoch wird der nächste Zeitschritt? Höhe im Ausgangsbild ziehen")},
+    // Presenter remotes send B or "." from their "black screen" button, the one button that
+    // starts, steps and ends nothing else here.
+    {Taste::b, Taste::punkt, Tastenwirkung::aufdecken, zu_uebersetzen("B / Punkt"),
+     zu_uebersetzen("Aufdecken: Abstimmung, Vorhersage, Zeitschritt")},
     {Taste::runter, Taste::keine, Tastenwirkung::term_vor, zu_uebersetzen("Pfeil runter"),
      zu_uebersetzen("nächsten Term in beiden Bildern hervorheben (nach dem letzten keinen)")},
     {Taste::hoch, Taste::keine, Tastenwirkung::term_zurueck, zu_uebersetzen("Pfeil hoch"),
@@ -114,5 +133,8 @@ inline std::string tastenzeile(const Tastenzeile& z, Sprache s = Sprache::deutsc
 {
     return std::string(uebersetzt(z.tasten.data(), s)) + ": " + uebersetzt(z.text.data(), s);
 }
+
+// The command line's help: every option, then the keys of the window from the table.
+std::string hilfe_text(Sprache s = Sprache::deutsch);
 
 } // namespace sigmora

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "render/rasterleinwand.hpp"
-#include "texts/sprache.hpp"
-#include "zustand/steuerung.hpp"
+#include "sprache/sprache.hpp"
+#include "steuerung/gesicht.hpp"
 
 namespace sigmora {
 
@@ -49,7 +49,8 @@ public:
 // One line per presentation, scheme, naming and signal pair (the hash of its 56 steps) and
 // one per info display; with `schritte` also one line per time step before each pair's.
 std::string pruefsummen_text(Pruefgesicht& f, bool schritte);
-// The same walk over a face of the controller without a window.
+// The same walk over a face without a window, fresh, started in the language.
+std::string pruefsummen_text(Gesicht& g, Sprache sprache, bool schritte);
 std::string pruefsummen_text(Sprache sprache, bool schritte);
 
 // The walkers' options `--schritte` and `--sprache de|en`; a German message for anything else.

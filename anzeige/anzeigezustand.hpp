@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "render/farbe.hpp"
+#include "anzeige/anzeigezustand_lernen.hpp"
+#include "anzeige/anzeigezustand_terme.hpp"
+#include "anzeige/farbe.hpp"
 #include "signals/abtastwerte.hpp"
 #include "signals/eigenesignal.hpp"
 #include "signals/kurvenhoehen.hpp"
-#include "texts/sprache.hpp"
-#include "zustand/anzeigezustand_terme.hpp"
+#include "sprache/sprache.hpp"
 
 namespace sigmora {
 
@@ -83,6 +84,8 @@ struct Anzeigezustand {
     // The pixel heights of the curves the pass draws (the seven rows, the folded response),
     // derived from the values above and kept for the next pass.
     mutable std::array<Kurvenhoehen, 8> kurvenhoehen;
+
+    Lernzustand lernen; // off: the scene is the usual one
 
     Paar paar() const { return {wahl_g, wahl_e}; }
 };

@@ -1,4 +1,4 @@
-#include "zustand/anzeigezustand.hpp"
+#include "anzeige/anzeigezustand.hpp"
 
 namespace sigmora {
 

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "export/kommandozeile.hpp"
-#include "zustand/anzeigezustand.hpp"
-#include "zustand/tasten.hpp"
+#include "anzeige/anzeigezustand.hpp"
+#include "export/exportauftrag.hpp"
+#include "render/rasterleinwand.hpp"
+#include "steuerung/tasten.hpp"
 
 namespace sigmora {
 
@@ -30,6 +34,10 @@ enum class Knopf : std::uint8_t {
     beenden,     // B_beenden
 };
 inline constexpr int knopf_anzahl = 12;
+// The names of the window's controls, in the buttons' order.
+inline constexpr std::array<const char*, knopf_anzahl> knopfnamen{
+    "B_uein",   "B_eia",        "B_einzel",      "B_start",   "B_kontdisk", "b_bez",
+    "B_invert", "B_info_links", "B_info_rechts", "B_zurueck", "B_bmp",      "B_beenden"};
 
 // What one button shows.
 struct Knopfbild {
@@ -41,6 +49,28 @@ struct Knopfbild {
 
 // One part of the scene shown alone at the largest scale that fits, or the whole window.
 enum class Lupe : std::uint8_t { aus, links, rechts, streifen };
+
+// The part of the layout a Lupe enlarges, in layout pixels; empty for off.
+struct Lupenteil {
+    int x = 0, y = 0, breite = 0, hoehe = 0;
+};
+// The pointer sets the time only below this row: above it lie the selection and the strip.
+inline constexpr int zeigbereich_oben = 108;
+constexpr Lupenteil lupenteil(Lupe lupe)
+{
+    // Below the system strip the left view ends where the info memo of the left view
+    // begins; the right view takes the middle with its folded response.
+    constexpr int streifen_unten = zeigbereich_oben + 1;
+    constexpr int mitte = 331;
+    switch (lupe) {
+    case Lupe::aus: return {};
+    case Lupe::links: return {0, streifen_unten, mitte, bild_hoehe - streifen_unten};
+    case Lupe::rechts:
+        return {mitte, streifen_unten, szene_breite - mitte, bild_hoehe - streifen_unten};
+    case Lupe::streifen: return {0, 0, szene_breite, streifen_unten};
+    }
+    return {};
+}
 
 inline constexpr std::array<int, 5> intervalle_ms{100, 250, 500, 750, 1000};
 inline constexpr int intervall_anfang = 2; // 500 ms
@@ -81,8 +111,9 @@ struct Wirkung {
     bool operator==(const Wirkung&) const = default;
 };
 
-// The pointer sets the time only below this row: above it lie the selection and the strip.
-inline constexpr int zeigbereich_oben = 108;
+// A pair's samples and output scale as the scene takes them, the own signals from the state:
+// what an exercise series is drawn from, in every face and on the sheet alike.
+Paarwerte paarwerte_im_zustand(const Anzeigezustand& z, int wahl_g, int wahl_e);
 
 class Steuerung {
 public:
@@ -153,6 +184,40 @@ public:
 
     Bedienung bedienung() const;
 
+    // The learning functions (zustand/steuerung_lernen.cpp), each off until turned on and only
+    // one at a time; off again, the scene is the usual one. Their sentence is lernen().satz.
+    const Lernzustand& lernen() const { return z.lernen; }
+    // "Vorhersage zeichnen" on or off; on, the sketch starts empty.
+    Wirkung vorhersage_umschalten();
+    // A stroke of the pointer onto an output picture, points in layout pixels at scale 1: taken
+    // onto the time steps it covers, smoothed, drawn over again in parts. Only where
+    // im_ausgangsbild holds for its first point, and only while a sketch is asked for.
+    Wirkung vorhersage_strich(const std::vector<std::pair<int, int>>& punkte);
+    bool im_ausgangsbild(int x, int y) const;
+    bool skizze_gefragt() const;
+    // The sketch against a(t) now; at the end of a round this happens by itself.
+    Wirkung vorhersage_vergleichen();
+    // "Abstimmung" on or off: a new round of candidates at time 0, the animation stopped.
+    Wirkung abstimmung_umschalten();
+    // The reveal key: the vote's truth (and the animation builds it), the single step's
+    // height, the sketch's comparison.
+    Wirkung aufdecken();
+    // "Wie hoch wird a(k)?" on or off; the height for the next step, dragged in layout pixels.
+    Wirkung einzel_umschalten();
+    Wirkung einzel_hoehe(int y);
+    // An exercise series from a seed as typed; a bad seed leaves everything but the sentence.
+    Wirkung aufgaben_starten(std::string_view saat, const Serienwahl& wahl = {});
+    // The answer to the shown exercise as typed (a number, a letter; a sketch is judged as drawn).
+    Wirkung aufgabe_antworten(std::string_view text);
+    Wirkung aufgabe_weiter();
+    Wirkung lernen_beenden();
+    // The pointer pressed (beginn) or dragged at a layout point: where a learning function
+    // asks for it, the sketch or the step's height; genommen false where it does not, and the
+    // face then sets the time as usual.
+    Wirkung lern_zeiger(int x, int y, bool beginn);
+    // Where the vote's letter orders start; the faces set it from the clock at each start.
+    void zufall_setzen(std::uint64_t saat) { z.lernen.zufall = saat; }
+
 private:
     Anzeigezustand z;
     Infoseite info = Infoseite::keine;
@@ -175,6 +240,21 @@ private:
     Wirkung hintergrund_umschalten();
     Wirkung infoanzeige_zeigen(Infoseite seite);
     Wirkung infoanzeige_beenden();
+    // What the learning functions do after the time or the pair changed.
+    void lernen_nach_zeit();
+    void lernen_nach_wahl();
+    Paarwerte paarwerte(int wahl_g, int wahl_e) const;
+    std::pair<int, int> ausgangsmasse() const;
+    void lernmodus_setzen(Lernmodus m);
+    void abstimmungsrunde();
+    void aufgabe_zeigen();
+    std::vector<std::pair<int, int>> strich; // the stroke being drawn, in layout pixels
+    bool strich_aktiv = false;
 };
+
+// The export job of what a face shows now: the pair (own signals with their samples), the
+// time, presentation, scheme, naming, info display, the interval as the frame time, the
+// language. File, format and area are the face's to set.
+Exportauftrag auftrag_aus(const Steuerung& s);
 
 } // namespace sigmora

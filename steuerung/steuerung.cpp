@@ -1,8 +1,9 @@
-#include "zustand/steuerung.hpp"
+#include "steuerung/steuerung.hpp"
 
 #include <algorithm>
 #include <optional>
 
+#include "export/kommandozeile.hpp"
 #include "render/bild.hpp"
 
 namespace sigmora {
@@ -87,7 +88,8 @@ Bedienung Steuerung::bedienung() const
            z.hg_schwarz ? aufschrift::hintergrund_weiss : aufschrift::hintergrund_schwarz, true,
            frei);
     setzen(Knopf::info_links, aufschrift::info_links, frei);
-    setzen(Knopf::info_rechts, aufschrift::info_rechts, frei);
+    // A learning function's sentence covers the lower middle box and its button.
+    setzen(Knopf::info_rechts, aufschrift::info_rechts, frei && z.lernen.modus == Lernmodus::aus);
     setzen(Knopf::zurueck, aufschrift::info_beenden, !frei);
     setzen(Knopf::bmp, aufschrift::bitmap);
     setzen(Knopf::beenden, aufschrift::beenden);
@@ -104,6 +106,7 @@ void Steuerung::zeit_zuruecksetzen()
 {
     ausgang_loeschen(z);
     z.zeitindex = 0;
+    lernen_nach_wahl();
 }
 
 void Steuerung::manueller_schritt()
@@ -150,6 +153,7 @@ Wirkung Steuerung::einzelschritt()
 {
     manueller_schritt();
     z.zeitindex = z.zeitindex + 1 > 55 ? 55 : z.zeitindex + 1;
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -160,6 +164,7 @@ Wirkung Steuerung::schritt_zurueck()
     // As if stepping had stopped one step earlier: a[z] was not yet computed then.
     z.ausgang_werte[z.zeitindex] = 0.0L;
     z.zeitindex = z.zeitindex - 1;
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -168,6 +173,7 @@ Wirkung Steuerung::zeit_setzen(int zeit)
     manueller_schritt();
     verlauf_berechnen(z, zeit - 1);
     z.zeitindex = static_cast<std::uint8_t>(zeit);
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -250,6 +256,13 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
     case Tastenwirkung::feiner: return feiner();
     case Tastenwirkung::ohne_umklappen: return ohne_umklappen_umschalten();
     case Tastenwirkung::tauschen: return tauschen_umschalten();
+    case Tastenwirkung::vorhersage: return vorhersage_umschalten();
+    case Tastenwirkung::abstimmung: return abstimmung_umschalten();
+    case Tastenwirkung::einzelvorhersage: return einzel_umschalten();
+    case Tastenwirkung::aufdecken:
+        // Without a learning function the key is not the program's.
+        if (z.lernen.modus == Lernmodus::aus) return {false};
+        return aufdecken();
     case Tastenwirkung::menue: break;
     }
     return {false};
@@ -267,6 +280,7 @@ Wirkung Steuerung::zeitschritt()
 {
     z.zeitindex = z.zeitindex + 1;
     if (z.zeitindex > 55) zeit_zuruecksetzen();
+    lernen_nach_zeit();
     return zeichnen(Durchlauf::zeitschritt);
 }
 
@@ -374,6 +388,38 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
     term_setzen(a.term);
     if (a.info != Infoseite::keine) infoanzeige_zeigen(a.info);
     zeit_setzen(zeit);
+}
+
+Exportauftrag auftrag_aus(const Steuerung& s)
+{
+    const Anzeigezustand& z = s.zustand();
+    const Bedienung b = s.bedienung();
+    Exportauftrag a;
+    a.wahl_e = z.wahl_e;
+    a.wahl_g = z.wahl_g;
+    if (z.wahl_e == wahl_eigen) a.e_eigen = z.eigen_e;
+    if (z.wahl_g == wahl_eigen) a.g_eigen = z.eigen_g;
+    a.zeit = z.zeitindex;
+    a.kont_modus = z.kont_modus;
+    a.hg_schwarz = z.hg_schwarz;
+    a.bez_ea = z.bez_ea;
+    a.info = b.info;
+    a.bildzeit_ms = b.intervall_ms;
+    a.sprache = z.sprache;
+    // What the linked terms show goes with the job, and so does the CSV's refinement.
+    a.term = z.terme.term;
+    a.pulse = z.terme.pulse;
+    a.pulse_gegeben = z.terme.an();
+    a.ohne_umklappen = z.terme.ohne_umklappen;
+    a.tauschen = z.terme.tauschen;
+    return a;
+}
+
+std::string hilfe_text(Sprache s)
+{
+    std::string tasten;
+    for (const Tastenzeile& z : tastentabelle) tasten += "  " + tastenzeile(z, s) + "\n";
+    return aufrufhilfe(s, tasten);
 }
 
 } // namespace sigmora

@@ -1,4 +1,4 @@
-#include "zustand/pruefsummen.hpp"
+#include "steuerung/pruefsummen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "render/bild.hpp"
-#include "zustand/steuerung.hpp"
+#include "steuerung/gesicht.hpp"
 
 namespace sigmora {
 
@@ -54,23 +54,11 @@ std::string farbname(Farbe f)
 
 namespace {
 
-// An info memo as the window's text box holds it: the lines collected by the last pass.
-struct Textmemo : Memo {
-    std::vector<std::string> zeilen;
-    void zeilen_loeschen() override { zeilen.clear(); }
-    void zeile_anfuegen(const std::string& utf8) override { zeilen.push_back(utf8); }
-};
-
-// The plain text the window's memo gives back for its lines: joined by line breaks, a
-// carriage return a line break, cut after 5000 UTF-16 units; the text box returns line and
-// paragraph separators as line breaks and a no-break space as a space.
-std::string memotext(const std::vector<std::string>& zeilen)
+// The plain text the window's memo gives back for its text: a carriage return a line break,
+// cut after 5000 UTF-16 units; the text box returns line and paragraph separators as line
+// breaks and a no-break space as a space.
+std::string memotext(const std::string& roh)
 {
-    std::string roh;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (i) roh += '\n';
-        roh += zeilen[i];
-    }
     constexpr std::size_t hoechstlaenge = 5000;
     std::string text;
     std::size_t einheiten = 0;
@@ -92,57 +80,27 @@ std::string memotext(const std::vector<std::string>& zeilen)
     return text;
 }
 
-// The face without a window: what TForm1 does with the controller's answers that shows in
-// the picture and the memos.
+// The walk's view of a face without a window.
 class Fahrer : public Pruefgesicht {
 public:
-    explicit Fahrer(Sprache sprache)
-    {
-        const Anzeigezustand& z = st.zustand();
-        lw.loeschen(z.farben.hintergrund);
-        lw.stift.farbe = z.farben.text;
-        lw.schrift.farbe = z.farben.text;
-        if (sprache != Sprache::deutsch) ausfuehren(st.sprache_setzen(sprache));
-        ausfuehren(st.aktivieren());
-    }
+    explicit Fahrer(Gesicht& g) : g(g) {}
 
-    const Anzeigezustand& zustand() const override { return st.zustand(); }
-    const RasterLeinwand& leinwand() override { return lw; }
-    void klick(Knopf k) override
-    {
-        // A disabled button takes no click.
-        if (st.bedienung()[k].aktiv) ausfuehren(st.knopf(k));
-    }
+    const Anzeigezustand& zustand() const override { return g.steuerung.zustand(); }
+    const RasterLeinwand& leinwand() override { return g.raster; }
+    void klick(Knopf k) override { g.klicken(k); }
     // What the window's memos show: text and colours where visible, else "-".
     std::string memo(int i) const override
     {
-        const Infoseite info = st.bedienung().info;
+        const Infoseite info = g.steuerung.bedienung().info;
         const bool sichtbar = i == 0 ? info == Infoseite::links : info == Infoseite::rechts;
         if (!sichtbar) return "-";
-        const Farbsatz& f = st.zustand().farben;
-        return memotext(memos_roh[static_cast<std::size_t>(i)].zeilen) + farbname(f.memo) +
+        const Farbsatz& f = g.steuerung.zustand().farben;
+        return memotext(g.texte[static_cast<std::size_t>(i)].text) + farbname(f.memo) +
                farbname(f.text);
     }
 
 private:
-    Steuerung st;
-    RasterLeinwand lw;
-    // Left, right top, right middle, right bottom.
-    std::array<Textmemo, 4> memos_roh;
-    Memos memos{memos_roh[0], memos_roh[1], memos_roh[2], memos_roh[3]};
-    bool farben_schwarz = true;
-
-    void ausfuehren(const Wirkung& w)
-    {
-        const Anzeigezustand& z = st.zustand();
-        if (z.hg_schwarz != farben_schwarz) {
-            farben_schwarz = z.hg_schwarz;
-            lw.stift.farbe = z.farben.text;
-            lw.schrift.farbe = z.farben.text;
-        }
-        if (w.durchlauf != Durchlauf::keiner)
-            bild_zeichnen(st.zustand_fuer_durchgang(), lw, memos, z.paar(), z.zeitindex);
-    }
+    Gesicht& g;
 };
 
 void zeile(std::string& aus, const std::string& text, std::uint64_t h)
@@ -157,10 +115,18 @@ void zeile(std::string& aus, const std::string& text, std::uint64_t h)
 
 } // namespace
 
+std::string pruefsummen_text(Gesicht& g, Sprache sprache, bool schritte)
+{
+    if (sprache != Sprache::deutsch) g.ausfuehren(g.steuerung.sprache_setzen(sprache));
+    g.ausfuehren(g.steuerung.aktivieren());
+    Fahrer f(g);
+    return pruefsummen_text(f, schritte);
+}
+
 std::string pruefsummen_text(Sprache sprache, bool schritte)
 {
-    Fahrer f(sprache);
-    return pruefsummen_text(f, schritte);
+    Gesicht g;
+    return pruefsummen_text(g, sprache, schritte);
 }
 
 std::string pruefsummen_text(Pruefgesicht& f, bool schritte)

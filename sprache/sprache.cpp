@@ -1,10 +1,10 @@
-#include "texts/sprache.hpp"
+#include "sprache/sprache.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "signals/vorlage.hpp"
-#include "texts/katalog_en.hpp"
+#include "sprache/katalog_en.hpp"
 
 namespace sigmora {
 
