@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "app/malerleinwand.hpp"
 #include "app/rasterleinwand.hpp"
@@ -97,7 +96,6 @@ void SkaliertesBild::neu_anlegen(double s)
         reinterpret_cast<uchar*>(bits), breite, hoehe,
         static_cast<qsizetype>(spanne) * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32,
         [](void* p) { std::free(p); }, bits);
-    hintergrund.reset();
     durchgang.vergessen();
 }
 
@@ -117,22 +115,15 @@ QRegion SkaliertesBild::geraetebereich(const std::vector<Leinwand::Rechteck>& r)
 
 void SkaliertesBild::hintergrund_behalten()
 {
-    const std::size_t n = static_cast<std::size_t>(spanne) * static_cast<std::size_t>(hoehe);
-    if (!hintergrund) hintergrund = pixelspeicher(n);
-    std::memcpy(hintergrund.get(), img.constBits(), n * sizeof(QRgb));
+    hintergrund.behalten(reinterpret_cast<const QRgb*>(img.constBits()), breite, hoehe, spanne);
 }
 
 void SkaliertesBild::hintergrund_zurueck(const std::vector<Leinwand::Rechteck>& bereich)
 {
-    if (!hintergrund) return;
-    QRgb* bits = reinterpret_cast<QRgb*>(img.bits());
+    std::vector<Leinwand::Rechteck> felder;
     for (const QRect& r : geraetebereich(bereich))
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const std::size_t zeile =
-                static_cast<std::size_t>(y) * static_cast<std::size_t>(spanne);
-            std::copy(hintergrund.get() + zeile + r.left(),
-                      hintergrund.get() + zeile + r.right() + 1, bits + zeile + r.left());
-        }
+        felder.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    hintergrund.zurueck(reinterpret_cast<QRgb*>(img.bits()), felder);
 }
 
 void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)

@@ -32,7 +32,7 @@ private:
     friend class BehalteneLeinwand;
 
     QImage img;
-    RasterLeinwand::Speicher hintergrund; // laid out as the image
+    Pixelkopie hintergrund;
     double skala = 0;
     int breite = 0, hoehe = 0, spanne = 0; // spanne: pixels from one row to the next
     BehaltenerDurchgang durchgang;

@@ -31,25 +31,11 @@ RasterLeinwand::RasterLeinwand(int breite, int hoehe)
     loeschen(pinsel);
 }
 
-void RasterLeinwand::hintergrund_behalten()
-{
-    const std::size_t n = static_cast<std::size_t>(zeilenspanne) * h;
-    if (!hintergrund) hintergrund = pixelspeicher(n);
-    std::memcpy(hintergrund.get(), bits, n * sizeof(Pixel));
-}
+void RasterLeinwand::hintergrund_behalten() { hintergrund.behalten(bits, b, h, zeilenspanne); }
 
 void RasterLeinwand::hintergrund_zurueck(const std::vector<Rechteck>& bereich)
 {
-    if (!hintergrund) return;
-    for (Rechteck r : bereich) {
-        r = {std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, b), std::min(r.y2, h)};
-        if (r.x1 >= r.x2) continue;
-        for (int y = r.y1; y < r.y2; ++y) {
-            const std::size_t zeile = static_cast<std::size_t>(y) * zeilenspanne;
-            std::copy(hintergrund.get() + zeile + r.x1, hintergrund.get() + zeile + r.x2,
-                      bits + zeile + r.x1);
-        }
-    }
+    hintergrund.zurueck(bits, bereich);
 }
 
 void RasterLeinwand::loeschen(Farbe fensterfarbe)

@@ -29,8 +29,6 @@ public:
     int hoehe() const { return h; }
     int spanne() const { return zeilenspanne; } // pixels from one row to the next in memory
 
-    using Speicher = Pixelspeicher;
-
     // The picture as it is now as the background, and back inside rectangles (cut to it).
     void hintergrund_behalten() override;
     void hintergrund_zurueck(const std::vector<Rechteck>& bereich) override;
@@ -49,8 +47,8 @@ private:
         std::array<Pixel, zellbreite * zellhoehe> pixel;
     };
 
-    Speicher speicher;    // the picture
-    Speicher hintergrund; // laid out as the picture
+    Pixelspeicher speicher; // the picture
+    Pixelkopie hintergrund;
     Pixel* bits;
     int b, h;
     int zeilenspanne;

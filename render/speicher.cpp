@@ -1,5 +1,7 @@
 #include "render/speicher.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 #if defined(__linux__)
@@ -30,6 +32,27 @@ Pixelspeicher pixelspeicher(std::size_t pixel)
     if (seiten) madvise(p, groesse, MADV_HUGEPAGE); // a wish: without, the pages stay small
 #endif
     return Pixelspeicher(p);
+}
+
+void Pixelkopie::behalten(const std::uint32_t* bild, int breite, int hoehe, int spanne)
+{
+    const std::size_t n = static_cast<std::size_t>(spanne) * static_cast<std::size_t>(hoehe);
+    if (!kopie || spanne != zeilenspanne || hoehe != h) kopie = pixelspeicher(n);
+    b = breite, h = hoehe, zeilenspanne = spanne;
+    std::memcpy(kopie.get(), bild, n * sizeof(std::uint32_t));
+}
+
+void Pixelkopie::zurueck(std::uint32_t* bild, const std::vector<Leinwand::Rechteck>& bereich) const
+{
+    if (!kopie) return;
+    for (const Leinwand::Rechteck& r : bereich) {
+        const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, b);
+        if (x1 >= x2) continue;
+        for (int y = std::max(r.y1, 0); y < std::min(r.y2, h); ++y) {
+            const std::size_t zeile = static_cast<std::size_t>(y) * zeilenspanne;
+            std::copy(kopie.get() + zeile + x1, kopie.get() + zeile + x2, bild + zeile + x1);
+        }
+    }
 }
 
 } // namespace sigmora

@@ -184,7 +184,7 @@ public:
 
     Bedienung bedienung() const;
 
-    // The learning functions (zustand/steuerung_lernen.cpp), each off until turned on and only
+    // The learning functions (steuerung/steuerung_lernen.cpp), each off until turned on and only
     // one at a time; off again, the scene is the usual one. Their sentence is lernen().satz.
     const Lernzustand& lernen() const { return z.lernen; }
     // "Vorhersage zeichnen" on or off; on, the sketch starts empty.

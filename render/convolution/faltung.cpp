@@ -144,16 +144,16 @@ void faltungsbild_rechts_zeichnen(const Durchgang& d)
 
 std::vector<Leinwand::Rechteck> zeitteile_rechts(const Durchgang& d)
 {
-    // The arrow reaches 6 pixels either side of the time column, its dotted line less; the
-    // folded response, its label and the products move in the band of the axis, from the
-    // left end of the axis to the frame.
+    // The arrow reaches 6 pixels either side of the time column and 21 above its tip, its
+    // dotted line less; the folded response, its label and the products move in the band of
+    // the axis, from where the response's last sample lies, with the pen's width, to the frame.
     const int x_t = x0 + 1 + 5 * d.zeitindex;
     const int laenge = static_cast<int>(zeitanzeige(d).size()); // bytes: at least the characters
     const int y_text = 138 - d.mini_hoehe;
-    return {
-        {x_t - 6, 0, x_t + 7, 760},
-        {x0 + 50, y_text, x0 + 50 + zellbreite * laenge, y_text + 2 * zellhoehe},
-        {x0 - 300, faltungsbild_oben(d, d.zeitindex), 928, faltungsbild_unten(d, d.zeitindex) + 1}};
+    return {{x_t - 6, 175 - d.skala_eingang - 22, x_t + 7, 760},
+            {x0 + 50, y_text, x0 + 50 + zellbreite * laenge, y_text + 2 * zellhoehe},
+            {x_t - 284, faltungsbild_oben(d, d.zeitindex), 928,
+             faltungsbild_unten(d, d.zeitindex) + 1}};
 }
 
 } // namespace sigmora

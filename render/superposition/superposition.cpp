@@ -147,8 +147,10 @@ std::vector<Leinwand::Rechteck> zeitteile_links(const Durchgang& d)
 {
     const int x_t = x_schritt(d.zeitindex);
     const int laenge = static_cast<int>(ablesung(d).size()); // bytes: at least the characters
-    // The arrow reaches 6 pixels either side, shares and the dotted line less.
-    return {{x_t - 6, 0, x_t + 7, 760},
+    // The arrow reaches 6 pixels either side and 21 above its tip, with the pen's width;
+    // shares and the dotted line less.
+    const int oben = 175 - d.skala_eingang - 22;
+    return {{x_t - 6, oben, x_t + 7, 760},
             {x0 + 30, 138 - d.mini_hoehe, x0 + 30 + zellbreite * laenge,
              138 - d.mini_hoehe + 2 * zellhoehe}};
 }

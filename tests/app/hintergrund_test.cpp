@@ -168,6 +168,29 @@ TEST(Hintergrund, JederSchrittNurInSeinenZeitteilen)
         }
 }
 
+TEST(Hintergrund, JederSchrittBeiJedemSignal)
+{
+    // A whole round and the wrap for every input and every response, in both presentations:
+    // their heights and scales move the time parts against what lies around them.
+    Testfenster w;
+    ASSERT_TRUE(w.zeigen());
+    const Schritt neue_zeit = [](Testfenster& w) { w.klick("B_einzel"); };
+    for (const char* darstellung : {"", "B_kontdisk"})
+        for (const char* knopf_ : {"B_uein", "B_eia"})
+            for (int i = 0; i < 6; ++i) {
+                if (*darstellung && i == 0 && std::string(knopf_) == "B_uein") w.klick(darstellung);
+                w.klick(knopf_);
+                for (int k = 0; k < 57; ++k) {
+                    const Anzeigezustand& z = w.f.anzeigezustand();
+                    pruefen(w, neue_zeit,
+                            std::string(knopf_) + " " + std::to_string(z.wahl_e) + "/" +
+                                std::to_string(z.wahl_g) + ", Schritt " +
+                                std::to_string(z.zeitindex));
+                    if (::testing::Test::HasFailure()) return;
+                }
+            }
+}
+
 TEST(Hintergrund, ZufaelligeFolgenWieFrischeDurchgaenge)
 {
     // Seeded random events of every kind a pass follows: each picture as a fresh pass gives it.
