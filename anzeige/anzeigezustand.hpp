@@ -6,6 +6,7 @@
 #include <string>
 
 #include "anzeige/anzeigezustand_lernen.hpp"
+#include "anzeige/anzeigezustand_terme.hpp"
 #include "anzeige/farbe.hpp"
 #include "signals/abtastwerte.hpp"
 #include "signals/eigenesignal.hpp"
@@ -74,6 +75,8 @@ struct Anzeigezustand {
 
     std::optional<EigenesSignal> eigen_e; // the own input, once one was accepted
     std::optional<EigenesSignal> eigen_g; // the own impulse response
+
+    Termanzeige terme; // linked terms, fold, swap and finer pulses: all off by default
 
     Abtastwerte eia_werte;     // indexed by sample
     Abtastwerte signal_werte;  // indexed by sample

@@ -123,9 +123,11 @@ using Inhalt = std::optional<std::vector<std::uint8_t>>;
 Inhalt csv_inhalt(const Exportauftrag& a)
 {
     const Schreibweise schreibweise{a.kont_modus, a.bez_ea, a.sprache};
-    const auto [e, g] = abtastwerte_aus(a);
-    const std::string csv = a.alle_zeiten ? rechenweg_alle_csv(e, g, schreibweise)
-                                          : rechenweg_csv(e, g, a.zeit, schreibweise);
+    const Signalpaar p = abtastwerte_aus(a);
+    const std::string csv = a.alle_zeiten         ? rechenweg_alle_csv(p.e, p.g, schreibweise)
+                            : pulswahl_gegeben(a) ? rechenweg_csv(faltungspaar_aus(a, p), a.zeit,
+                                                                  pulswahl(a), schreibweise)
+                                                  : rechenweg_csv(p.e, p.g, a.zeit, schreibweise);
     return std::vector<std::uint8_t>(csv.begin(), csv.end());
 }
 

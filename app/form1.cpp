@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -83,6 +84,11 @@ Taste taste_ohne_zusatz(int t)
     case Qt::Key_H: return Taste::h;
     case Qt::Key_B: return Taste::b;
     case Qt::Key_Period: return Taste::punkt;
+    case Qt::Key_Down: return Taste::runter;
+    case Qt::Key_Up: return Taste::hoch;
+    case Qt::Key_F: return Taste::f;
+    case Qt::Key_U: return Taste::u;
+    case Qt::Key_T: return Taste::t;
     default: return Taste::keine;
     }
 }
@@ -102,6 +108,8 @@ TForm1::TForm1(Dialoge& dialoge, const Bildschirmdaten& schirm, bool vollbild_ge
 {
     // The paint handler covers every pixel itself: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Hovering over a term highlights it while the linked terms are on.
+    setMouseTracking(true);
     steuerelemente_anlegen();
     formcreate();
     // The vote's letters in another order at every start, not only from round to round.
@@ -412,10 +420,22 @@ void TForm1::zeigen_auf(QPoint p)
 
 void TForm1::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        sicher([&] {
-            if (!lernen_zeigen(e->position().toPoint(), true)) zeigen_auf(e->position().toPoint());
-        });
+    if (e->button() != Qt::LeftButton) return;
+    // A learning function's sketch first; then, on a term's place, the press highlights the
+    // term; elsewhere it sets the time.
+    sicher([&] {
+        const QPoint p = e->position().toPoint();
+        if (!lernen_zeigen(p, true) && !term_zeigen(p)) zeigen_auf(p);
+    });
+}
+
+bool TForm1::term_zeigen(QPoint p)
+{
+    if (!steuerung.zustand().terme.an()) return false;
+    const QPoint im_layout = ins_layout(p);
+    const Wirkung w = steuerung.term_zeigen(im_layout.x(), im_layout.y());
+    if (w.genommen) ausfuehren(w);
+    return w.genommen;
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e)
@@ -424,6 +444,8 @@ void TForm1::mouseMoveEvent(QMouseEvent* e)
         sicher([&] {
             if (!lernen_zeigen(e->position().toPoint(), false)) zeigen_auf(e->position().toPoint());
         });
+    else if (e->buttons() == Qt::NoButton)
+        sicher([&] { term_zeigen(e->position().toPoint()); });
 }
 
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -438,6 +460,8 @@ bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
     bool genommen = false;
     sicher([&] {
         const Taste t = taste_von(k->key(), k->modifiers() & ~Qt::KeypadModifier);
+        // Up and down keep choosing the interval in its list.
+        if ((t == Taste::hoch || t == Taste::runter) && qobject_cast<QComboBox*>(w)) return;
         genommen = ausfuehren(steuerung.taste(t, vollbild));
     });
     return genommen;

@@ -196,6 +196,8 @@ private:
     QPoint lupe_ins_layout(QPoint p) const;
 
     void zeigen_auf(QPoint p);
+    // The pointer over a term while the linked terms are on; true where it highlighted one.
+    bool term_zeigen(QPoint p);
     // The learning functions (app/lernen.cpp): the pointer draws the sketch or drags the
     // step's height where one is asked for; true where it did.
     bool lernen_zeigen(QPoint p, bool beginn);

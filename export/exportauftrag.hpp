@@ -46,6 +46,13 @@ struct Exportauftrag {
     // --aufgabe SAAT: an exercise sheet (PDF) of `anzahl` exercises instead of a picture.
     std::optional<Saat> aufgabe;
     int anzahl = 6; // --anzahl N, 1..groesste_anzahl
+    // The linked terms: --term I, --pulse N (pulse_gegeben: the CSV adds its rows),
+    // --ohne-umklappen, --tauschen.
+    std::optional<int> term;
+    int pulse = 7;
+    bool pulse_gegeben = false;
+    bool ohne_umklappen = false;
+    bool tauschen = false;
 
     // The time steps to draw, in order: {zeit}, or 0..55.
     std::vector<int> zeitschritte() const;
@@ -55,6 +62,12 @@ struct Exportauftrag {
     int bild_breite() const;
     int bild_hoehe() const;
 };
+
+// Whether a job asks for the refinement's CSV: --pulse, --tauschen or --ohne-umklappen.
+inline bool pulswahl_gegeben(const Exportauftrag& a)
+{
+    return a.pulse_gegeben || a.tauschen || a.ohne_umklappen;
+}
 
 // The job's input and response sampled as the window samples them: own signals as they came,
 // a formula computed, the built-ins by their number.

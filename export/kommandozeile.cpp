@@ -8,6 +8,7 @@
 
 #include "signals/dezimal.hpp"
 #include "signals/eigenesignal.hpp"
+#include "signals/integral.hpp"
 #include "texts/formelmeldung.hpp"
 #include "texts/lernsaetze.hpp"
 
@@ -32,7 +33,9 @@ constexpr Option optionen[] = {
     {"--skala", true, Geltung::exportieren},     {"--fenster", false, Geltung::exportieren},
     {"--ersetzen", false, Geltung::exportieren}, {"--bildzeit", true, Geltung::exportieren},
     {"--sprache", true, Geltung::beide},         {"--e-formel", true, Geltung::exportieren},
-    {"--g-formel", true, Geltung::exportieren},  {"--aufgabe", true, Geltung::beide},
+    {"--g-formel", true, Geltung::exportieren},  {"--term", true, Geltung::exportieren},
+    {"--pulse", true, Geltung::exportieren},     {"--ohne-umklappen", false, Geltung::exportieren},
+    {"--tauschen", false, Geltung::exportieren}, {"--aufgabe", true, Geltung::beide},
     {"--anzahl", true, Geltung::exportieren},
 };
 
@@ -285,6 +288,23 @@ Exportauftrag Leser::auftrag_lesen(const std::map<std::string_view, std::string>
         a.skala = static_cast<double>(*a.breite) / a.bereich_breite();
     }
     if (gegeben("--skala")) a.skala = skala_lesen(wert("--skala"));
+    if (gegeben("--pulse")) {
+        const std::optional<long> n = ganzzahl(wert("--pulse"));
+        if (!n || !pulszahl_gueltig(static_cast<int>(std::clamp(*n, -1L, 100L))))
+            fehler(uebersetzt("»--pulse« erwartet 7, 14, 28 oder 35, nicht %1.", sp,
+                              {zitat(wert("--pulse"))}));
+        a.pulse = static_cast<int>(*n);
+        a.pulse_gegeben = true;
+        if (!a.kont_modus && a.pulse != pulse_normal)
+            fehler(uebersetzt("»--pulse %1« geht nur zeitkontinuierlich: zeitdiskrete Signale "
+                              "haben keine Werte zwischen ihren sieben.",
+                              sp, {wert("--pulse")}));
+    }
+    if (gegeben("--term"))
+        a.term = ganzzahl_im_bereich("--term", wert("--term"), 0, a.pulse - 1,
+                                     zu_uebersetzen(" (Impuls; mit »--pulse N« bis N − 1)"));
+    a.ohne_umklappen = gegeben("--ohne-umklappen");
+    a.tauschen = gegeben("--tauschen");
     a.ersetzen = gegeben("--ersetzen");
     if (gegeben("--bildzeit"))
         a.bildzeit_ms = ganzzahl_im_bereich("--bildzeit", wert("--bildzeit"), kuerzeste_bildzeit,
@@ -295,7 +315,7 @@ Exportauftrag Leser::auftrag_lesen(const std::map<std::string_view, std::string>
     const std::string format(zeile.kurzname);
     if (!zeile.bild) {
         for (std::string_view bild_option :
-             {"--weiss", "--info", "--fenster", "--breite", "--skala"})
+             {"--weiss", "--info", "--fenster", "--breite", "--skala", "--term"})
             if (gegeben(bild_option))
                 fehler(uebersetzt("»%1« gilt nur für Bilder; eine %2-Datei enthält nur Zahlen.", sp,
                                   {bild_option, format}));
@@ -310,6 +330,10 @@ Exportauftrag Leser::auftrag_lesen(const std::map<std::string_view, std::string>
                 {format, wert("--zeit")}));
         a.alle_zeiten = true;
     }
+    if (!zeile.bild && a.alle_zeiten && pulswahl_gegeben(a))
+        fehler(uebersetzt("»--pulse«, »--tauschen« und »--ohne-umklappen« gelten bei einer "
+                          "%1-Datei nur für einen Zeitschritt (»--zeit Z«).",
+                          sp, {format}));
     if (a.alle_zeiten && zeile.schritte == Schrittumfang::einer)
         fehler(uebersetzt(
             "»--zeit alle« geht nur mit %1; eine %2-Datei zeigt einen Zeitschritt.", sp,
@@ -488,6 +512,15 @@ std::string aufrufhilfe(Sprache sprache, const std::string& tastenzeilen)
         "  --zeit alle          alle Zeitschritte; nur für ",
         sprache);
     s += alle;
+    s += uebersetzt(
+        "\n"
+        "  --pulse N            7, 14, 28 oder 35 Impulse statt 7 (nur zeitkontinuierlich); die\n"
+        "                       CSV-Datei nennt dazu den exakten Wert des Faltungsintegrals\n"
+        "  --term I             den Term des Impulses I (ab 0) überall hervorheben\n"
+        "  --ohne-umklappen     g auch ohne Umklappen verschieben, gestrichelt, mit der\n"
+        "                       Korrelation, die das ergibt\n"
+        "  --tauschen           e falten statt g: a = g * e, mit demselben Ergebnis",
+        sprache);
     s += uebersetzt(
         "\n"
         "  --diskret            zeitdiskret statt zeitkontinuierlich\n"

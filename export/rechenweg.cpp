@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "export/exportauftrag.hpp"
 #include "signals/dezimal.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
@@ -125,6 +126,65 @@ std::string rechenweg_alle_csv(const Abtastwerte& e, const Abtastwerte& g,
         s += t + n.zahl(faltungssumme(g, e, zeit)) + zeilenende;
     }
     return s;
+}
+
+std::string rechenweg_csv(const Faltungspaar& p, int zeit, Pulswahl wahl, Schreibweise schreibweise)
+{
+    if (zeit < 0 || zeit > 55)
+        throw std::out_of_range("Zeitschritt " + std::to_string(zeit) +
+                                " liegt außerhalb von 0..55.");
+    if (!pulszahl_gueltig(wahl.pulse) || (!schreibweise.kont_modus && wahl.pulse != pulse_normal))
+        throw std::out_of_range(std::to_string(wahl.pulse) + " Impulse gibt es hier nicht.");
+
+    const Namen n(schreibweise);
+    const std::string& t = n.trenner;
+    const std::string z = std::to_string(zeit);
+    const bool fein = wahl.pulse != pulse_normal;
+    const std::string var = fein ? "τ" : "i";
+    // Swapped, the pulses are g's and e is folded.
+    const std::string& erster = wahl.tauschen ? n.g : n.e;
+    const std::string& zweiter = wahl.tauschen ? n.e : n.g;
+    const std::string f1 = n.von(erster, var), f2 = n.von(zweiter, z + "-" + var);
+    const char* kopf = wahl.tauschen
+                           ? (fein ? "Impuls i;Zeit τ;Antwort %1;Eingang %2;Produkt %1%3%2%3%4"
+                                   : "Impuls i;Antwort %1;Eingang %2;Produkt %1%3%2")
+                           : (fein ? "Impuls i;Zeit τ;Eingang %1;Antwort %2;Produkt %1%3%2%3%4"
+                                   : "Impuls i;Eingang %1;Antwort %2;Produkt %1%3%2");
+    const Pulssumme summe =
+        pulssumme(p, wahl.pulse, zeit, wahl.tauschen ? Faltart::getauscht : Faltart::gefaltet);
+    std::string breite = n.zahl(summe.breite);
+    while (breite.back() == '0') breite.pop_back();
+    if (breite.back() == ',' || breite.back() == '.') breite.pop_back();
+
+    std::string s =
+        std::string(bom) + uebersetzt(kopf, n.sprache, {f1, f2, malzeichen, breite}) + zeilenende;
+    for (const Term& term : summe.terme) {
+        s += std::to_string(term.j) + t;
+        if (fein) s += n.zahl(term.tau) + t;
+        s += n.zahl(term.erster) + t + n.zahl(term.zweiter) + t + n.zahl(term.beitrag) + zeilenende;
+    }
+    const std::string luecken = fein ? t + t + t + t : t + t + t;
+    const std::string a_z = n.von(n.a, z);
+    const auto zeile = [&](const char* vorlage, long double wert) {
+        std::string text = uebersetzt(vorlage, n.sprache, {a_z});
+        return text + luecken + n.zahl(wert) + zeilenende;
+    };
+    s += zeile("Summe %1", summe.summe);
+    s += zeile("exakt %1",
+               schreibweise.kont_modus ? faltungsintegral(p, zeit) : faltungssumme_exakt(p, zeit));
+    if (wahl.ohne_umklappen)
+        s += zeile("ohne Umklappen %1",
+                   pulssumme(p, wahl.pulse, zeit, Faltart::ohne_umklappen).summe);
+    return s;
+}
+
+Pulswahl pulswahl(const Exportauftrag& a) { return {a.pulse, a.tauschen, a.ohne_umklappen}; }
+
+Faltungspaar faltungspaar_aus(const Exportauftrag& a, const Signalpaar& p)
+{
+    // 7: no built-in signal, the samples alone.
+    return faltungspaar(a.e_eigen || !a.e_formel.empty() ? 7 : a.wahl_e, p.e,
+                        a.g_eigen || !a.g_formel.empty() ? 7 : a.wahl_g, p.g);
 }
 
 } // namespace sigmora

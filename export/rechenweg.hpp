@@ -5,6 +5,7 @@
 #include <string>
 
 #include "signals/abtastwerte.hpp"
+#include "signals/integral.hpp"
 #include "sprache/sprache.hpp"
 
 namespace sigmora {
@@ -47,5 +48,29 @@ std::string rechenweg_csv(const Abtastwerte& e, const Abtastwerte& g, int zeit,
                           Schreibweise schreibweise);
 std::string rechenweg_alle_csv(const Abtastwerte& e, const Abtastwerte& g,
                                Schreibweise schreibweise);
+
+// The refinement's choices for one step: how many pulses, and what the right view does with g.
+struct Pulswahl {
+    int pulse = pulse_normal;    // one of pulszahlen
+    bool tauschen = false;       // the terms as g * e: g's pulses times e(t − τ)
+    bool ohne_umklappen = false; // one more row: the output without the fold (the correlation)
+};
+
+// One time step with --pulse N: the rows of the pulses started by then, "Summe …" as above and
+// "exakt …", the integral (continuous) or the exact sum (discrete) at that time. With 7 pulses
+// the rows are those of rechenweg_csv; with more, a column gives each pulse's time τ and the
+// product is weighted by the pulse width, so that the column adds up to the sum:
+//   Impuls i;Zeit τ;Eingang e(τ);Antwort g(12-τ);Produkt e(τ)·g(12-τ)·0,5
+// Throws std::out_of_range for a time outside 0..55 or a pulse count not in pulszahlen, and
+// for more than 7 pulses in the discrete presentation, whose signals have no values between.
+std::string rechenweg_csv(const Faltungspaar& p, int zeit, Pulswahl wahl,
+                          Schreibweise schreibweise);
+
+// An export job's refinement, and the pair it integrates: an own signal (shown or a formula)
+// by its samples.
+struct Exportauftrag;
+struct Signalpaar;
+Pulswahl pulswahl(const Exportauftrag& a);
+Faltungspaar faltungspaar_aus(const Exportauftrag& a, const Signalpaar& p);
 
 } // namespace sigmora

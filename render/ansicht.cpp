@@ -2,6 +2,7 @@
 #include <string>
 
 #include "render/bild.hpp"
+#include "render/terme.hpp"
 
 namespace sigmora {
 
@@ -21,7 +22,9 @@ void eingang_rahmen(const Durchgang& d, const Ansicht& a)
 void eingang_beschriften(const Durchgang& d, const Ansicht& a)
 {
     const int x0 = a.x0, y_name = a.y_name_eingang - d.skala_eingang;
-    const std::string e = als_text(d.z.zeichen_e);
+    // Swapped, the right view's pulses are those of g.
+    const bool g_statt_e = a.x0 == x0_rechts && d.z.terme.tauschen;
+    const std::string e = als_text(g_statt_e ? d.z.zeichen_g : d.z.zeichen_e);
     if (d.z.kont_modus) {
         d.lw.text_out(x0 - 34, y_name, e + "( )");
         symbol_ausgeben(d, {{x0 - 17, y_name - 1}, {x0 + 278, 185}});
@@ -68,6 +71,7 @@ void eingangsbild_zeichnen(const Durchgang& d, const Ansicht& a)
 {
     eingang_rahmen(d, a);
     eingang_beschriften(d, a);
+    if (pulse_terme_zeichnen(d, a)) return;
     if (d.z.kont_modus)
         eingang_kontinuierlich(d, a.x0);
     else

@@ -53,6 +53,11 @@ Schluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw, Pa
                  lw.schrift.farbe,
                  static_cast<std::uint64_t>(z.sprache)};
     for (char c : lw.schrift.name) k.push_back(static_cast<unsigned char>(c));
+    // The linked terms change the input pictures and the strip.
+    const Termanzeige& t = z.terme;
+    if (t.an())
+        k.insert(k.end(), {static_cast<std::uint64_t>(t.term.value_or(-1)),
+                           static_cast<std::uint64_t>(t.pulse), t.ohne_umklappen, t.tauschen});
     // An own signal changes under the same choice: its samples are part of the key.
     if (wahl.e == wahl_eigen && z.eigen_e) proben_anhaengen(k, z.eigen_e->werte);
     if (wahl.g == wahl_eigen && z.eigen_g) proben_anhaengen(k, z.eigen_g->werte);

@@ -8,6 +8,7 @@
 
 #include "render/eigeneskala.hpp"
 #include "render/lernbild.hpp"
+#include "render/terme.hpp"
 #include "signals/faltungssumme.hpp"
 #include "signals/signale.hpp"
 
@@ -88,6 +89,12 @@ Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int 
 
 void ausgang_berechnen(Anzeigezustand& z, int zeitindex)
 {
+    // Finer pulses give their own sum; folded either way round it is the same.
+    if (z.terme.pulse != pulse_normal) {
+        const Faltungspaar p = faltungspaar(z.wahl_e, z.signal_werte, z.wahl_g, z.eia_werte);
+        z.ausgang_werte[zeitindex] = pulssumme(p, z.terme.pulse, zeitindex).summe;
+        return;
+    }
     z.ausgang_werte[zeitindex] = faltungssumme(z.eia_werte, z.signal_werte, zeitindex);
 }
 
@@ -239,12 +246,15 @@ void vordergrund_zeichnen(const Durchgang& d)
     antworten_links_zeichnen(d);
     ausgangsbild_links_zeichnen(d);
     faltungsbild_rechts_zeichnen(d);
+    terme_zeichnen(d);
     // A learning function's drawing, after the output it is read against; nothing when off.
     lernbild_zeichnen(d);
 }
 
 std::vector<Leinwand::Rechteck> zeitteile(const Durchgang& d)
 {
+    // The linked terms follow the time in the panel, the rows, both views and the outputs.
+    if (d.z.terme.an()) return {{0, 0, 928, 715}};
     std::vector<Leinwand::Rechteck> r = zeitteile_links(d);
     for (const Leinwand::Rechteck& q : zeitteile_rechts(d)) r.push_back(q);
     return r;

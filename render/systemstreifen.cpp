@@ -126,8 +126,10 @@ void systemblock(const Durchgang& d, const Notation& n)
                   gross_zeichen(z.zeichen_a) + n.bild + "= " + gross_zeichen(z.zeichen_e) + n.bild +
                       " · " + gross_zeichen(z.zeichen_g) + n.bild + d.tr("    [ Produkt ]"));
     d.lw.text_out(600, 59,
-                  zeichen(z.zeichen_a) + n.zeit + "= " + zeichen(z.zeichen_e) + n.zeit + " * " +
-                      zeichen(z.zeichen_g) + n.zeit + d.tr("    [ Faltung ]"));
+                  zeichen(z.zeichen_a) + n.zeit + "= " +
+                      zeichen(z.terme.tauschen ? z.zeichen_g : z.zeichen_e) + n.zeit + " * " +
+                      zeichen(z.terme.tauschen ? z.zeichen_e : z.zeichen_g) + n.zeit +
+                      d.tr("    [ Faltung ]"));
     d.lw.text_out(435, 4, d.tr("Lineares System :    E I A = Einheits-Impuls-Antwort "));
     d.lw.text_out(450, 32, d.tr("Ü.-Fkt.:  ") + gross_zeichen(z.zeichen_g) + n.bild);
     d.lw.text_out(450, 54, d.tr("E I A  :  ") + zeichen(z.zeichen_g) + n.zeit);
@@ -139,11 +141,18 @@ void formelzeile(const Durchgang& d)
     const Anzeigezustand& z = d.z;
     if (z.kont_modus) {
         // The English formula keeps the gaps in the same cells.
-        d.lw.text_out(380, 87,
-                      formel(d, "Faltungs-Integral:  %a(t) = Integral { %e(  ) · %g(t-  ) } d  "));
+        // Swapped, e is folded: the letters change places, the gaps stay.
+        d.lw.text_out(
+            380, 87,
+            z.terme.tauschen
+                ? formel(d, "Faltungs-Integral:  %a(t) = Integral { %g(  ) · %e(t-  ) } d  ")
+                : formel(d, "Faltungs-Integral:  %a(t) = Integral { %e(  ) · %g(t-  ) } d  "));
         symbol_ausgeben(d, {{704, 86}, {783, 86}, {838, 86}});
     } else {
-        d.lw.text_out(380, 87, formel(d, "Faltungs-Summe:  %a[k] = Summe { %e[i] · %g[k-i] }"));
+        d.lw.text_out(380, 87,
+                      z.terme.tauschen
+                          ? formel(d, "Faltungs-Summe:  %a[k] = Summe { %g[i] · %e[k-i] }")
+                          : formel(d, "Faltungs-Summe:  %a[k] = Summe { %e[i] · %g[k-i] }"));
     }
 }
 

@@ -190,6 +190,8 @@ Wirkung Steuerung::kontdisk_umschalten()
     kontdisk_text =
         z.kont_modus ? aufschrift::kontdisk_diskret : aufschrift::kontdisk_kontinuierlich;
     wahl_zusatz = z.kont_modus ? aufschrift::zusatz_t : aufschrift::zusatz_i;
+    // The discrete signals have no values between their seven.
+    if (!z.kont_modus) pulse_setzen(pulse_normal);
     zeit_zuruecksetzen();
     return zeichnen();
 }
@@ -249,6 +251,11 @@ Wirkung Steuerung::taste(Taste t, bool vollbild)
         return {true, Durchlauf::keiner, Folge::vollbild_umschalten};
     case Tastenwirkung::zeit_zeigen:
     case Tastenwirkung::eigene_signale: return {true, Durchlauf::keiner, Folge::eigene_signale};
+    case Tastenwirkung::term_vor: return term_weiter(1);
+    case Tastenwirkung::term_zurueck: return term_weiter(-1);
+    case Tastenwirkung::feiner: return feiner();
+    case Tastenwirkung::ohne_umklappen: return ohne_umklappen_umschalten();
+    case Tastenwirkung::tauschen: return tauschen_umschalten();
     case Tastenwirkung::vorhersage: return vorhersage_umschalten();
     case Tastenwirkung::abstimmung: return abstimmung_umschalten();
     case Tastenwirkung::einzelvorhersage: return einzel_umschalten();
@@ -375,6 +382,10 @@ void Steuerung::herstellen(const Exportauftrag& a, int zeit)
         eigene_antwort_setzen(a.g_formel);
     for (int i = 0; i < wahl_eigen && z.wahl_e != a.wahl_e; ++i) knopf(Knopf::uein);
     for (int i = 0; i < wahl_eigen && z.wahl_g != a.wahl_g; ++i) knopf(Knopf::eia);
+    pulse_setzen(a.pulse);
+    if (z.terme.ohne_umklappen != a.ohne_umklappen) ohne_umklappen_umschalten();
+    if (z.terme.tauschen != a.tauschen) tauschen_umschalten();
+    term_setzen(a.term);
     if (a.info != Infoseite::keine) infoanzeige_zeigen(a.info);
     zeit_setzen(zeit);
 }
@@ -395,6 +406,12 @@ Exportauftrag auftrag_aus(const Steuerung& s)
     a.info = b.info;
     a.bildzeit_ms = b.intervall_ms;
     a.sprache = z.sprache;
+    // What the linked terms show goes with the job, and so does the CSV's refinement.
+    a.term = z.terme.term;
+    a.pulse = z.terme.pulse;
+    a.pulse_gegeben = z.terme.an();
+    a.ohne_umklappen = z.terme.ohne_umklappen;
+    a.tauschen = z.terme.tauschen;
     return a;
 }
 

@@ -153,6 +153,23 @@ public:
     void eigene_signale_vorgeben(const std::optional<EigenesSignal>& e,
                                  const std::optional<EigenesSignal>& g);
 
+    // The linked terms (Termanzeige), each drawn anew at once, none during the info display:
+    // the term of input pulse `puls` highlighted (none: nullopt, and so is a pulse the count
+    // lacks); the next or previous one (schritt +1 or −1), through none after the last and
+    // before the first; finer pulses 7, 14, 28, 35, 7 (only in the continuous presentation:
+    // the discrete signals have no values between); a count of pulszahlen (others ignored);
+    // the unfolded slide; the swap.
+    Wirkung term_setzen(std::optional<int> puls);
+    Wirkung term_weiter(int schritt);
+    Wirkung feiner();
+    Wirkung pulse_setzen(int n);
+    Wirkung ohne_umklappen_umschalten();
+    Wirkung tauschen_umschalten();
+    // The pointer over a term's place (layout pixels) while one of these functions is on: a
+    // pulse, a row, a product or a term of the panel highlights that term. Not taken
+    // elsewhere, so that a press there sets the time as ever.
+    Wirkung term_zeigen(int x, int y);
+
     // Puts this controller into a job's state at one time step, by the same actions the
     // controls take, without drawing: what the window would show after them, captions too.
     void herstellen(const Exportauftrag& a, int zeit);

@@ -31,7 +31,12 @@ enum class Taste : std::uint8_t {
     a,
     h,
     b,
-    punkt
+    punkt,
+    runter,
+    hoch,
+    f,
+    u,
+    t
 };
 
 enum class Tastenwirkung : std::uint8_t {
@@ -52,6 +57,11 @@ enum class Tastenwirkung : std::uint8_t {
     abstimmung,         // "Abstimmung" on/off
     einzelvorhersage,   // "Wie hoch wird a(k)?" on/off
     aufdecken,          // reveal; only while a learning function is on
+    term_vor,           // highlight the next term; after the last none, then the first
+    term_zurueck,       // highlight the previous term; before the first none, then the last
+    feiner,             // 7, 14, 28, 35 pulses, then 7 again
+    ohne_umklappen,     // the unfolded slide on or off
+    tauschen,           // fold e instead of g, or g again
 };
 
 struct Tastenzeile {
@@ -61,7 +71,7 @@ struct Tastenzeile {
     std::string_view text;   // what it does
 };
 
-inline constexpr std::array<Tastenzeile, 17> tastentabelle{{
+inline constexpr std::array<Tastenzeile, 22> tastentabelle{{
     {Taste::bild_ab, Taste::rechts, Tastenwirkung::vor, zu_uebersetzen("Bild ↓ / Pfeil rechts"),
      zu_uebersetzen("ein Zeitschritt vor")},
     {Taste::bild_auf, Taste::links, Tastenwirkung::zurueck, zu_uebersetzen("Bild ↑ / Pfeil links"),
@@ -92,6 +102,16 @@ inline constexpr std::array<Tastenzeile, 17> tastentabelle{{
     // starts, steps and ends nothing else here.
     {Taste::b, Taste::punkt, Tastenwirkung::aufdecken, zu_uebersetzen("B / Punkt"),
      zu_uebersetzen("Aufdecken: Abstimmung, Vorhersage, Zeitschritt")},
+    {Taste::runter, Taste::keine, Tastenwirkung::term_vor, zu_uebersetzen("Pfeil runter"),
+     zu_uebersetzen("nächsten Term in beiden Bildern hervorheben (nach dem letzten keinen)")},
+    {Taste::hoch, Taste::keine, Tastenwirkung::term_zurueck, zu_uebersetzen("Pfeil hoch"),
+     zu_uebersetzen("vorigen Term hervorheben (vor dem ersten keinen)")},
+    {Taste::f, Taste::keine, Tastenwirkung::feiner, "F",
+     zu_uebersetzen("Feiner: 7, 14, 28, 35 Impulse (zeitkontinuierlich)")},
+    {Taste::u, Taste::keine, Tastenwirkung::ohne_umklappen, "U",
+     zu_uebersetzen("Ohne Umklappen ein/aus")},
+    {Taste::t, Taste::keine, Tastenwirkung::tauschen, "T",
+     zu_uebersetzen("Tauschen: e falten statt g, ein/aus")},
     {Taste::keine, Taste::keine, Tastenwirkung::zeit_zeigen,
      zu_uebersetzen("Mausklick oder Ziehen auf einem Bild"), zu_uebersetzen("Zeit setzen")},
     {Taste::keine, Taste::keine, Tastenwirkung::menue,

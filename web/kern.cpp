@@ -22,6 +22,7 @@
 #include "render/bild.hpp"
 #include "render/rasterleinwand.hpp"
 #include "render/skalierteleinwand.hpp"
+#include "render/terme.hpp"
 #include "signals/formel.hpp"
 #include "sprache/sprache.hpp"
 #include "steuerung/pruefsummen.hpp"
@@ -104,6 +105,11 @@ constexpr struct {
     {"lern_antworten", zu_uebersetzen("Antworten")},
     {"lern_weiter", zu_uebersetzen("Nächste Aufgabe")},
     {"lern_beenden", zu_uebersetzen("Beenden")},
+    {"terme_text", zu_uebersetzen("Terme, Umklappen, Feiner")},
+    {"term_vor", zu_uebersetzen("Nächster Term (Pfeil runter)")},
+    {"feiner", zu_uebersetzen("Feiner (F)")},
+    {"ohne_umklappen", zu_uebersetzen("Ohne Umklappen (U)")},
+    {"tauschen", zu_uebersetzen("Tauschen (T)")},
 };
 
 // Words the page puts together itself: the screen reader's line and the formula's example.
@@ -139,6 +145,15 @@ constexpr struct {
     {"b", Taste::b},
     {"B", Taste::b},
     {".", Taste::punkt},
+    // The linked terms: the arrows move the highlighted term, F, U and T as in the window.
+    {"ArrowDown", Taste::runter},
+    {"ArrowUp", Taste::hoch},
+    {"f", Taste::f},
+    {"F", Taste::f},
+    {"u", Taste::u},
+    {"U", Taste::u},
+    {"t", Taste::t},
+    {"T", Taste::t},
 };
 constexpr struct {
     const char* name;
@@ -179,9 +194,8 @@ EMSCRIPTEN_KEEPALIVE int sg_knopf(int k)
 EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 {
     return sicher([t, vollbild] {
-        // The learning functions' keys V, A, H, B and "." come after Strg+E.
-        const bool lernen = t >= static_cast<int>(Taste::v) && t <= static_cast<int>(Taste::punkt);
-        if (!lernen && (t <= 0 || t > static_cast<int>(Taste::strg_e))) return 0;
+        // Every key of the table, up to the linked terms' T, which is the last.
+        if (t <= 0 || t > static_cast<int>(Taste::t)) return 0;
         return ausfuehren(kern->g.steuerung.taste(static_cast<Taste>(t), vollbild != 0));
     });
 }
@@ -189,6 +203,13 @@ EMSCRIPTEN_KEEPALIVE int sg_taste(int t, int vollbild)
 EMSCRIPTEN_KEEPALIVE int sg_zeigen_auf(int x, int y)
 {
     return sicher([x, y] { return ausfuehren(kern->g.steuerung.zeigen_auf(x, y)); });
+}
+
+// A tap or the pointer over a term's place while the linked terms are on; not taken (bit 32
+// clear) elsewhere, where a tap sets the time as ever.
+EMSCRIPTEN_KEEPALIVE int sg_term_zeigen(int x, int y)
+{
+    return sicher([x, y] { return ausfuehren(kern->g.steuerung.term_zeigen(x, y)); });
 }
 
 // The pointer where a learning function asks for it (the sketch, the step's height); without
@@ -334,6 +355,14 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
                        "rechts durch Falten, Verschieben und Multiplizieren.\n\nTasten und "
                        "Maus:\n",
                        z.sprache)};
+    }
+    // The written sum of the current time, for the screen reader, while the terms are on.
+    if (z.terme.an()) {
+        const Faltungspaar p = faltungspaar(z.wahl_e, z.signal_werte, z.wahl_g, z.eia_werte);
+        const Faltart art = z.terme.faltart();
+        j["summe"] = summenzeile(pulssumme(p, z.terme.pulse, z.zeitindex, art), z.zeitindex, art,
+                                 summenschrift(z), z.terme.term)
+                         .text();
     }
     // The learning function in force and its sentence, which the scene also shows; the running
     // series' seed, for the page's address: a link hands the same series on.
@@ -491,7 +520,10 @@ EMSCRIPTEN_KEEPALIVE const char* sg_csv()
         Exportauftrag a = auftrag_aus(kern->g.steuerung);
         a.format = Exportformat::csv;
         const Signalpaar p = abtastwerte_aus(a);
-        kern->text = rechenweg_csv(p.e, p.g, a.zeit, {a.kont_modus, a.bez_ea, a.sprache});
+        const Schreibweise sw{a.kont_modus, a.bez_ea, a.sprache};
+        kern->text = pulswahl_gegeben(a)
+                         ? rechenweg_csv(faltungspaar_aus(a, p), a.zeit, pulswahl(a), sw)
+                         : rechenweg_csv(p.e, p.g, a.zeit, sw);
         return 0;
     });
     return r < 0 ? nullptr : kern->text.c_str();

@@ -7,6 +7,7 @@
 
 #include "render/bild.hpp"
 #include "render/leinwandregeln.hpp"
+#include "render/terme.hpp"
 #include "signals/faltungssumme.hpp"
 
 namespace sigmora {
@@ -117,6 +118,10 @@ void faltungsbild_rechts_zeichnen(const Durchgang& d)
     const int p = std::min(x_t, x0 + 281);
 
     aktuelle_zeit(d, x_t);
+    if (mittelbild_terme_zeichnen(d)) {
+        ausgangsbild_zeichnen(d, ansicht_rechts);
+        return;
+    }
 
     d.lw.stift_setzen(d.z.farben.text, 1);
     zeitachse_zeichnen(d, x0 - 291, x0, y_mitte);

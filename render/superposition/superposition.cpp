@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/bild.hpp"
+#include "render/terme.hpp"
 #include "render/zeichensatz.hpp"
 #include "signals/dezimal.hpp"
 #include "signals/faltungssumme.hpp"
@@ -133,6 +134,7 @@ void eingangsbild_links_zeichnen(const Durchgang& d) { eingangsbild_zeichnen(d, 
 // One row per input pulse up to the current time; their contributions add up to a[z].
 void antworten_links_zeichnen(const Durchgang& d)
 {
+    if (zeilen_fein_zeichnen(d)) return;
     for (int i = 0; i <= letzte_zeile(d); ++i) {
         if (d.z.kont_modus)
             zeile_kontinuierlich(d, i);

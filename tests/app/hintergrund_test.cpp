@@ -207,6 +207,12 @@ TEST(Hintergrund, ZufaelligeFolgenWieFrischeDurchgaenge)
         {"B_kontdisk", [](Testfenster& w) { w.klick("B_kontdisk"); }},
         {"B_invert", [](Testfenster& w) { w.klick("B_invert"); }},
         {"b_bez", [](Testfenster& w) { w.klick("b_bez"); }},
+        // The linked terms: on, along, finer, unfolded, swapped, and off again.
+        {"runter", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_Down); }},
+        {"hoch", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_Up); }},
+        {"F", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_F); }},
+        {"U", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_U); }},
+        {"T", [](Testfenster& w) { QTest::keyClick(w.f.focusWidget(), Qt::Key_T); }},
     };
     for (unsigned saat : {1u, 2u, 3u}) {
         Testfenster w;

@@ -23,6 +23,7 @@
 #include "render/behaltenerdurchgang.hpp"
 #include "render/bild.hpp"
 #include "signals/faltungssumme.hpp"
+#include "signals/integral.hpp"
 #include "signals/signale.hpp"
 #include "steuerung/gesicht.hpp"
 #include "tests/support/arbeitsverzeichnis.hpp"
@@ -36,7 +37,8 @@ namespace {
 const Taste tasten[] = {Taste::keine, Taste::bild_ab, Taste::bild_auf, Taste::rechts, Taste::links,
                         Taste::pos1,  Taste::ende,    Taste::f1,       Taste::f5,     Taste::f11,
                         Taste::esc,   Taste::strg_s,  Taste::v,        Taste::a,      Taste::h,
-                        Taste::b,     Taste::punkt};
+                        Taste::b,     Taste::punkt,   Taste::runter,   Taste::hoch,   Taste::f,
+                        Taste::u,     Taste::t};
 
 // The face glue as every face runs it, with the picture checks after each pass.
 struct Pruefling : Gesicht {
@@ -139,8 +141,12 @@ public:
         Abtastwerte g, e;
         eia_berechnen(z.wahl_g, g);
         signal_berechnen(z.wahl_e, e);
+        // Finer pulses give their own sums.
+        const Faltungspaar paar = faltungspaar(z.wahl_e, e, z.wahl_g, g);
         for (int k = 0; k <= 56; ++k) {
-            const long double soll = k <= z.zeitindex ? faltungssumme(g, e, k) : 0.0L;
+            const long double soll = k > z.zeitindex      ? 0.0L
+                                     : z.terme.pulse == 7 ? faltungssumme(g, e, k)
+                                                          : pulssumme(paar, z.terme.pulse, k).summe;
             if (z.ausgang_werte[k] != soll) return "a[" + std::to_string(k) + "] falsch";
         }
         return {};

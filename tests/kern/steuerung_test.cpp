@@ -553,12 +553,14 @@ TEST(Steuerung, AuftragAusDemZustandStelltIhnWiederHer)
 
 TEST(Tastentabelle, JedeTasteInEinerZeileUndDieWirkungDerSteuerung)
 {
-    for (int i = 1; i <= static_cast<int>(Taste::strg_e); ++i) {
+    for (int i = 1; i <= static_cast<int>(Taste::t); ++i) {
         const auto t = static_cast<Taste>(i);
         int zeilen = 0;
         for (const Tastenzeile& z : tastentabelle) zeilen += (z.erste == t) + (z.zweite == t);
         EXPECT_EQ(zeilen, 1) << i;
-        // Every key of the table is the program's: the controller takes it (Esc in full screen).
+        // Every key of the table is the program's: the controller takes it (Esc in full screen);
+        // B and "." only while a learning function is on.
+        if (t == Taste::b || t == Taste::punkt) continue;
         Steuerung s;
         EXPECT_TRUE(s.taste(t, true).genommen) << i;
     }

@@ -509,6 +509,42 @@ class Seite(unittest.TestCase):
             ansage = self.b.find_element(By.ID, "ansage").get_attribute("textContent")
             self.assertRegex(ansage, r"^Zeit %d, .+ 1, .+ 1$" % zeit)
 
+    def test_terme_verknuepft_und_vorgelesen(self):
+        self.oeffnen()
+        aus = self.hash()
+        ansage = lambda: self.b.find_element(By.ID, "ansage").get_attribute("textContent")
+        # The first term by key; the written sum is what a screen reader hears, step by step.
+        self.taste(Keys.ARROW_DOWN)
+        self.assertTrue(ansage().startswith("a(0) = e(0)·g(0) = 1,00·0,98 = 0,98"), ansage())
+        for zeit in (1, 2):
+            self.taste(Keys.PAGE_DOWN)
+            self.assertTrue(ansage().startswith("a(%d) = e(0)·g(%d) + " % (zeit, zeit)), ansage())
+        # A tap on pulse 2 of the left input highlights its term and leaves the time.
+        szene = self.b.find_element(By.ID, "szene")
+        r = self.b.execute_script("return arguments[0].getBoundingClientRect().toJSON()", szene)
+        ActionChains(self.b).move_to_element_with_offset(
+            szene, 35 + 11 - r["width"] / 2, 170 - r["height"] / 2).click().perform()
+        self.assertEqual(self.bed()["zeit"], 2)
+        self.assertIn("e(2)·g(0)", ansage())
+        # The side bar's buttons, in their folded panel: finer, unfolded, swapped; the scene
+        # changes with each.
+        self.klick("terme_text")
+        gesehen = {self.hash()}
+        for knopf in ("feiner", "ohne_umklappen", "tauschen"):
+            self.klick(knopf)
+            gesehen.add(self.hash())
+        self.assertEqual(len(gesehen), 4)
+        self.assertTrue(ansage().startswith("a(2) = 0,5·[g(0)·e(2)"), ansage())
+        # Everything off again: the scene as without, the plain announcement back.
+        for k in ("f", "f", "f", "u", "t"):
+            self.taste(k)
+        while "summe" in self.bed():
+            self.taste(Keys.ARROW_DOWN)
+        self.taste(Keys.HOME)
+        self.assertEqual(self.hash(), aus)
+        self.assertRegex(ansage(), r"^Zeit 0, ")
+        self.konsole_ohne_fehler()
+
     def test_passt_in_1280_mal_720(self):
         self.oeffnen()
         rand = self.b.execute_script("return outerHeight - innerHeight")

@@ -76,7 +76,9 @@
       const ansage = bed.texte['Zeit '] + bed.zeit + ', ' +
         $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? eigen : bed.wahl_e) + ', ' +
         $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? eigen : bed.wahl_g);
-      if ($('ansage').textContent !== ansage) $('ansage').textContent = ansage;
+      // With the linked terms on, the written sum of the step is what is read out.
+      const text = bed.summe || ansage;
+      if ($('ansage').textContent !== text) $('ansage').textContent = text;
     }
   }
   function bedienung_anwenden(neu) {
@@ -352,23 +354,34 @@
   }
 
   // ---- Pointer and keys -----------------------------------------------------------------
-  function zeigen(e, beginn) {
+  function szenenpunkt(e) {
     const r = szene.getBoundingClientRect();
-    const x = Math.floor((e.clientX - r.left) * B / r.width);
-    const y = Math.floor((e.clientY - r.top) * H / r.height);
+    return [Math.floor((e.clientX - r.left) * B / r.width), Math.floor((e.clientY - r.top) * H / r.height)];
+  }
+  // False where a press highlighted a term instead: then no drag follows it.
+  function zeigen(e, beginn) {
+    const [x, y] = szenenpunkt(e);
     // A learning function takes the pointer where it asks for a sketch or a height.
     const lern = K._sg_lern_zeiger(x, y, beginn ? 1 : 0);
-    if (lern < 0 || (lern & T.antwort.genommen) !== 0) { wirkung(lern); return; }
+    if (lern < 0 || (lern & T.antwort.genommen) !== 0) { wirkung(lern); return true; }
+    // On a term's place a press highlights the term while the linked terms are on.
+    if (beginn && bed && bed.summe !== undefined && term_zeigen(e)) return false;
     wirkung(K._sg_zeigen_auf(x, y));
+    return true;
+  }
+  // A term's place under the pointer highlights the term while the linked terms are on.
+  function term_zeigen(e) {
+    const [x, y] = szenenpunkt(e);
+    return wirkung(K._sg_term_zeigen(x, y));
   }
   szene.addEventListener('pointerdown', (e) => {
     if (e.button !== 0 || !K) return;
-    szene.setPointerCapture(e.pointerId);
-    zeigen(e, true);
     e.preventDefault();
+    if (zeigen(e, true)) szene.setPointerCapture(e.pointerId);
   });
   szene.addEventListener('pointermove', (e) => {
     if (K && szene.hasPointerCapture(e.pointerId)) zeigen(e, false);
+    else if (K && bed && bed.summe !== undefined && e.pointerType === 'mouse') term_zeigen(e);
   });
 
   function zeigen_lupe(e) {
@@ -518,6 +531,9 @@
   function png_herunterladen(c, name) {
     c.toBlob((b) => herunterladen(name, b), 'image/png');
   }
+  // The linked terms' buttons press their keys, by the browser's names in the core's table.
+  for (const [id, taste] of [['term_vor', 'ArrowDown'], ['feiner', 'f'], ['ohne_umklappen', 'u'], ['tauschen', 't']])
+    $(id).addEventListener('click', () => wirkung(K._sg_taste(T.tasten[taste], document.fullscreenElement ? 1 : 0)));
   $('png_szene').addEventListener('click', () => png_herunterladen(szene_leinwand(), text_aus(K._sg_exportname(0))));
   $('png_fenster').addEventListener('click', () =>
     png_herunterladen(fenster_leinwand(), text_aus(K._sg_exportname(0)).replace(/\.png$/, '_fenster.png')));
