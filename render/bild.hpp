@@ -137,6 +137,9 @@ void symbol_ausgeben(const Durchgang& d, std::initializer_list<std::pair<int, in
 inline void symbol_ausgeben(const Durchgang& d, int x, int y) { symbol_ausgeben(d, {{x, y}}); }
 void stab_zeichnen(const Durchgang& d, int x, int y_von, int y_bis);
 void zeitpfeil_zeichnen(const Durchgang& d, int x, int y_spitze);
+// The folded signal's name at the current step, `zeichen` for its letter: right of the time
+// up to step 35, left of it from 36 on.
+void etikett_gefaltet(const Durchgang& d, int p, char16_t zeichen);
 
 // The pictures both views draw alike: input over time with its frame, and the output.
 void eingangsbild_zeichnen(const Durchgang& d, const Ansicht& a);

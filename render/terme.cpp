@@ -67,21 +67,6 @@ void zeitmarke_fein(const Durchgang& d)
 }
 
 // The label of the folded signal, right of the time up to step 35, left of it from 36 on.
-void etikett_gefaltet(const Durchgang& d, int p, char16_t zeichen)
-{
-    const int z = d.zeitindex;
-    const int x = z <= 35 ? p + 20 : p - 170;
-    const std::string g = als_text(zeichen);
-    d.lw.schrift.farbe = d.z.farben.text;
-    if (d.z.kont_modus) {
-        const std::string n = (z < 10 ? " " : "") + std::to_string(z);
-        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "(" + n + " -  )");
-        symbol_ausgeben(d, x + 62, y_mitte - 1 - d.skala_eingang);
-    } else {
-        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "[" + std::to_string(z) + "-i]");
-    }
-}
-
 std::size_t zeichenzahl(const std::string& s)
 {
     std::size_t n = 0;

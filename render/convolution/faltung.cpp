@@ -35,22 +35,6 @@ void aktuelle_zeit(const Durchgang& d, int x_t)
     d.lw.strecke(x_t, 180 - d.skala_eingang, x_t, 760);
 }
 
-// The label stands right of the current time up to step 35, left of it from 36 on.
-void etikett(const Durchgang& d, int p)
-{
-    const int z = d.zeitindex;
-    const int x = z <= 35 ? p + 20 : p - 170;
-    const std::string g = als_text(d.z.zeichen_g);
-    d.lw.schrift.farbe = d.z.farben.text;
-    if (d.z.kont_modus) {
-        const std::string n = (z < 10 ? " " : "") + std::to_string(z);
-        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "(" + n + " -  )");
-        symbol_ausgeben(d, x + 62, y_mitte - 1 - d.skala_eingang);
-    } else {
-        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "[" + std::to_string(z) + "-i]");
-    }
-}
-
 // g(t − τ): sample c of the response lies at x_t − c.
 void gefaltet_kontinuierlich(const Durchgang& d, int x_t, int p)
 {
@@ -87,6 +71,22 @@ void produkte(const Durchgang& d)
 }
 
 } // namespace
+
+// The label stands right of the current time up to step 35, left of it from 36 on.
+void etikett_gefaltet(const Durchgang& d, int p, char16_t zeichen)
+{
+    const int z = d.zeitindex;
+    const int x = z <= 35 ? p + 20 : p - 170;
+    const std::string g = als_text(zeichen);
+    d.lw.schrift.farbe = d.z.farben.text;
+    if (d.z.kont_modus) {
+        const std::string n = (z < 10 ? " " : "") + std::to_string(z);
+        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "(" + n + " -  )");
+        symbol_ausgeben(d, x + 62, y_mitte - 1 - d.skala_eingang);
+    } else {
+        d.lw.text_out(x, y_mitte - d.skala_eingang, " " + g + "[" + std::to_string(z) + "-i]");
+    }
+}
 
 void eingangsbild_rechts_zeichnen(const Durchgang& d) { eingangsbild_zeichnen(d, ansicht_rechts); }
 
@@ -132,7 +132,7 @@ void faltungsbild_rechts_zeichnen(const Durchgang& d)
     d.lw.text_out(x0 - 8, 415, "0");
 
     d.lw.stift_setzen(d.z.farben.antwort, d.z.kont_modus ? 3 : 1);
-    etikett(d, p);
+    etikett_gefaltet(d, p, d.z.zeichen_g);
     if (d.z.kont_modus)
         gefaltet_kontinuierlich(d, x_t, p);
     else

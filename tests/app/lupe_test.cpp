@@ -52,8 +52,9 @@ TEST(Lupe, TeilGleichDemSkaliertenGanzenUndSteuerelementeZurueck)
             w.f.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect(ort, groesse));
         EXPECT_EQ(ist, soll) << static_cast<int>(teil);
         // The right part holds both middle boxes: they no longer point at Info buttons.
-        if (teil == Lupe::rechts)
+        if (teil == Lupe::rechts) {
             EXPECT_NE(ist, ganze_szene(w.f.anzeigezustand(), s).copy(teilbild));
+        }
         // The keys step the time as before.
         QTest::keyClick(&w.f, Qt::Key_Right);
     }
