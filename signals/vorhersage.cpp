@@ -78,15 +78,22 @@ Vergleich vergleichen(const Skizze& s, const std::vector<Kandidat>& kandidaten, 
     v.skizze = merkmale(skizze, skala);
     v.abstand_wahr = mittlerer_abstand(skizze, wahr);
     v.abstand_naechster = v.abstand_wahr;
+    const Verlauf* naechster = &wahr;
     for (const Kandidat& k : kandidaten) {
         const long double d = mittlerer_abstand(skizze, k.werte);
-        if (d < v.abstand_naechster) v.abstand_naechster = d, v.naechster = k.fehler;
+        if (d < v.abstand_naechster)
+            v.abstand_naechster = d, v.naechster = k.fehler, naechster = &k.werte;
     }
     const long double hoehe = groesster_betrag(wahr);
+    // A sketch shows an error when it is near that error's own curve at the curve's own height:
+    // a low line is near every low candidate, but like none of them.
+    const long double hoehe_fehler =
+        std::max(groesster_betrag(*naechster), groesster_betrag(skizze));
     const auto [tief, hoch] = std::minmax_element(skizze.begin(), skizze.end());
     if (*hoch - *tief < flach_anteil * hoehe)
         v.urteil = Urteil::flach;
-    else if (v.naechster != Fehlerart::keiner && v.abstand_naechster <= fehler_anteil * hoehe)
+    else if (v.naechster != Fehlerart::keiner &&
+             v.abstand_naechster <= fehler_anteil * std::min(hoehe, hoehe_fehler))
         v.urteil = Urteil::fehler;
     else if (v.abstand_wahr <= getroffen_anteil * hoehe)
         v.urteil = Urteil::getroffen;

@@ -59,12 +59,14 @@ TEST(Vorhersage, JedeSkizzeBekommtIhrUrteil)
     for (const Paar p : {Paar{1, 1}, Paar{5, 4}, Paar{3, 2}}) {
         const Paarfall f(p);
         const Verlauf& wahr = f.von(Fehlerart::keiner);
-        Verlauf zitternd = wahr, flach{}, hoch{};
+        Verlauf zitternd = wahr, flach{}, hoch{}, rampe{};
         long double spitze = 0;
         for (long double x : wahr) spitze = std::max(spitze, std::fabs(x));
         for (int k = 0; k < verlauf_schritte; ++k) {
             zitternd[k] += (k % 2 ? 0.08L : -0.08L) * spitze;
             hoch[k] = 2.0L;
+            // A low rising line: like none of the candidates, however low some of them are.
+            rampe[k] = 0.3L * spitze * k / verlauf_schritte;
         }
         const struct {
             const char* fall;
@@ -82,6 +84,7 @@ TEST(Vorhersage, JedeSkizzeBekommtIhrUrteil)
              Fehlerart::punktprodukt},
             {"flach bei 0", skizze_aus(flach), Urteil::flach, Fehlerart::keiner},
             {"flach bei 2", skizze_aus(hoch), Urteil::flach, Fehlerart::keiner},
+            {"niedrige Rampe", skizze_aus(rampe), Urteil::abweichend, Fehlerart::keiner},
         };
         for (const auto& c : faelle) {
             const Vergleich v = vergleichen(c.skizze, f.k, f.skala);
