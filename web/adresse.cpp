@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "export/kommandozeile.hpp"
@@ -229,6 +230,8 @@ EMSCRIPTEN_KEEPALIVE int sg_adresse_lesen(const char* anfrage)
     meldungen.clear();
     const int code = geschuetzt([&roh] {
         std::array<std::optional<std::string>, parameter.size()> werte;
+        // What the parameters' names and codes tell, said once the link's language is known.
+        std::vector<std::pair<const char*, std::string>> vorab;
         std::size_t anfang = 0;
         while (anfang <= roh.size()) {
             std::size_t ende = roh.find('&', anfang);
@@ -242,27 +245,28 @@ EMSCRIPTEN_KEEPALIVE int sg_adresse_lesen(const char* anfrage)
                                                                : dekodiert(teil.substr(gleich + 1));
             if (!name || !wert) {
                 const std::string zitat = utf8_gueltig(teil) ? std::string(teil) : "?";
-                melden(
+                vorab.emplace_back(
                     zu_uebersetzen(
                         "Der Teil »%1« der Adresse ist nicht richtig kodiert und wird übergangen."),
-                    {zitat});
+                    zitat);
                 continue;
             }
             std::size_t i = 0;
             while (i < parameter.size() && parameter[i] != *name) ++i;
             if (i == parameter.size()) {
-                melden(
+                vorab.emplace_back(
                     zu_uebersetzen(
                         "Unbekannter Parameter »%1« in der Adresse; er wird übergangen. Bekannt "
                         "sind sprache, paar, zeit, darstellung, schema, namen, info, lupe, e, g, "
                         "ez, gz und aufgabe."),
-                    {*name});
+                    *name);
                 continue;
             }
             if (werte[i])
-                melden(zu_uebersetzen(
-                           "Der Parameter »%1« steht mehrfach in der Adresse; es gilt der letzte."),
-                       {*name});
+                vorab.emplace_back(
+                    zu_uebersetzen(
+                        "Der Parameter »%1« steht mehrfach in der Adresse; es gilt der letzte."),
+                    *name);
             werte[i] = *wert;
         }
         auto wert = [&werte](std::string_view name) -> const std::optional<std::string>& {
@@ -286,6 +290,7 @@ EMSCRIPTEN_KEEPALIVE int sg_adresse_lesen(const char* anfrage)
         }
         // The messages from here on in the language of the link.
         s.sprache_setzen(a.sprache);
+        for (const auto& [text, wert] : vorab) melden(text, {wert});
 
         // Own signals first: the pair may name them.
         const struct {

@@ -168,12 +168,17 @@ class Adresse(unittest.TestCase):
 
     def test_meldungen_auf_englisch(self):
         faelle = [
+            # First, with no language remembered: what comes before "sprache" in the link is
+            # said in its language too.
+            ("?foo=1&sprache=en", ["Unknown parameter “foo”"]),
             ("?sprache=en&zeit=99", ["address parameter “zeit”", "0 to 55"]),
             ("?sprache=en&e=sin(t", ["Input:", "position", "“e”"]),
             ("?sprache=en&g=t*(", ["Impulse response:"]),
             ("?sprache=en&foo=1", ["Unknown parameter “foo”"]),
             ("?sprache=en&e=%E0%A4%A", ["not encoded properly"]),
         ]
+        self.oeffnen("")
+        self.b.execute_script("localStorage.clear()")
         for anhang, worte in faelle:
             with self.subTest(anhang):
                 self.oeffnen(anhang)
