@@ -614,8 +614,10 @@ class Sonderfaelle(unittest.TestCase):
             b = browser(ohne_wasm=True)
             try:
                 b.get(url)
-                time.sleep(0.5)
                 hinweis = b.find_element(By.ID, "ohne_wasm")
+                ende = time.time() + 10
+                while not hinweis.is_displayed() and time.time() < ende:
+                    time.sleep(0.05)
                 self.assertTrue(hinweis.is_displayed())
                 self.assertIn("WebAssembly", hinweis.text)
                 self.assertFalse(b.find_element(By.ID, "szene").is_displayed())
