@@ -25,16 +25,20 @@ weitere_pids=()
 aufraeumen() {
   local p
   for p in "${weitere_pids[@]}" $xvfb_pid; do kill "$p" 2>/dev/null || true; done
+  # Gone before the next script takes its display.
+  [ -z "$xvfb_pid" ] || wait "$xvfb_pid" 2>/dev/null || true
   [ -z "${xvfb_ordner:-}" ] || rm -rf "$xvfb_ordner"
 }
 trap aufraeumen EXIT
 
 # Starts Xvfb with a screen of the given size (e.g. 1024x768x24) and sets DISPLAY. The server
 # writes the number of the display it took once it accepts clients; until then, or if it
-# ends, no measurement runs on another server.
+# ends, no measurement runs on another server. XVFB_NUMMER=110 takes that display instead,
+# where several share the machine.
 xvfb_starten() {
   xvfb_ordner=$(mktemp -d)
-  Xvfb -displayfd 3 -noreset -screen 0 "$1" 3>"$xvfb_ordner/nummer" 2>"$xvfb_ordner/log" &
+  Xvfb ${XVFB_NUMMER:+":$XVFB_NUMMER"} -displayfd 3 -noreset -screen 0 "$1" \
+    3>"$xvfb_ordner/nummer" 2>"$xvfb_ordner/log" &
   xvfb_pid=$!
   local i
   for i in $(seq 100); do
