@@ -21,40 +21,7 @@ constexpr long letzte_probe_e = 33;
 
 bool ganz(long double x) { return x == std::floor(x); }
 
-// The steps of the built-in signals last as long as their samples: the sample below x decides.
 long stufe(long double x) { return static_cast<long>(std::floor(x)); }
-
-long double eingang_formel(int nummer, long double x)
-{
-    switch (nummer) {
-    case 1: return 1.0L;
-    case 2: return 1.0L - x / 33.0L;
-    case 3: return x / 33.0L;
-    case 4: return stufe(x) <= 18 ? 1.0L : -1.0L;
-    case 5: return std::sin(std::numbers::pi_v<long double> * (x / 33.0L));
-    case 6: return (stufe(x) >= 11 && stufe(x) <= 21) ? 1.0L : 0.5L;
-    }
-    throw Bereichsfehler("Bereichsfehler: Eingangssignal Nr. " + std::to_string(nummer) +
-                         " gibt es nicht (1..6).");
-}
-
-// Before normalisation, as the samples are computed.
-long double antwort_formel(int nummer, long double x)
-{
-    switch (nummer) {
-    case 1: return std::exp(-x / 40.0L);
-    case 2: return std::exp(-x / 20.0L);
-    case 3: return x * std::exp(-x / 20.0L);
-    case 4: return std::exp(-x / 50.0L) * std::sin(x / 20.0L);
-    case 5: return std::exp(-x / 60.0L) * std::sin(x / 10.0L);
-    case 6: {
-        const long i = stufe(x);
-        return i <= 9 ? 1.0L : i <= 19 ? 0.667L : i <= 28 ? 0.333L : 0.0L;
-    }
-    }
-    throw Bereichsfehler("Bereichsfehler: Impulsantwort Nr. " + std::to_string(nummer) +
-                         " gibt es nicht (1..6).");
-}
 
 // Samples 0..letzte joined by straight lines.
 long double gerade_verbunden(const Abtastwerte& w, long letzte, long double x)
@@ -140,7 +107,7 @@ long double Faltungspaar::g(long double x) const
     constexpr long letzte = anzahl_abtastwerte - 1;
     if (!(x >= 0.0L)) return 0.0L;
     if (ganz(x) && x <= static_cast<long double>(letzte)) return g_werte[stufe(x)];
-    if (eingebaut(wahl_g)) return antwort_formel(wahl_g, x) / g_teiler;
+    if (eingebaut(wahl_g)) return eia_formel(wahl_g, x) / g_teiler;
     return x > static_cast<long double>(letzte) ? 0.0L : gerade_verbunden(g_werte, letzte, x);
 }
 
@@ -151,7 +118,7 @@ Faltungspaar faltungspaar(int wahl_e, const Abtastwerte& e, int wahl_g, const Ab
     if (eingebaut(wahl_g))
         for (long i = 0; i < anzahl_abtastwerte; ++i)
             if (std::fabs(g[i]) == 1.0L) {
-                p.g_teiler = std::fabs(antwort_formel(wahl_g, static_cast<long double>(i)));
+                p.g_teiler = std::fabs(eia_formel(wahl_g, static_cast<long double>(i)));
                 break;
             }
     return p;

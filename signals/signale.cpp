@@ -15,32 +15,15 @@ namespace {
                          " gibt es nicht (1..6).");
 }
 
-long double eia_roh(int nummer, long i)
-{
-    const long double x = static_cast<long double>(i);
-    switch (nummer) {
-    case 1: return std::exp(-x / 40.0L);
-    case 2: return std::exp(-x / 20.0L);
-    case 3: return x * std::exp(-x / 20.0L);
-    case 4: return std::exp(-x / 50.0L) * std::sin(x / 20.0L);
-    case 5: return std::exp(-x / 60.0L) * std::sin(x / 10.0L);
-    case 6: return i <= 9 ? 1.0L : i <= 19 ? 0.667L : i <= 28 ? 0.333L : 0.0L;
-    }
-    ungueltige_nummer("Impulsantwort", nummer);
-}
+// The steps of the staircase and the square wave last as long as their samples: the sample
+// below x decides.
+long stufe(long double x) { return static_cast<long>(std::floor(x)); }
+
+long double eia_roh(int nummer, long i) { return eia_formel(nummer, static_cast<long double>(i)); }
 
 long double signal_roh(int nummer, long i)
 {
-    const long double x = static_cast<long double>(i);
-    switch (nummer) {
-    case 1: return 1.0L;
-    case 2: return 1.0L - x / 33.0L;
-    case 3: return x / 33.0L;
-    case 4: return i <= 18 ? 1.0L : -1.0L;
-    case 5: return std::sin(std::numbers::pi_v<long double> * (x / 33.0L));
-    case 6: return (i >= 11 && i <= 21) ? 1.0L : 0.5L;
-    }
-    ungueltige_nummer("Eingangssignal", nummer);
+    return eingang_formel(nummer, static_cast<long double>(i));
 }
 
 Abtastwerte eia_auswerten(int nummer)
@@ -56,6 +39,35 @@ Abtastwerte eia_auswerten(int nummer)
 }
 
 } // namespace
+
+long double eia_formel(int nummer, long double x)
+{
+    switch (nummer) {
+    case 1: return std::exp(-x / 40.0L);
+    case 2: return std::exp(-x / 20.0L);
+    case 3: return x * std::exp(-x / 20.0L);
+    case 4: return std::exp(-x / 50.0L) * std::sin(x / 20.0L);
+    case 5: return std::exp(-x / 60.0L) * std::sin(x / 10.0L);
+    case 6: {
+        const long i = stufe(x);
+        return i <= 9 ? 1.0L : i <= 19 ? 0.667L : i <= 28 ? 0.333L : 0.0L;
+    }
+    }
+    ungueltige_nummer("Impulsantwort", nummer);
+}
+
+long double eingang_formel(int nummer, long double x)
+{
+    switch (nummer) {
+    case 1: return 1.0L;
+    case 2: return 1.0L - x / 33.0L;
+    case 3: return x / 33.0L;
+    case 4: return stufe(x) <= 18 ? 1.0L : -1.0L;
+    case 5: return std::sin(std::numbers::pi_v<long double> * (x / 33.0L));
+    case 6: return (stufe(x) >= 11 && stufe(x) <= 21) ? 1.0L : 0.5L;
+    }
+    ungueltige_nummer("Eingangssignal", nummer);
+}
 
 void eia_berechnen(int nummer, Abtastwerte& g)
 {
