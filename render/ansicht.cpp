@@ -38,20 +38,8 @@ void eingang_beschriften(const Durchgang& d, const Ansicht& a)
 // The curve over the first 33 samples, then the seven pulses at every fifth sample.
 void eingang_kontinuierlich(const Durchgang& d, int x0)
 {
+    eingangskurve_zeichnen(d, x0);
     const Abtastwerte& e = d.z.signal_werte;
-    d.lw.stift_setzen(d.z.farben.eingang, 3);
-    d.lw.strecke(x0 - 10, y_eingang, x0, y_eingang);
-    d.lw.strecke(x0 + 32, y_eingang, x0 + 281, y_eingang);
-
-    d.lw.stift_setzen(d.z.farben.eingang, 1);
-    d.lw.strecke(x0, y_eingang, x0, wert_y(d, y_eingang, e[0]));
-    for (int n = 1; n <= 32; ++n) {
-        // A jump to exactly zero drops vertically at the last non-zero sample.
-        if (d.sprung_flag && e[n] == 0.0L && e[n - 1] != 0.0L)
-            d.lw.line_to(x0 + n - 1, y_eingang);
-        else
-            d.lw.line_to(x0 + n, wert_y(d, y_eingang, e[n]));
-    }
     for (int k = 0; k <= 6; ++k)
         stab_zeichnen(d, x0 + 5 * k + 1, y_eingang, wert_y(d, y_eingang, e[5L * k + 1]));
 }
@@ -66,6 +54,24 @@ void eingang_diskret(const Durchgang& d, int x0)
 }
 
 } // namespace
+
+void eingangskurve_zeichnen(const Durchgang& d, int x0)
+{
+    const Abtastwerte& e = d.z.signal_werte;
+    d.lw.stift_setzen(d.z.farben.eingang, 3);
+    d.lw.strecke(x0 - 10, y_eingang, x0, y_eingang);
+    d.lw.strecke(x0 + 32, y_eingang, x0 + 281, y_eingang);
+
+    d.lw.stift_setzen(d.z.farben.eingang, 1);
+    d.lw.strecke(x0, y_eingang, x0, wert_y(d, y_eingang, e[0]));
+    for (int n = 1; n <= 32; ++n) {
+        // A jump to exactly zero drops vertically at the last non-zero sample.
+        if (d.sprung_flag && e[n] == 0.0L && e[n - 1] != 0.0L)
+            d.lw.line_to(x0 + n - 1, y_eingang);
+        else
+            d.lw.line_to(x0 + n, wert_y(d, y_eingang, e[n]));
+    }
+}
 
 void eingangsbild_zeichnen(const Durchgang& d, const Ansicht& a)
 {

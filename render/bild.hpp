@@ -142,6 +142,8 @@ void zeitpfeil_zeichnen(const Durchgang& d, int x, int y_spitze);
 void etikett_gefaltet(const Durchgang& d, int p, char16_t zeichen);
 
 // The pictures both views draw alike: input over time with its frame, and the output.
+// The continuous input's curve, without its pulses, at the origin x0.
+void eingangskurve_zeichnen(const Durchgang& d, int x0);
 void eingangsbild_zeichnen(const Durchgang& d, const Ansicht& a);
 void ausgangsbild_zeichnen(const Durchgang& d, const Ansicht& a);
 

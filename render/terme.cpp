@@ -458,18 +458,7 @@ bool pulse_terme_zeichnen(const Durchgang& d, const Ansicht& a)
         return true;
     }
     // The input's curve as ever, then n thin pulses in place of the seven.
-    const Abtastwerte& e = z.signal_werte;
-    d.lw.stift_setzen(z.farben.eingang, 3);
-    d.lw.strecke(x0 - 10, y_eingang, x0, y_eingang);
-    d.lw.strecke(x0 + 32, y_eingang, x0 + 281, y_eingang);
-    d.lw.stift_setzen(z.farben.eingang, 1);
-    d.lw.strecke(x0, y_eingang, x0, wert_y(d, y_eingang, e[0]));
-    for (int c = 1; c <= 32; ++c) {
-        if (d.sprung_flag && e[c] == 0.0L && e[c - 1] != 0.0L)
-            d.lw.line_to(x0 + c - 1, y_eingang);
-        else
-            d.lw.line_to(x0 + c, wert_y(d, y_eingang, e[c]));
-    }
+    eingangskurve_zeichnen(d, x0);
     for (int j = 0; j < n; ++j) puls(j, p.e(35.0L * j / n + 7.0L / n));
     return true;
 }
