@@ -84,6 +84,15 @@ struct Anzeigezustand {
     // The pixel heights of the curves the pass draws (the seven rows, the folded response),
     // derived from the values above and kept for the next pass.
     mutable std::array<Kurvenhoehen, 8> kurvenhoehen;
+    // The scales of the own pair the last pass drew, and the samples they were found for:
+    // every pass asks again, and WebAssembly computes long double in software.
+    struct EigeneSkalen {
+        bool belegt = false;
+        Paar wahl{};
+        Abtastwerte e, g;
+        int eingang = 0, ausgang = 0, nulllinie = 0;
+    };
+    mutable EigeneSkalen eigene_skalen;
 
     Lernzustand lernen; // off: the scene is the usual one
 

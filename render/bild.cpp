@@ -58,7 +58,13 @@ Skalen skalen(const Anzeigezustand& z, Paar wahl)
         const int s = tabelle_lesen(skala_tabelle, wahl);
         return {s, s, tabelle_lesen(nulllinie_tabelle, wahl)};
     }
-    return skalen_fuer(z.signal_werte, z.eia_werte, wahl);
+    Anzeigezustand::EigeneSkalen& k = z.eigene_skalen;
+    if (!k.belegt || !(k.wahl == wahl) || !bitgleich(k.e, z.signal_werte) ||
+        !bitgleich(k.g, z.eia_werte)) {
+        const Skalen s = skalen_fuer(z.signal_werte, z.eia_werte, wahl);
+        k = {true, wahl, z.signal_werte, z.eia_werte, s.eingang, s.ausgang, s.nulllinie};
+    }
+    return {k.eingang, k.ausgang, k.nulllinie};
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "render/bild.hpp"
 #include "render/leinwandregeln.hpp"
@@ -139,34 +138,11 @@ Skalen berechnen(const Abtastwerte& e, const Abtastwerte& g, Paar wahl)
     return {eingang, ausgang, plus(ausgang_unten, gerundet(ausgang, tief))};
 }
 
-bool bitgleich(const Abtastwerte& a, const Abtastwerte& b)
-{
-    for (long i = 0; i < anzahl_abtastwerte; ++i)
-        if (std::memcmp(&a[i], &b[i], long_double_wertbytes) != 0) return false;
-    return true;
-}
-
 } // namespace
 
 Skalen skalen_fuer(const Abtastwerte& e, const Abtastwerte& g, Paar wahl)
 {
-    // Every time step asks again for the same pair, and WebAssembly computes long double in
-    // software: the last answer is kept while the samples stay the same to the bit.
-    thread_local struct {
-        bool belegt = false;
-        Abtastwerte e, g;
-        Paar wahl{};
-        Skalen skalen{};
-    } letzte;
-    if (letzte.belegt && letzte.wahl == wahl && bitgleich(letzte.e, e) && bitgleich(letzte.g, g))
-        return letzte.skalen;
-    const Skalen s = berechnen(e, g, wahl);
-    letzte.belegt = true;
-    letzte.e = e;
-    letzte.g = g;
-    letzte.wahl = wahl;
-    letzte.skalen = s;
-    return s;
+    return berechnen(e, g, wahl);
 }
 
 } // namespace sigmora

@@ -1,25 +1,13 @@
 #include "signals/kurvenhoehen.hpp"
 
-#include <cstring>
 #include <exception>
 
 namespace sigmora {
 
-namespace {
-
-bool bitgleich(const long double& a, const long double& b)
-{
-    return std::memcmp(&a, &b, long_double_wertbytes) == 0;
-}
-
-} // namespace
-
 bool Kurvenhoehen::gleich(const Abtastwerte& g2, long double f2, int skala2) const
 {
     if (!belegt || skala != skala2 || !bitgleich(f, f2)) return false;
-    for (std::size_t c = 0; c < g.werte.size(); ++c)
-        if (!bitgleich(g.werte[c], g2.werte[c])) return false;
-    return true;
+    return bitgleich(g, g2);
 }
 
 const Kurvenhoehen& Kurvenhoehen::fuer(std::array<Kurvenhoehen, 8>& plaetze, std::size_t platz,

@@ -3,6 +3,8 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "signals/abtastwerte.hpp"
@@ -13,6 +15,26 @@ namespace sigmora {
 // WebAssembly's 128.
 inline constexpr std::size_t long_double_wertbytes =
     std::numeric_limits<long double>::digits == 64 ? 10 : 16;
+
+// Equal to the bit in the bytes that hold the value, compared as two words: a call of memcmp
+// per sample is a byte loop in WebAssembly, and every pass compares thousands.
+inline bool bitgleich(const long double& a, const long double& b)
+{
+    static_assert(long_double_wertbytes > 8 && sizeof(long double) >= 16);
+    std::uint64_t a0, b0, a1 = 0, b1 = 0;
+    std::memcpy(&a0, &a, 8);
+    std::memcpy(&b0, &b, 8);
+    std::memcpy(&a1, reinterpret_cast<const char*>(&a) + 8, long_double_wertbytes - 8);
+    std::memcpy(&b1, reinterpret_cast<const char*>(&b) + 8, long_double_wertbytes - 8);
+    return a0 == b0 && a1 == b1;
+}
+
+inline bool bitgleich(const Abtastwerte& a, const Abtastwerte& b)
+{
+    for (std::size_t c = 0; c < a.werte.size(); ++c)
+        if (!bitgleich(a.werte[c], b.werte[c])) return false;
+    return true;
+}
 
 class Kurvenhoehen {
 public:
