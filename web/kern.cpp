@@ -45,7 +45,23 @@ struct Kern {
     std::vector<std::uint32_t> puffer;
     std::array<std::string, 4> memos_gesendet;
     std::string bedienung_gesendet;
+    struct Stand;
+    std::unique_ptr<Stand> stand_gesendet; // what the last JSON of sg_bedienung was made of
     std::optional<Sprache> worte_gesendet; // the language of the words last handed out
+};
+
+// Everything sg_bedienung writes, to tell without writing it whether anything changed: most
+// time steps change nothing of it, and the JSON took a tenth of a step on the page.
+struct Kern::Stand {
+    Bedienung b;
+    bool kont, schwarz, ea;
+    int wahl_e, wahl_g;
+    Farbe hintergrund, memo, text;
+    std::array<std::string, 4> memos;
+    std::string summe; // with the linked terms on, the written sum of the time
+    Lernmodus lernen;
+    std::string satz, saat, eigen_e, eigen_g;
+    bool operator==(const Stand&) const = default;
 };
 
 Kern* kern = nullptr;
@@ -302,6 +318,37 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
     using nlohmann::json;
     const Bedienung b = kern->g.steuerung.bedienung();
     const Anzeigezustand& z = kern->g.steuerung.zustand();
+    const Lernzustand& l = kern->g.steuerung.lernen();
+    // The written sum of the current time, for the screen reader, while the terms are on.
+    std::string summe;
+    if (z.terme.an()) {
+        const Faltungspaar p = faltungspaar(z.wahl_e, z.signal_werte, z.wahl_g, z.eia_werte);
+        const Faltart art = z.terme.faltart();
+        summe = summenzeile(pulssumme(p, z.terme.pulse, z.zeitindex, art), z.zeitindex, art,
+                            summenschrift(z), z.terme.term)
+                    .text();
+    }
+    Kern::Stand stand{b,
+                      z.kont_modus,
+                      z.hg_schwarz,
+                      z.bez_ea,
+                      z.wahl_e,
+                      z.wahl_g,
+                      z.farben.hintergrund,
+                      z.farben.memo,
+                      z.farben.text,
+                      {kern->g.texte[0].text, kern->g.texte[1].text, kern->g.texte[2].text,
+                       kern->g.texte[3].text},
+                      summe,
+                      l.modus,
+                      l.satz,
+                      l.modus == Lernmodus::aufgaben ? saat_text(l.serie.saat) : std::string(),
+                      z.eigen_e ? z.eigen_e->formel : std::string(),
+                      z.eigen_g ? z.eigen_g->formel : std::string()};
+    if (!alles && kern->stand_gesendet && *kern->stand_gesendet == stand &&
+        kern->worte_gesendet == z.sprache)
+        return nullptr;
+    kern->stand_gesendet = std::make_unique<Kern::Stand>(std::move(stand));
     json j;
     json& knoepfe = j["knoepfe"] = json::array();
     for (const Knopfbild& k : b.knoepfe)
@@ -356,17 +403,9 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
                        "Maus:\n",
                        z.sprache)};
     }
-    // The written sum of the current time, for the screen reader, while the terms are on.
-    if (z.terme.an()) {
-        const Faltungspaar p = faltungspaar(z.wahl_e, z.signal_werte, z.wahl_g, z.eia_werte);
-        const Faltart art = z.terme.faltart();
-        j["summe"] = summenzeile(pulssumme(p, z.terme.pulse, z.zeitindex, art), z.zeitindex, art,
-                                 summenschrift(z), z.terme.term)
-                         .text();
-    }
+    if (z.terme.an()) j["summe"] = summe;
     // The learning function in force and its sentence, which the scene also shows; the running
     // series' seed, for the page's address: a link hands the same series on.
-    const Lernzustand& l = kern->g.steuerung.lernen();
     j["lernen"] = static_cast<int>(l.modus);
     j["lernsatz"] = l.satz;
     j["saat"] = l.modus == Lernmodus::aufgaben ? saat_text(l.serie.saat) : std::string();
