@@ -53,6 +53,9 @@ Schluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw, Pa
                  lw.schrift.farbe,
                  static_cast<std::uint64_t>(z.sprache)};
     for (char c : lw.schrift.name) k.push_back(static_cast<unsigned char>(c));
+    // The variable's name in the info texts.
+    k.push_back(z.name_var.size());
+    for (char c : z.name_var) k.push_back(static_cast<unsigned char>(c));
     // The linked terms change the input pictures and the strip.
     const Termanzeige& t = z.terme;
     if (t.an())
@@ -64,6 +67,11 @@ Schluessel hintergrundschluessel(const Anzeigezustand& z, const Leinwand& lw, Pa
     // What a learning function draws changes the picture beyond the time parts.
     lernmerkmale_anhaengen(k, z);
     return k;
+}
+
+std::array<const Memo*, 4> adressen(const Memos& m)
+{
+    return {&m.links, &m.rechts_o, &m.rechts_m, &m.rechts_u};
 }
 
 // The stems of output value k in both output pictures, between the zero line and the value
@@ -150,7 +158,7 @@ void BehaltenerDurchgang::zeichnen(Anzeigezustand& z, Leinwand& lw, Hintergrunda
         // The values and the region first, without drawing: a failure, here or while drawing,
         // comes again in the whole pass below, in order, on a picture as a fresh pass leaves it.
         try {
-            info_texte_fuellen(z, memos);
+            if (memos_geschrieben != adressen(memos)) info_texte_fuellen(z, memos);
             const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
             ausgang_berechnen(z, zeitindex);
             bereich = zeitbereich(d, vorher, ausgang);
@@ -180,7 +188,9 @@ void BehaltenerDurchgang::ganz_zeichnen(Anzeigezustand& z, Leinwand& lw, Hinterg
 {
     // As bild_zeichnen, with the background kept between the halves.
     behalten = false;
+    memos_geschrieben = {};
     info_texte_fuellen(z, memos);
+    memos_geschrieben = adressen(memos);
     lw.loeschen(z.farben.hintergrund);
     const Durchgang d = durchgang_vorbereiten(z, lw, wahl, zeitindex);
     hintergrund_zeichnen(d);

@@ -4,6 +4,7 @@
 // of both steps and draws the rest of the pass there, clipped, in drawing order; everywhere
 // else the picture already is what the pass gives.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     Abtastwerte ausgang{};
     bool teil = false;
     std::vector<Leinwand::Rechteck> bereich;
+    // The memos the whole pass wrote: their texts depend on nothing a time step changes.
+    std::array<const Memo*, 4> memos_geschrieben{};
 
     void ganz_zeichnen(Anzeigezustand& z, Leinwand& lw, Hintergrundablage& ablage, Memos& memos,
                        Paar wahl, std::uint8_t zeitindex, Schluessel k);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "signals/signale.hpp"
+#include "steuerung/gesicht.hpp"
 #include "tests/support/szene.hpp"
 #include "texts/infotexte.hpp"
 
@@ -94,4 +97,42 @@ TEST(Infotexte, SignalAntwortZeitUndFarbenAendernNichts)
         info_texte_fuellen(z, s.infomemos.memos);
         EXPECT_EQ(s.infomemos.alle(), vorher) << f.datei;
     }
+}
+
+// A time step on the kept background leaves the memos as the whole pass wrote them; whatever
+// changes their texts (naming, language, presentation) or other memos get them written anew.
+TEST(Infotexte, NachJedemSchrittWieNachEinemFrischenDurchgang)
+{
+    Gesicht g;
+    g.ausfuehren(g.steuerung.aktivieren());
+    const auto frisch = [&g] {
+        std::array<Textmemo, 4> t;
+        Memos m{t[0], t[1], t[2], t[3]};
+        info_texte_fuellen(g.steuerung.zustand(), m);
+        return std::array{t[0].text, t[1].text, t[2].text, t[3].text};
+    };
+    const auto texte = [&g] {
+        return std::array{g.texte[0].text, g.texte[1].text, g.texte[2].text, g.texte[3].text};
+    };
+    const std::function<void()> schritte[] = {
+        [&] { g.klicken(Knopf::bez); },
+        [&] { g.ausfuehren(g.steuerung.sprache_setzen(Sprache::englisch)); },
+        [&] { g.klicken(Knopf::kontdisk); },
+        [&] { g.klicken(Knopf::bez); },
+        [&] { g.ausfuehren(g.steuerung.sprache_setzen(Sprache::deutsch)); },
+    };
+    for (const auto& schritt : schritte) {
+        schritt();
+        EXPECT_EQ(texte(), frisch());
+        for (int k = 0; k < 3; ++k) g.ausfuehren(g.steuerung.zeitschritt());
+        EXPECT_EQ(texte(), frisch());
+    }
+    // The same kept pass handed other memos on a time step: they are written.
+    Anzeigezustand& z = g.steuerung.zustand_fuer_durchgang();
+    std::array<Textmemo, 4> andere;
+    Memos m{andere[0], andere[1], andere[2], andere[3]};
+    g.raster_durchgang.zeichnen(z, g.raster, g.raster, m, z.paar(), z.zeitindex + 1);
+    EXPECT_TRUE(g.raster_durchgang.nur_bereich());
+    EXPECT_EQ((std::array{andere[0].text, andere[1].text, andere[2].text, andere[3].text}),
+              frisch());
 }
