@@ -81,6 +81,11 @@ Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int 
 {
     const bool sprung = signale_fuellen(z, wahl);
     const Skalen s = skalen(z, wahl);
+    long double hoch = 0.0L, tief = 0.0L;
+    for (int c = 0; c < anzahl_abtastwerte; ++c) {
+        hoch = std::max(hoch, z.eia_werte[c]);
+        tief = std::min(tief, z.eia_werte[c]);
+    }
     return Durchgang{
         .z = z,
         .lw = lw,
@@ -90,6 +95,8 @@ Durchgang durchgang_vorbereiten(Anzeigezustand& z, Leinwand& lw, Paar wahl, int 
         .skala_ausgang = s.ausgang,
         .nulllinie_ausgang = s.nulllinie,
         .sprung_flag = sprung,
+        .g_hoch = hoch,
+        .g_tief = tief,
     };
 }
 

@@ -61,6 +61,9 @@ struct Durchgang {
     int skala_ausgang = 0;
     int nulllinie_ausgang = 0;
     bool sprung_flag = false;
+    // The response's highest and lowest sample, 0 if none is above or below: looked up by
+    // the pictures the time moves, once a pass.
+    long double g_hoch = 0.0L, g_tief = 0.0L;
     bool fuer_lupe = false; // an enlarged part: the face hides its controls meanwhile
 
     static constexpr int ueberstand = 10; // how far the time axes run past the last sample

@@ -94,8 +94,7 @@ int faltungsbild_oben(const Durchgang& d, int zeit)
 {
     // The label's cell and its letter a pixel higher, the arrowhead of the axis, and the curve
     // and the products above the zero line by their highest values, with the pen's width.
-    long double hoch = 0.0L;
-    for (int c = 0; c < anzahl_abtastwerte; ++c) hoch = std::max(hoch, d.z.eia_werte[c]);
+    long double hoch = d.g_hoch;
     for (int i = 0; i <= zeit; ++i)
         hoch = std::max(hoch, beitrag(d.z.eia_werte, d.z.signal_werte, zeit, i));
     return std::min({y_mitte - d.skala_eingang - 1, y_mitte - 6, wert_y(d, y_mitte, hoch) - 4});
@@ -105,8 +104,7 @@ int faltungsbild_unten(const Durchgang& d, int zeit)
 {
     // Labels and axis end at 415 + a cell; the curve and the products hang below the zero
     // line by their lowest values, with the pen's width.
-    long double tief = 0.0L;
-    for (int c = 0; c < anzahl_abtastwerte; ++c) tief = std::min(tief, d.z.eia_werte[c]);
+    long double tief = d.g_tief;
     for (int i = 0; i <= zeit; ++i)
         tief = std::min(tief, beitrag(d.z.eia_werte, d.z.signal_werte, zeit, i));
     return std::max(415 + zellhoehe, wert_y(d, y_mitte, tief) + 3);

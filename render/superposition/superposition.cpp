@@ -159,11 +159,7 @@ int antworten_links_unten(const Durchgang& d)
 {
     // Each row's labels end a cell below its zero line; its curve hangs below by its lowest
     // value, with the pen's width.
-    long double g_hoch = 0.0L, g_tief = 0.0L;
-    for (int c = 0; c < anzahl_abtastwerte; ++c) {
-        g_hoch = std::max(g_hoch, d.z.eia_werte[c]);
-        g_tief = std::min(g_tief, d.z.eia_werte[c]);
-    }
+    const long double g_hoch = d.g_hoch, g_tief = d.g_tief;
     int unten = 0;
     for (int i = 0; i <= letzte_zeile(d); ++i) {
         const long double puls = d.z.signal_werte[5L * i + 1];
