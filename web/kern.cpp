@@ -50,14 +50,13 @@ struct Kern {
     std::optional<Sprache> worte_gesendet; // the language of the words last handed out
 };
 
-// Everything sg_bedienung writes, to tell without writing it whether anything changed: most
-// time steps change nothing of it, and the JSON took a tenth of a step on the page.
+// Everything sg_bedienung writes but the memos, to tell without writing it whether anything
+// changed: most time steps change nothing of it, and the JSON took a tenth of a step.
 struct Kern::Stand {
     Bedienung b;
     bool kont, schwarz, ea;
     int wahl_e, wahl_g;
     Farbe hintergrund, memo, text;
-    std::array<std::string, 4> memos;
     std::string summe; // with the linked terms on, the written sum of the time
     Lernmodus lernen;
     std::string satz, saat, eigen_e, eigen_g;
@@ -337,15 +336,16 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
                       z.farben.hintergrund,
                       z.farben.memo,
                       z.farben.text,
-                      {kern->g.texte[0].text, kern->g.texte[1].text, kern->g.texte[2].text,
-                       kern->g.texte[3].text},
                       summe,
                       l.modus,
                       l.satz,
                       l.modus == Lernmodus::aufgaben ? saat_text(l.serie.saat) : std::string(),
                       z.eigen_e ? z.eigen_e->formel : std::string(),
                       z.eigen_g ? z.eigen_g->formel : std::string()};
-    if (!alles && kern->stand_gesendet && *kern->stand_gesendet == stand &&
+    bool memos_gleich = true;
+    for (std::size_t i = 0; i < 4; ++i)
+        memos_gleich = memos_gleich && kern->g.texte[i].text == kern->memos_gesendet[i];
+    if (!alles && memos_gleich && kern->stand_gesendet && *kern->stand_gesendet == stand &&
         kern->worte_gesendet == z.sprache)
         return nullptr;
     kern->stand_gesendet = std::make_unique<Kern::Stand>(std::move(stand));
