@@ -67,7 +67,20 @@ public:
         int x1, y1, x2, y2;
     };
     virtual void ausschnitte_setzen(std::vector<Rechteck>) {}
+    // The columns the rectangles in force cover between rows y1 and y2 (inclusive), as
+    // sorted disjoint runs x1..x2 - 1; all of them while none are set, or on a canvas that
+    // does not say. A piece of drawing in those rows whose columns, widened by the pen, lie
+    // beside every run paints nothing and may be left out.
+    struct Spaltenlauf {
+        int x1, x2;
+    };
+    void spalten(int y1, int y2, std::vector<Spaltenlauf>& laeufe) const;
 
+protected:
+    // For an override of ausschnitte_setzen: the rectangles spalten() reads (none: all).
+    void ausschnitte_merken(const std::vector<Rechteck>& r) { gemerkt = r; }
+
+public:
     // Erases everything to the window colour, which the brush then follows.
     virtual void loeschen(Farbe fensterfarbe) = 0;
     virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
@@ -79,6 +92,7 @@ protected:
 
 private:
     int px = 0, py = 0;
+    std::vector<Rechteck> gemerkt;
 };
 
 // Where a canvas keeps its background: a copy of its picture as it is now, put back inside

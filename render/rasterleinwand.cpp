@@ -61,6 +61,7 @@ void RasterLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
         if (r.x1 < r.x2 && r.y1 < r.y2) ausschnitte.push_back(r);
     }
     beschnitten = !rechtecke.empty();
+    ausschnitte_merken(rechtecke.empty() ? rechtecke : ausschnitte);
 }
 
 // Each operation draws once per rectangle it may touch (given by its box, x1..x2 × y1..y2

@@ -1,5 +1,6 @@
 #include "signals/kurvenhoehen.hpp"
 
+#include <algorithm>
 #include <exception>
 
 namespace sigmora {
@@ -19,6 +20,7 @@ const Kurvenhoehen& Kurvenhoehen::fuer(std::array<Kurvenhoehen, 8>& plaetze, std
     k.g = g;
     k.f = f;
     k.skala = skala;
+    k.alle_gueltig = true;
     for (long c = 0; c < anzahl_abtastwerte; ++c) {
         const auto i = static_cast<std::size_t>(c);
         try {
@@ -27,8 +29,11 @@ const Kurvenhoehen& Kurvenhoehen::fuer(std::array<Kurvenhoehen, 8>& plaetze, std
         } catch (const std::exception&) {
             // Left to y(), which fails there as the drawing would have.
             k.gueltig[i] = false;
+            k.alle_gueltig = false;
         }
     }
+    const auto [tief, hoch] = std::minmax_element(k.hoehe.begin(), k.hoehe.end());
+    k.tief = *tief, k.hoch = *hoch;
     k.belegt = true;
     return k;
 }

@@ -43,6 +43,12 @@ public:
                                     const Abtastwerte& g, long double f, int skala);
     // y0 − round(skala·g[c]·f), as pixel_y gives it, failing where pixel_y fails.
     int y(int y0, long c) const;
+    // The lowest and highest round(skala·g[c]·f) over all samples; false where one fails.
+    bool spanne(int& tiefste, int& hoechste) const
+    {
+        tiefste = tief, hoechste = hoch;
+        return alle_gueltig;
+    }
 
 private:
     Abtastwerte g{};
@@ -51,6 +57,8 @@ private:
     bool belegt = false;
     std::array<int, anzahl_abtastwerte> hoehe{};
     std::array<bool, anzahl_abtastwerte> gueltig{};
+    int tief = 0, hoch = 0;
+    bool alle_gueltig = false;
     bool gleich(const Abtastwerte& g2, long double f2, int skala2) const;
 };
 

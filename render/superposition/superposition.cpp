@@ -86,6 +86,32 @@ void beitrag_zeichnen(const Durchgang& d, int i, int breite)
         stab_zeichnen(d, x_t, y, wert_y(d, y, b));
 }
 
+// The row's curve on from the current position, sample c at p + c up to c_ende, each piece
+// from its sample to the next: only the pieces that reach the columns the canvas still paints
+// (a time step's are a few), moving past the others.
+void kurve_in_spalten(const Durchgang& d, int p, int c_ende, const Kurvenhoehen& h, int y,
+                      int y_start)
+{
+    const int rand = d.lw.stift.breite; // as far as the canvas's own cut reaches
+    int tiefste = 0, hoechste = 0;
+    std::vector<Leinwand::Spaltenlauf> laeufe;
+    if (h.spanne(tiefste, hoechste))
+        // The curve's rows: from the position and its highest to its lowest sample.
+        d.lw.spalten(std::min(y_start, y - hoechste) - rand, std::max(y_start, y - tiefste) + rand,
+                     laeufe);
+    else
+        laeufe.push_back({-(1 << 30), 1 << 30});
+    int c = 0; // the piece ending at sample c starts at c - 1, the first at the position
+    for (const Leinwand::Spaltenlauf& l : laeufe) {
+        const int von = std::max(c, l.x1 - rand - p), bis = std::min(c_ende, l.x2 + rand - p);
+        if (von > bis) continue;
+        if (von > c) d.lw.move_to(p + von - 1, h.y(y, von - 1));
+        for (int k = von; k <= bis; ++k) d.lw.line_to(p + k, h.y(y, k));
+        c = bis + 1;
+    }
+    if (c <= c_ende) d.lw.move_to(p + c_ende, h.y(y, c_ende));
+}
+
 // A row with its time parts: the share at the current time and the time mark.
 void zeile_kontinuierlich(const Durchgang& d, int i)
 {
@@ -106,7 +132,7 @@ void zeile_kontinuierlich(const Durchgang& d, int i)
 
     d.lw.stift_setzen(d.z.farben.antwort, 3);
     d.lw.move_to(p, y_start);
-    for (int c = 0; c <= 281 && p + c <= x0 + 281; ++c) d.lw.line_to(p + c, h.y(y, c));
+    kurve_in_spalten(d, p, std::min(281, x0 + 281 - p), h, y, y_start);
 }
 
 void zeile_diskret(const Durchgang& d, int i)
