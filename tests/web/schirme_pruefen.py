@@ -629,7 +629,8 @@ class Wischen(unittest.TestCase):
         # With the finger too: chromedriver's own taps and a finger sent in between disagree.
         # Chromium makes no click of a tap that follows another touch within about 0.1 s.
         time.sleep(0.3)
-        r = self.b.execute_script("return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()", knopf)
+        r = self.b.execute_script(
+            "return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()", knopf)
         finger(self.b, [(r["left"] + r["width"] / 2, r["top"] + r["height"] / 2)])
 
     def test_wischen_tippen_ziehen(self):
@@ -712,10 +713,14 @@ class Wischen(unittest.TestCase):
                     b.execute_script("""
                         const g = document.getElementById('teil').getContext('2d'), f = g.fillText;
                         window.schriften = [];
-                        g.fillText = function (...a) { schriften.push(parseFloat(this.font) / devicePixelRatio); return f.apply(this, a); };""")
+                        g.fillText = function (...a) {
+                          schriften.push(parseFloat(this.font) / devicePixelRatio);
+                          return f.apply(this, a);
+                        };""")
                     b.find_element(By.ID, "reiter_" + teil).click()
                     schriften, mass, bb = b.execute_script(
-                        "return [schriften, sigmora.teil().mass, document.getElementById('teil').getBoundingClientRect().width]")
+                        "return [schriften, sigmora.teil().mass,"
+                        " document.getElementById('teil').getBoundingClientRect().width]")
                     self.assertTrue(schriften)
                     self.assertGreaterEqual(min(schriften), text)
                     self.assertAlmostEqual(bb / mass, breite, delta=1)

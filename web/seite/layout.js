@@ -227,7 +227,8 @@ window.SigmoraLayout = function (seite) {
     let lage = teil_lagen[0];
     for (const l of teil_lagen) if (py >= l.y) lage = l;
     if (!lage) return null;
-    return [lage.bx + Math.floor((x - r.left) / teil_mass), lage.by + Math.floor((py - lage.y) / teil_mass)];
+    return [lage.bx + Math.floor((x - r.left) / teil_mass),
+      lage.by + Math.floor((py - lage.y) / teil_mass)];
   }
   // On the part as on the scene: a sketch, a height, a term or the time. False where no
   // drag follows the press.
@@ -275,7 +276,8 @@ window.SigmoraLayout = function (seite) {
     if (!f || f.id !== e.pointerId) {
       // The mouse over a term's place highlights it while the linked terms are on.
       const bed = seite.bed();
-      const p = !f && e.pointerType === 'mouse' && bed && bed.summe !== undefined && szenenpunkt(e.clientX, e.clientY);
+      if (f || e.pointerType !== 'mouse' || !bed || bed.summe === undefined) return;
+      const p = szenenpunkt(e.clientX, e.clientY);
       if (p) seite.wirkung(K._sg_term_zeigen(p[0], p[1]));
       return;
     }
