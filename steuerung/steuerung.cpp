@@ -65,6 +65,28 @@ std::optional<int> schritt_unter(int x, int y)
 
 } // namespace
 
+std::vector<std::vector<Lupenteil>> telefonansichten(Lupe lupe)
+{
+    const Lupenteil t = lupenteil(lupe);
+    switch (lupe) {
+    case Lupe::aus: return {};
+    case Lupe::links: return {{t}};
+    case Lupe::rechts: {
+        // Its plots alone, from their names 34 pixels left of time 0, right of the middle's
+        // boxes: the folded response's tail past them stays out. On a phone the whole width
+        // shrinks the view to two thirds of the left one.
+        constexpr int plots = x0_rechts - 40;
+        return {{t}, {{plots, t.y, t.x + t.breite - plots, t.hoehe}}};
+    }
+    case Lupe::streifen: {
+        // Wider than a phone is high: in two halves, one below the other.
+        const int h = t.breite / 2;
+        return {{{t.x, t.y, h, t.hoehe}, {t.x + h, t.y, t.breite - h, t.hoehe}}};
+    }
+    }
+    return {};
+}
+
 Steuerung::Steuerung()
     : kontdisk_text(aufschrift::kontdisk_anfang), start_text(aufschrift::start_anfang),
       wahl_zusatz(aufschrift::zusatz_t)

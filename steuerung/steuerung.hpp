@@ -71,6 +71,10 @@ constexpr Lupenteil lupenteil(Lupe lupe)
     }
     return {};
 }
+// The ways a phone held upright shows a part, the whole part first: each a list of areas shown
+// one below the other. A face takes a later way only where the earlier ones come out much
+// smaller on its screen.
+std::vector<std::vector<Lupenteil>> telefonansichten(Lupe lupe);
 
 inline constexpr std::array<int, 5> intervalle_ms{100, 250, 500, 750, 1000};
 inline constexpr int intervall_anfang = 2; // 500 ms

@@ -419,7 +419,8 @@ EMSCRIPTEN_KEEPALIVE const char* sg_bedienung(int alles)
 
 // The tables the page needs of the core, once: the buttons in the controller's order, the
 // browser's keys as the controller's, the layout of an action's answer, what may follow,
-// and the parts the Lupe enlarges (x, y, width, height in layout pixels; null for off).
+// the parts the Lupe enlarges (x, y, width, height in layout pixels; null for off) and the
+// ways a phone held upright shows them.
 EMSCRIPTEN_KEEPALIVE const char* sg_tabellen()
 {
     using nlohmann::json;
@@ -447,6 +448,18 @@ EMSCRIPTEN_KEEPALIVE const char* sg_tabellen()
         }
         const Lupenteil r = lupenteil(l);
         bereiche.push_back({r.x, r.y, r.breite, r.hoehe});
+    }
+    // A phone held upright: for the left view, the right view and the strip their ways to be
+    // shown, the whole first, each a list of areas one below the other.
+    json& telefon = j["telefonansichten"] = json::object();
+    for (const auto& [name, l] :
+         {std::pair{"links", Lupe::links}, std::pair{"rechts", Lupe::rechts},
+          std::pair{"streifen", Lupe::streifen}}) {
+        json& wege = telefon[name] = json::array();
+        for (const std::vector<Lupenteil>& weg : telefonansichten(l)) {
+            json& flaechen = wege.emplace_back(json::array());
+            for (const Lupenteil& r : weg) flaechen.push_back({r.x, r.y, r.breite, r.hoehe});
+        }
     }
     // Asked for before sg_start: its text lives apart from the core's.
     static std::string text;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render/bild.hpp"
+#include "render/leinwandregeln.hpp"
+#include "steuerung/steuerung.hpp"
 #include "tests/support/szene.hpp"
 
 using namespace sigmora;
@@ -151,6 +155,55 @@ TEST(Bilddurchgang, UnterDerLupeZeigenDieKaestenAufKeinenInfoknopf)
             }
             EXPECT_EQ(leer, 4);
         }
+}
+
+TEST(Telefonansichten, DerGanzeTeilZuerstDasSchmaleRechteBildSchneidetKeinenText)
+{
+    for (const Lupe l : {Lupe::links, Lupe::rechts, Lupe::streifen}) {
+        const auto wege = telefonansichten(l);
+        ASSERT_FALSE(wege.empty());
+        // The first way shows the magnifier's part, whole.
+        const Lupenteil t = lupenteil(l);
+        int flaeche = 0;
+        for (const Lupenteil& b : wege.front()) {
+            EXPECT_GE(b.x, t.x);
+            EXPECT_GE(b.y, t.y);
+            EXPECT_LE(b.x + b.breite, t.x + t.breite);
+            EXPECT_LE(b.y + b.hoehe, t.y + t.hoehe);
+            flaeche += b.breite * b.hoehe;
+        }
+        EXPECT_EQ(flaeche, t.breite * t.hoehe);
+    }
+    // The narrow right view leaves out the middle's boxes and lines and the folded response's
+    // tail, but no text of the view itself: every presentation, language, pair and time.
+    const auto wege = telefonansichten(Lupe::rechts);
+    ASSERT_EQ(wege.size(), 2u);
+    ASSERT_EQ(wege[1].size(), 1u);
+    const Lupenteil schmal = wege[1][0];
+    EXPECT_LT(schmal.breite, lupenteil(Lupe::rechts).breite * 3 / 5);
+    for (const Sprache sprache : {Sprache::deutsch, Sprache::englisch})
+        for (const bool kont : {true, false})
+            for (const auto& [g, e] : {std::pair{1, 1}, std::pair{3, 4}, std::pair{6, 6}})
+                for (const int zeit : {0, 17, 36, 55}) {
+                    Szene s(kont);
+                    s.z.sprache = sprache;
+                    s.zeichnen(g, e, zeit);
+                    const auto mitte = mitteltexte(s.lw);
+                    for (const Vorgang& v : s.lw.texte()) {
+                        if (v.y1 < schmal.y || v.x1 < lupenteil(Lupe::rechts).x || v.x1 >= 928)
+                            continue;
+                        if (std::any_of(mitte.begin(), mitte.end(), [&v](const Vorgang& m) {
+                                return m.x1 == v.x1 && m.y1 == v.y1;
+                            }))
+                            continue;
+                        const int zeichen = static_cast<int>(
+                            std::count_if(v.text.begin(), v.text.end(),
+                                          [](char c) { return (c & 0xC0) != 0x80; }));
+                        EXPECT_GE(v.x1, schmal.x) << v.text << " bei " << zeit;
+                        EXPECT_LE(v.x1 + zellbreite * zeichen, schmal.x + schmal.breite)
+                            << v.text << " bei " << zeit;
+                    }
+                }
 }
 
 TEST(Bilddurchgang, WeisserSatzZeichnetSchwarzAufWeiss)

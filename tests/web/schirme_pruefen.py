@@ -581,6 +581,154 @@ class EigeneSignale(unittest.TestCase):
             b.quit()
 
 
+def finger(b, punkte, pause=0.02, vorher=0.0):
+    """A finger on the screen through points (CSS pixels), as the touch screen sends it:
+    pause seconds between the moves, vorher seconds still before the first."""
+    def senden(art, p):
+        b.execute_cdp_cmd("Input.dispatchTouchEvent",
+                          {"type": art, "touchPoints": [{"x": x, "y": y} for x, y in p]})
+    senden("touchStart", punkte[:1])
+    time.sleep(vorher)
+    for p in punkte[1:]:
+        time.sleep(pause)
+        senden("touchMove", [p])
+    time.sleep(pause)
+    senden("touchEnd", [])
+    time.sleep(0.1)
+
+
+class Wischen(unittest.TestCase):
+    """A phone held upright: a swipe over the shown part turns to the next or the previous
+    part, and nothing that the finger does on the scene otherwise becomes one."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.url = cls.server.__enter__()
+        cls.b = geraet(390, 844, 3, True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.b.quit()
+        cls.server.__exit__()
+
+    def oeffnen(self, anhang):
+        self.b.get(self.url + anhang)
+        self.assertTrue(warten(self.b))
+        time.sleep(0.3)
+
+    def stand(self):
+        return self.b.execute_script("""
+            const g = document.querySelector('#reiter [aria-selected="true"]');
+            return [sigmora.teil().name, sigmora.bedienung().zeit, g && g.id, scrollX, scrollY];""")
+
+    def teil(self):
+        return self.b.execute_script("return document.getElementById('teil').getBoundingClientRect().toJSON()")
+
+    def tippen(self, knopf):
+        # With the finger too: chromedriver's own taps and a finger sent in between disagree.
+        # Chromium makes no click of a tap that follows another touch within about 0.1 s.
+        time.sleep(0.3)
+        r = self.b.execute_script(
+            "return document.getElementById(arguments[0]).getBoundingClientRect().toJSON()", knopf)
+        finger(self.b, [(r["left"] + r["width"] / 2, r["top"] + r["height"] / 2)])
+
+    def test_wischen_tippen_ziehen(self):
+        # (case, part before, the finger's points as shares of the part, pause, still before,
+        #  part after, whether the time stays at 17)
+        waagerecht = [(0.85, 0.4), (0.7, 0.41), (0.5, 0.42), (0.25, 0.42)]
+        zurueck = [(x, y) for x, y in reversed(waagerecht)]
+        faelle = [
+            ("nach links: das nächste", "links", waagerecht, 0.02, 0, "rechts", True),
+            ("nach links: das nächste", "rechts", waagerecht, 0.02, 0, "streifen", True),
+            ("nach rechts: das vorige", "rechts", zurueck, 0.02, 0, "links", True),
+            ("nach dem letzten keines", "streifen", waagerecht, 0.02, 0, "streifen", True),
+            ("vor dem ersten keines", "links", zurueck, 0.02, 0, "links", True),
+            ("getippt", "links", [(0.8, 0.4)], 0.02, 0, "links", False),
+            ("senkrecht gezogen", "links", [(0.8, 0.2), (0.8, 0.3), (0.81, 0.45), (0.8, 0.6)], 0.02, 0, "links", False),
+            ("schräg gezogen", "links", [(0.85, 0.2), (0.7, 0.3), (0.5, 0.42), (0.3, 0.55)], 0.02, 0, "links", False),
+            ("erst gehalten, dann waagerecht", "links", waagerecht, 0.02, 0.4, "links", False),
+            ("zu kurz", "links", [(0.6, 0.4), (0.55, 0.4), (0.5, 0.4)], 0.02, 0, "links", True),
+        ]
+        for fall, vorher, punkte, pause, still, nachher, zeit_bleibt in faelle:
+            with self.subTest(fall, teil=vorher):
+                self.oeffnen("?paar=4/3&zeit=17")
+                self.tippen("reiter_" + vorher)
+                r = self.teil()
+                finger(self.b, [(r["left"] + x * r["width"], r["top"] + y * r["height"]) for x, y in punkte],
+                       pause, still)
+                teil, zeit, reiter, sx, sy = self.stand()
+                self.assertEqual(teil, nachher)
+                self.assertEqual(reiter, "reiter_" + nachher)
+                # A swipe sets nothing on the scene; a tap or a drag sets the time as ever.
+                self.assertEqual(zeit == 17, zeit_bleibt, zeit)
+                self.assertEqual((sx, sy), (0, 0))
+                # The part stays whole on the screen, between the tabs and the bar.
+                r = self.teil()
+                self.assertGreaterEqual(r["left"], -0.01)
+                self.assertLessEqual(r["right"], self.b.execute_script("return innerWidth") + 0.01)
+        # The tabs and the keyboard go on working after swipes.
+        self.tippen("reiter_streifen")
+        self.assertEqual(self.stand()[0], "streifen")
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.b).send_keys(Keys.ARROW_RIGHT).perform()
+        self.assertEqual(self.stand()[1], 18)
+
+    def test_vorhersage_zeichnen_ist_kein_wischen(self):
+        # A quick stroke from right to left over the left output picture while a prediction is
+        # asked for: the sketch, not the next part.
+        self.oeffnen("?paar=1/1")
+        self.b.execute_script("document.getElementById('lern_vorhersage').click()")
+        self.assertEqual(self.b.execute_script("return sigmora.bedienung().lernen"), 1)
+        r, s = self.teil(), self.b.execute_script("return sigmora.teil().mass")
+
+        def punkt(x, y):  # a layout point of the left view
+            return r["left"] + x * s, r["top"] + (y - 109) * s
+        finger(self.b, [punkt(300 - 30 * i, 670 - 4 * i) for i in range(9)])
+        self.assertEqual(self.stand()[0], "links")
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.b).send_keys(Keys.END).perform()
+        # Compared, not "Noch keine Vorhersage": the stroke was taken as the sketch.
+        self.assertRegex(self.b.find_element(By.ID, "lernsatz").get_attribute("textContent"),
+                         "^(Ihr Verlauf|Ihre Skizze|Gut vorhergesagt)")
+
+    def test_jeder_teil_gross_genug(self):
+        # The scene's text in each part: the left view's size on a phone for both views (the
+        # right one without its middle), the strip's halves as wide as the phone; a tablet
+        # shows the whole right view, about as large as the left one.
+        # (width, height, ratio, part, CSS pixels of the text at least, layout width shown)
+        faelle = [
+            (390, 844, 3, "links", 13.3, 331),
+            (390, 844, 3, "rechts", 13.3, 338),
+            (390, 844, 3, "streifen", 10.6, 464),
+            (768, 1024, 2, "links", 17, 331),
+            (768, 1024, 2, "rechts", 16.5, 597),
+        ]
+        for w, h, dpr, teil, text, breite in faelle:
+            with self.subTest("%dx%d@%d %s" % (w, h, dpr, teil)):
+                b = geraet(w, h, dpr, True) if (w, h) != (390, 844) else self.b
+                try:
+                    b.get(self.url + "?paar=4/3&zeit=17")
+                    self.assertTrue(warten(b))
+                    b.execute_script("""
+                        const g = document.getElementById('teil').getContext('2d'), f = g.fillText;
+                        window.schriften = [];
+                        g.fillText = function (...a) {
+                          schriften.push(parseFloat(this.font) / devicePixelRatio);
+                          return f.apply(this, a);
+                        };""")
+                    b.find_element(By.ID, "reiter_" + teil).click()
+                    schriften, mass, bb = b.execute_script(
+                        "return [schriften, sigmora.teil().mass,"
+                        " document.getElementById('teil').getBoundingClientRect().width]")
+                    self.assertTrue(schriften)
+                    self.assertGreaterEqual(min(schriften), text)
+                    self.assertAlmostEqual(bb / mass, breite, delta=1)
+                finally:
+                    if b is not self.b:
+                        b.quit()
+
+
 RAHMEN = """<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>Kurs</title></head>
 <body style="margin:20px;background:#fff">
 <h1>Signale und Systeme, Woche 5</h1>

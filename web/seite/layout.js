@@ -2,8 +2,8 @@
 //   neben  the scene with the side bar beside it (a laptop, a large screen),
 //   unter  the side bar below it (a window about as tall as wide),
 //   quer   a touch screen held sideways: the whole scene and a bar of large buttons,
-//   hoch   a phone or tablet held upright: one part of the scene at a time, chosen by tabs,
-//          the bar of large buttons at the bottom where the thumb reaches,
+//   hoch   a phone or tablet held upright: one part of the scene at a time, chosen by tabs or
+//          a swipe, the bar of large buttons at the bottom where the thumb reaches,
 //   voll   full screen: the scene alone.
 // The scene takes the largest scale that fits, centred on whole device pixels; the page
 // itself never scrolls, what does not fit scrolls inside its own panel.
@@ -13,11 +13,9 @@ window.SigmoraLayout = function (seite) {
   const { K, B, H, $ } = seite;
   let leiste_b = 100;       // the bar beside the scene in "quer": two columns of buttons
   const UNTER = 200;         // the least room for the side bar below the scene
-  const TEILE = {            // the parts of "hoch" in layout pixels; the strip in two halves
-    links: [[0, 109, 331, H - 109]],
-    rechts: [[331, 109, 928 - 331, H - 109]],
-    streifen: [[0, 0, 464, 109], [464, 0, 464, 109]],
-  };
+  // The parts of "hoch", each with the core's ways to show it (areas in layout pixels one
+  // below the other), the whole part first.
+  const ANSICHTEN = seite.T.telefonansichten;
   let modus = '';
   let teil = 'links';
   let teil_lagen = [];       // where each area of the part lies on its canvas (CSS pixels)
@@ -45,8 +43,13 @@ window.SigmoraLayout = function (seite) {
     r.type = 'button';
     r.id = 'reiter_' + name;
     r.setAttribute('role', 'tab');
-    r.addEventListener('click', () => { teil = name; anwenden(); zeigen(); });
+    r.addEventListener('click', () => teil_waehlen(name));
     reiter.appendChild(r);
+  }
+  function teil_waehlen(name) {
+    teil = name;
+    anwenden();
+    zeigen();
   }
 
   // The bar: the controller's buttons (by their index, with the core's captions) and the
@@ -169,15 +172,21 @@ window.SigmoraLayout = function (seite) {
       seite.schrift_laden().then(zeigen);
       return;
     }
-    const bereiche = TEILE[teil];
     const r = teil_canvas.parentNode.getBoundingClientRect();
     const oben = reiter.getBoundingClientRect().bottom;
     const unten = leiste.getBoundingClientRect().top;
     const frei_b = r.width - 8, frei_h = Math.max(50, unten - oben - 8);
+    const mass = (flaechen) => Math.min(frei_b / Math.max(...flaechen.map((a) => a[2])),
+      frei_h / flaechen.reduce((n, a) => n + a[3], 0));
+    // The first way shown nearly as large as the largest, or as the window's own size: the
+    // whole part wherever it is about as readable as a narrower one.
+    const massstaebe = ANSICHTEN[teil].map(mass);
+    const ziel = 0.9 * Math.min(1, Math.max(...massstaebe));
+    const bereiche = ANSICHTEN[teil][massstaebe.findIndex((m) => m >= ziel)];
     const breite = Math.max(...bereiche.map((a) => a[2]));
     const hoehe = bereiche.reduce((n, a) => n + a[3], 0);
     const dpr = window.devicePixelRatio || 1;
-    const s = Math.min(frei_b / breite, frei_h / hoehe);
+    const s = mass(bereiche);
     const d = Math.floor(s * dpr * breite) / breite; // device pixels per layout pixel
     teil_mass = d / dpr;
     const cb = Math.round(breite * d), ch = Math.round(hoehe * d);
@@ -211,26 +220,98 @@ window.SigmoraLayout = function (seite) {
     }
   }
 
-  // A finger or the mouse on the part: the point of the scene under it.
-  function zeigen_auf(e) {
+  // The point of the scene under a finger or the mouse on the part, in layout pixels.
+  function szenenpunkt(x, y) {
     const r = teil_canvas.getBoundingClientRect();
-    const py = e.clientY - r.top;
+    const py = y - r.top;
     let lage = teil_lagen[0];
     for (const l of teil_lagen) if (py >= l.y) lage = l;
-    if (!lage) return;
-    const x = lage.bx + Math.floor((e.clientX - r.left) / teil_mass);
-    const y = lage.by + Math.floor((py - lage.y) / teil_mass);
-    seite.wirkung(K._sg_zeigen_auf(x, y));
+    if (!lage) return null;
+    return [lage.bx + Math.floor((x - r.left) / teil_mass),
+      lage.by + Math.floor((py - lage.y) / teil_mass)];
+  }
+  // On the part as on the scene: a sketch, a height, a term or the time. False where no
+  // drag follows the press.
+  function zeigen_auf(x, y, beginn) {
+    const p = szenenpunkt(x, y);
+    return p ? seite.punkt_zeigen(p[0], p[1], beginn) : false;
+  }
+
+  // A swipe to the next or the previous part: a finger only, in "hoch", while nothing on the
+  // scene takes the finger (a learning function, the linked terms). A touch first waits for
+  // what it is: held still, released or moving otherwise it acts on the scene as a press
+  // there, from the point it began; only a quick, clearly horizontal, long enough movement
+  // is a swipe, and a swipe sets nothing on the scene.
+  const WISCH = {
+    weg: 12,        // CSS pixels before a touch counts as moving
+    anfang: 250,    // ms: a swipe has moved that far within this time, else the touch presses
+    laenge: 60,     // CSS pixels sideways at the least
+    dauer: 600,     // ms at the most; a slower one goes on as a drag on the scene
+    schraeg: 0.5,   // the vertical share of the movement at the most
+  };
+  let finger = null; // the touch under way: id, start, art 'offen' | 'wischen' | 'zeigen' | 'aus'
+  function wischen_moeglich() {
+    const bed = seite.bed();
+    return modus === 'hoch' && !!bed && bed.lernen === 0 && bed.summe === undefined;
+  }
+  function druecken(f) {
+    clearTimeout(f.uhr);
+    f.art = zeigen_auf(f.x0, f.y0, true) ? 'zeigen' : 'aus';
   }
   teil_canvas.addEventListener('pointerdown', (e) => {
     if (e.button !== 0) return;
-    teil_canvas.setPointerCapture(e.pointerId);
-    zeigen_auf(e);
     e.preventDefault();
+    if (finger) return; // a second finger changes nothing
+    teil_canvas.setPointerCapture(e.pointerId);
+    finger = { id: e.pointerId, x0: e.clientX, y0: e.clientY, t0: e.timeStamp, art: 'offen' };
+    if (e.pointerType !== 'touch' || !wischen_moeglich()) {
+      druecken(finger);
+      return;
+    }
+    const f = finger;
+    f.uhr = setTimeout(() => { if (f.art === 'offen') druecken(f); }, WISCH.anfang);
   });
   teil_canvas.addEventListener('pointermove', (e) => {
-    if (teil_canvas.hasPointerCapture(e.pointerId)) zeigen_auf(e);
+    const f = finger;
+    if (!f || f.id !== e.pointerId) {
+      // The mouse over a term's place highlights it while the linked terms are on.
+      const bed = seite.bed();
+      if (f || e.pointerType !== 'mouse' || !bed || bed.summe === undefined) return;
+      const p = szenenpunkt(e.clientX, e.clientY);
+      if (p) seite.wirkung(K._sg_term_zeigen(p[0], p[1]));
+      return;
+    }
+    const dx = e.clientX - f.x0, dy = e.clientY - f.y0, t = e.timeStamp - f.t0;
+    if (f.art === 'offen' && Math.hypot(dx, dy) >= WISCH.weg) {
+      if (t <= WISCH.anfang && Math.abs(dy) <= WISCH.schraeg * Math.abs(dx)) {
+        clearTimeout(f.uhr);
+        f.art = 'wischen';
+      } else {
+        druecken(f);
+      }
+    }
+    if (f.art === 'wischen' && t > WISCH.dauer) druecken(f);
+    if (f.art === 'zeigen') zeigen_auf(e.clientX, e.clientY, false);
   });
+  function loslassen(e, abgebrochen) {
+    const f = finger;
+    if (!f || f.id !== e.pointerId) return;
+    finger = null;
+    clearTimeout(f.uhr);
+    if (abgebrochen) return;
+    // A touch that never moved is a tap: a press at its point.
+    if (f.art === 'offen') druecken(f);
+    if (f.art !== 'wischen') return;
+    const dx = e.clientX - f.x0, dy = e.clientY - f.y0;
+    if (Math.abs(dx) < WISCH.laenge || Math.abs(dy) > WISCH.schraeg * Math.abs(dx) ||
+        e.timeStamp - f.t0 > WISCH.dauer) return;
+    // The finger to the left brings the next part, as a page turned; none after the last.
+    const i = REITER.findIndex((r) => r[0] === teil) + (dx < 0 ? 1 : -1);
+    if (i >= 0 && i < REITER.length) teil_waehlen(REITER[i][0]);
+  }
+  teil_canvas.addEventListener('pointerup', (e) => loslassen(e, false));
+  teil_canvas.addEventListener('pointercancel', (e) => loslassen(e, true));
+  teil_canvas.addEventListener('lostpointercapture', (e) => loslassen(e, true));
 
   // After every answer of the core: the bar's captions and states, the tabs' words.
   function anwenden() {
@@ -276,8 +357,9 @@ window.SigmoraLayout = function (seite) {
 
   return {
     waehlen, setzen, zeigen, anwenden, modus: () => modus, teil: () => teil,
+    teil_mass: () => teil_mass,
     // The side bar's panel on touch screens, where it is one.
     mehr_zeigen: () => { if (modus === 'quer' || modus === 'hoch') mehr(true); },
-    teil_waehlen: (t) => { teil = t; anwenden(); zeigen(); },
+    teil_waehlen,
   };
 };

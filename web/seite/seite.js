@@ -361,11 +361,15 @@
   // False where a press highlighted a term instead: then no drag follows it.
   function zeigen(e, beginn) {
     const [x, y] = szenenpunkt(e);
+    return punkt_zeigen(x, y, beginn);
+  }
+  // The pointer at a layout point, on the scene or on a part of it (web/seite/layout.js).
+  function punkt_zeigen(x, y, beginn) {
     // A learning function takes the pointer where it asks for a sketch or a height.
     const lern = K._sg_lern_zeiger(x, y, beginn ? 1 : 0);
     if (lern < 0 || (lern & T.antwort.genommen) !== 0) { wirkung(lern); return true; }
     // On a term's place a press highlights the term while the linked terms are on.
-    if (beginn && bed && bed.summe !== undefined && term_zeigen(e)) return false;
+    if (beginn && bed && bed.summe !== undefined && wirkung(K._sg_term_zeigen(x, y))) return false;
     wirkung(K._sg_zeigen_auf(x, y));
     return true;
   }
@@ -611,7 +615,7 @@
     T.knoepfe.forEach((id, i) => $(id).addEventListener('click', () => wirkung(K._sg_knopf(i))));
     adresse = window.SigmoraAdresse({ K, mit_text, text_aus, melden, text });
     layout = window.SigmoraLayout({ K, T, B, H, $, wirkung, text, abspielen, schrift_laden,
-      bed: () => bed, schrift_bereit: () => schrift_geladen });
+      punkt_zeigen, bed: () => bed, schrift_bereit: () => schrift_geladen });
     let sprache = null;
     try { sprache = localStorage.getItem('sigmora.sprache'); } catch (e) { /* private mode */ }
     if (K._sg_start(sprache === 'en' ? 1 : 0) < 0) melden(text_aus(K._sg_text()));
@@ -649,6 +653,8 @@
         return text_aus(K._sg_puffer_hash(szene.width, szene.height));
       },
       geraet: () => geraet,
+      // The part a phone held upright shows and its CSS pixels per layout pixel.
+      teil: () => ({ name: layout.teil(), mass: layout.teil_mass() }),
       exportname: (format) => text_aus(K._sg_exportname(format)),
       // The lines "Fenster als PNG" writes into each button.
       knopfzeilen: () => Object.fromEntries(T.knoepfe.map((id) =>
