@@ -3,6 +3,7 @@
 // steps. A benchmark that draws the same state again and again says so in its name.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <cmath>
@@ -148,6 +149,30 @@ void fenster_tick(benchmark::State& state)
     }
 }
 
+// The window's tick in the first round of each pair, as a student meets a pair: the 36 pairs
+// in turn, each newly chosen (outside the timing) and its 55 steps drawn for the first time.
+void fenster_tick_erste_runde(benchmark::State& state)
+{
+    Testdialoge dialoge;
+    TForm1 f(dialoge, {1024, 768, 96});
+    f.show();
+    QCoreApplication::processEvents();
+    auto* eia = f.findChild<QAbstractButton*>("B_eia");
+    auto* uein = f.findChild<QAbstractButton*>("B_uein");
+    int schritte = 0, paare = 0;
+    for (auto _ : state) {
+        f.Zeitschritt();
+        QCoreApplication::processEvents();
+        if (++schritte == 55) {
+            state.PauseTiming();
+            schritte = 0;
+            (++paare % 6 == 0 ? uein : eia)->click();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+}
+
 // A click on "Neue Zeit" until its picture is on the display: the mouse events, the handler,
 // the pass, the repaint and the flush, through all steps in turn and over the end. Under xvfb-run
 // with QT_QPA_PLATFORM=xcb the flush goes to the X server; offscreen it ends in memory.
@@ -255,6 +280,7 @@ BENCHMARK_CAPTURE(voller_durchgang_wiederholt, kontinuierlich_z55, true, 55)
 BENCHMARK_CAPTURE(voller_durchgang_wiederholt, diskret_z55, false, 55)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(fenster_tick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fenster_tick_erste_runde)->Unit(benchmark::kMicrosecond);
 BENCHMARK(klick_bis_bild)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert_wiederholt, kontinuierlich_z55_s1_5, 1.5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(skaliert_wiederholt, kontinuierlich_z55_s2, 2.0)->Unit(benchmark::kMicrosecond);

@@ -76,9 +76,11 @@ try:
     mittel = statistics.median(r[2] for r in runden)
     mittel_kern = statistics.median(r[3] for r in runden)
     web_schritt = mittel
+    mittel_bild = statistics.median(statistics.mean(r[4]) for r in runden)
     print("Zeitschritt im Browser: Median %.3f ms von 9 Runden zu 400 Schritten (Mittel je Runde "
-          "%s ms), davon Programmkern (Steuerung und Zeichendurchgang in WebAssembly) %.3f ms"
-          % (mittel, ", ".join("%.3f" % r[2] for r in runden), mittel_kern))
+          "%s ms), davon Programmkern (Steuerung und Zeichendurchgang in WebAssembly) %.3f ms, "
+          "die Rechtecke auf die Leinwand (putImageData) %.3f ms, die übrige Seite den Rest"
+          % (mittel, ", ".join("%.3f" % r[2] for r in runden), mittel_kern, mittel_bild))
     # The first round: each pair freshly opened from a link, its 55 steps done once, as a
     # student meets them (nothing of that pair drawn before); the mean of the 55 steps.
     erste = []
@@ -92,6 +94,28 @@ try:
     erste_runde = statistics.median(erste)
     print("Zeitschritt im Browser in der ersten Runde (je Paar frisch geöffnet, 55 Schritte): "
           "Median %.3f ms von 9 Paaren (%s ms)" % (erste_runde, ", ".join("%.3f" % x for x in erste)))
+    # The same first rounds split into the core, the canvas and the rest of the page (the
+    # steps timed one by one, so a little more than above).
+    teile = []
+    for e, g in ((1, 1), (2, 3), (3, 5), (4, 2), (5, 6), (6, 4), (1, 6), (2, 2), (3, 3)):
+        b.get(url + "?paar=%d/%d" % (e, g))
+        bereit()
+        r = b.execute_script("return sigmora.schritte_messen(55)")
+        teile.append((statistics.mean(r[0]), statistics.mean(r[1]), statistics.mean(r[4])))
+    ganz, kern, bild = (statistics.median(t[i] for t in teile) for i in range(3))
+    print("  davon (Mediane, Schritte einzeln gemessen): Programmkern %.3f ms, putImageData %.3f ms, "
+          "übrige Seite %.3f ms, zusammen %.3f ms" % (kern, bild, ganz - kern - bild, ganz))
+    # A pair chosen on the running page, as a student goes on from the first: its 55 steps,
+    # drawn for the first time.
+    b.get(url)
+    bereit()
+    neu = [b.execute_script("""
+        document.getElementById('B_eia').click();
+        const k = document.getElementById('B_einzel'), t0 = performance.now();
+        for (let i = 0; i < 55; ++i) k.click();
+        return (performance.now() - t0) / 55;""") for _ in range(9)]
+    print("Zeitschritt im Browser in der ersten Runde eines auf der laufenden Seite gewählten "
+          "Paares: Median %.3f ms von 9 Paaren" % statistics.median(neu))
     if os.access(bench, os.X_OK):
         r = subprocess.run([bench, "--benchmark_filter=^fenster_tick$", "--benchmark_repetitions=5",
                             "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
@@ -101,7 +125,9 @@ try:
         faktor = {"us": 1e-3, "ms": 1.0, "ns": 1e-6}[median["time_unit"]]
         desktop = median["real_time"] * faktor
         print("Zeitschritt am Desktop (fenster_tick): Median %.3f ms → Browser/Desktop = %.2f, "
-              "erste Runde %.2f" % (desktop, web_schritt / desktop, erste_runde / desktop))
+              "erste Runde %.2f, erste Runde auf der laufenden Seite %.2f"
+              % (desktop, web_schritt / desktop, erste_runde / desktop,
+                 statistics.median(neu) / desktop))
     else:
         print("(kein %s: der Vergleich mit dem Desktop fehlt)" % bench)
 

@@ -663,15 +663,23 @@
       // the changed rectangles onto the canvas), the milliseconds of each, through all steps in
       // turn and over the end from 55 to 0, as the desktop's benchmark steps.
       schritte_messen: (n) => {
-        const zeiten = [], kern = [];
+        const zeiten = [], kern = [], bild = [];
+        const a = T.antwort;
         for (let i = 0; i < n; ++i) {
           const t0 = performance.now();
           const code = K._sg_knopf(T.knoepfe.indexOf('B_einzel'));
           const t1 = performance.now();
-          wirkung(code);
-          // wirkung() draws what the core's pass left; the pass itself ran in _sg_knopf.
+          // What wirkung() does, with the picture timed apart: the pass itself ran in
+          // _sg_knopf, zeichnen() puts its rectangles onto the canvas.
+          anwenden();
+          const t2 = performance.now();
+          if ((code & a.durchlauf) !== 0) zeichnen();
+          const t3 = performance.now();
+          if (adresse) adresse.schreiben();
+          folgen((code >> a.folge_schieben) & a.folge);
           zeiten.push(performance.now() - t0);
           kern.push(t1 - t0);
+          bild.push(t3 - t2);
         }
         // performance.now() is coarse (0.1 ms) in a page without isolation: also the mean
         // of a run of n steps, timed as a whole, and of the core's part alone.
@@ -684,7 +692,7 @@
         // The controls and the whole picture as the core has them now.
         wirkung(K._sg_knopf(T.knoepfe.indexOf('B_einzel')));
         zeichnen(true);
-        return [zeiten, kern, ganz / n, nur_kern / n];
+        return [zeiten, kern, ganz / n, nur_kern / n, bild];
       },
       takte_messen: () => { takte = []; },
       takte: () => takte,
