@@ -30,13 +30,13 @@ struct Abtastwerte {
     bool operator==(const Abtastwerte&) const = default;
 
 private:
+    // The check inline, its message out of line: an access small enough to be inlined.
     static std::size_t index(long i)
     {
-        if (i < 0 || i >= anzahl_abtastwerte)
-            throw Bereichsfehler("Bereichsfehler: Index " + std::to_string(i) +
-                                 " liegt außerhalb von 0..281.");
+        if (i < 0 || i >= anzahl_abtastwerte) index_ausserhalb(i);
         return static_cast<std::size_t>(i);
     }
+    [[noreturn]] static void index_ausserhalb(long i);
 };
 
 // The failures of the checks below, thrown out of line.
