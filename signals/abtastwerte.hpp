@@ -50,8 +50,8 @@ enum class Pixelrundung : unsigned char { gerundet, ausserhalb, bibliothek };
 // round(s·v) for v given as the two words of a binary128 (lo: the significand's low 64 bits),
 // in integers: WebAssembly computes binary128 in software, a fifth of a time step. Both
 // roundings are done as the library does them, the multiply's to 113 bits and then nearbyint's
-// to an integer, each half to even: rounding the exact product once differs where the first
-// rounding lands on a half (n + 0.5 − 2^-100 becomes n + 0.5, then the even neighbour).
+// to an integer, each half to even: rounding the exact product once differs where a product a
+// little off n + 0.5 rounds onto it at 113 bits, and from there to the even neighbour.
 inline Pixelrundung gerundet_binaer128(int skala, std::uint64_t lo, std::uint64_t hi,
                                        int& ergebnis) noexcept
 {
