@@ -2,6 +2,12 @@
 
 namespace sigmora {
 
+void Abtastwerte::index_ausserhalb(long i)
+{
+    throw Bereichsfehler("Bereichsfehler: Index " + std::to_string(i) +
+                         " liegt außerhalb von 0..281.");
+}
+
 [[noreturn]] void ueberlauf()
 {
     throw Bereichsfehler("Bereichsfehler: ganzzahliger Überlauf bei einer Koordinate.");

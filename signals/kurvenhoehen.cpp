@@ -38,12 +38,4 @@ const Kurvenhoehen& Kurvenhoehen::fuer(std::array<Kurvenhoehen, 8>& plaetze, std
     return k;
 }
 
-int Kurvenhoehen::y(int y0, long c) const
-{
-    // Outside the samples, g[c] fails as the drawing's look-up would.
-    if (c < 0 || c >= anzahl_abtastwerte || !gueltig[static_cast<std::size_t>(c)])
-        return pixel_y(y0, skala, g[c] * f);
-    return minus(y0, hoehe[static_cast<std::size_t>(c)]);
-}
-
 } // namespace sigmora

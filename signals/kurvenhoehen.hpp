@@ -41,8 +41,15 @@ public:
     // The heights for g, f and skala, computed anew only when `platz` last held others.
     static const Kurvenhoehen& fuer(std::array<Kurvenhoehen, 8>& plaetze, std::size_t platz,
                                     const Abtastwerte& g, long double f, int skala);
-    // y0 − round(skala·g[c]·f), as pixel_y gives it, failing where pixel_y fails.
-    int y(int y0, long c) const;
+    // y0 − round(skala·g[c]·f), as pixel_y gives it, failing where pixel_y fails. Inline: it
+    // is called for every point of every curve.
+    int y(int y0, long c) const
+    {
+        // Outside the samples, g[c] fails as the drawing's look-up would.
+        if (c < 0 || c >= anzahl_abtastwerte || !gueltig[static_cast<std::size_t>(c)])
+            return pixel_y(y0, skala, g[c] * f);
+        return minus(y0, hoehe[static_cast<std::size_t>(c)]);
+    }
     // The lowest and highest round(skala·g[c]·f) over all samples; false where one fails.
     bool spanne(int& tiefste, int& hoechste) const
     {

@@ -12,6 +12,8 @@ if(NOT SIGMORA_SANITIZE)
   # Formulas beyond double's range: the same verdict and samples in the page's core as here.
   add_test(NAME Web_Formelwerte
     COMMAND sh -c "$<TARGET_FILE:sigmora_formelwerte> > formelwerte_nativ.txt && ${NODE} ${SIGMORA_WEB_BAU}/web-bau/sigmora_formelwerte_knoten.js | diff -u formelwerte_nativ.txt -")
+  # Pixel counts rounded in integers in the page's core, as the library rounds them.
+  add_test(NAME Web_Pixelrundung COMMAND ${NODE} ${SIGMORA_WEB_BAU}/signals/sigmora_pixelrundung_knoten.js)
   # The page in headless chromium: controls, keys, pointer, downloads, address, scales.
   add_test(NAME Web_Seite COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/seite_pruefen.py)
   set_tests_properties(Web_Seite PROPERTIES TIMEOUT 900 ENVIRONMENT
