@@ -198,6 +198,35 @@ TEST(Rasterleinwand, AusschnitteGebenInnenGenauDieselbenPixel)
     EXPECT_EQ(als_qimage(teil), als_qimage(voll));
 }
 
+// The columns a piece of drawing in some rows may still paint: the runs of the rectangles, cut
+// to the picture, that reach into those rows; with none set, all columns.
+TEST(Rasterleinwand, SpaltenSindDieLaeufeDerRechteckeInDenZeilen)
+{
+    using Laeufe = std::vector<std::pair<int, int>>;
+    RasterLeinwand lw(80, 50);
+    const auto spalten = [&lw](int y1, int y2) {
+        std::vector<Leinwand::Spaltenlauf> l;
+        lw.spalten(y1, y2, l);
+        Laeufe r;
+        for (const auto& [x1, x2] : l) r.emplace_back(x1, x2);
+        return r;
+    };
+    EXPECT_EQ(spalten(0, 49), (Laeufe{{-(1 << 30), 1 << 30}}));
+    lw.ausschnitte_setzen({{-10, 10, 12, 30}, {40, -5, 47, 70}, {20, 40, 100, 46}, {60, 0, 62, 2}});
+    const struct {
+        int y1, y2;
+        Laeufe laeufe;
+    } faelle[] = {
+        {0, 5, {{40, 47}, {60, 62}}},
+        {28, 41, {{0, 12}, {20, 80}}}, // the run of 40..46 lies inside 20..79
+        {30, 39, {{40, 47}}},          // 10..29 ends before, 40..45 starts after
+        {46, 49, {{40, 47}}},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(spalten(f.y1, f.y2), f.laeufe) << f.y1 << ".." << f.y2;
+    lw.ausschnitte_setzen({});
+    EXPECT_EQ(spalten(0, 49), (Laeufe{{-(1 << 30), 1 << 30}}));
+}
+
 TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
 {
     // Drawing on an erased picture, keeping it as a background, drawing over it and putting it
