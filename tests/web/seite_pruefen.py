@@ -624,6 +624,29 @@ class Sonderfaelle(unittest.TestCase):
             finally:
                 b.quit()
 
+    def test_zu_alter_browser(self):
+        # A WebAssembly without the exceptions the core is built with: which browsers it needs,
+        # in the address's language, and no scene.
+        with Server() as url:
+            b = browser()
+            try:
+                b.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                  {"source": "WebAssembly.validate = () => false;"})
+                for anfrage, worte in (("", "zu alt für SIGMORA"), ("?sprache=en", "too old for SIGMORA")):
+                    b.get(url + anfrage)
+                    hinweis = b.find_element(By.ID, "ohne_wasm")
+                    ende = time.time() + 10
+                    while not hinweis.is_displayed() and time.time() < ende:
+                        time.sleep(0.05)
+                    self.assertTrue(hinweis.is_displayed(), anfrage)
+                    self.assertIn(worte, hinweis.text)
+                    self.assertIn("Firefox", hinweis.text)
+                    self.assertNotIn("does not run WebAssembly", hinweis.text)
+                    self.assertNotIn("kein WebAssembly", hinweis.text)
+                    self.assertFalse(b.find_element(By.ID, "szene").is_displayed())
+            finally:
+                b.quit()
+
     def test_bitmap_auch_ohne_speicher(self):
         # A browser that blocks storage: the bitmaps still come, numbered for this visit.
         with Server() as url, tempfile.TemporaryDirectory() as ablage:

@@ -705,13 +705,34 @@
     };
   }
 
-  function ohne_wasm() {
+  // Without WebAssembly, or with one older than the core needs: what is missing, in the
+  // language the page would take (the address's, else the one remembered, else German).
+  function ohne_wasm(zu_alt) {
+    let l = (/[?&]sprache=(de|en)(&|$)/.exec(location.search) || [])[1];
+    if (!l) try { l = localStorage.getItem('sigmora.sprache'); } catch (e) { /* blocked */ }
     $('buehne').hidden = true;
     $('ohne_wasm').hidden = false;
+    if (l === 'en') {
+      document.documentElement.lang = 'en';
+      $('ohne_wasm_de').hidden = true;
+      $('ohne_wasm_en').hidden = false;
+    }
+    for (const p of document.querySelectorAll('.ohne_wasm_fehlt')) p.hidden = zu_alt;
+    for (const p of document.querySelectorAll('.ohne_wasm_alt')) p.hidden = !zu_alt;
   }
-
+  // The smallest modules with what the core is built with (CMakeLists.txt): an exception
+  // handler, memory.copy; the conversions and sign extension are older than both.
+  const merkmale = [
+    [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64, 25, 11, 11],
+    [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 5, 3, 1, 0, 1, 10, 14, 1, 12, 0,
+      65, 0, 65, 0, 65, 0, 252, 10, 0, 0, 11],
+  ];
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    ohne_wasm();
+    ohne_wasm(false);
+    return;
+  }
+  if (!merkmale.every((m) => WebAssembly.validate(new Uint8Array(m)))) {
+    ohne_wasm(true);
     return;
   }
   const kern_starten = () => SigmoraKern().then(start, (e) => {
