@@ -131,6 +131,7 @@ void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
     b.ausschnitte.clear();
     klippen(grundfeld());
     auslassen_ausser({});
+    ausschnitte_merken({});
     if (rechtecke.empty()) return;
     for (const QRect& r : b.geraetebereich(rechtecke)) b.ausschnitte.push_back(r);
     if (b.ausschnitte.empty()) b.ausschnitte.push_back(QRect()); // nothing to draw at all
@@ -143,6 +144,7 @@ void BehalteneLeinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
              static_cast<int>(std::floor((r.top() - m.versatz_y) / m.s)) - 1,
              static_cast<int>(std::ceil((r.right() + 1 - m.versatz_x) / m.s)) + 1,
              static_cast<int>(std::ceil((r.bottom() + 1 - m.versatz_y) / m.s)) + 1});
+    ausschnitte_merken(im_layout);
     auslassen_ausser(std::move(im_layout));
 }
 

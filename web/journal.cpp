@@ -42,6 +42,7 @@ void Journalleinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
     if (geklippt) op(Journalop::frei, {});
     geklippt = false;
     auslassen_ausser({});
+    ausschnitte_merken({});
     if (rechtecke.empty()) return;
     felder(Journalop::klippen, rechtecke);
     geklippt = true;
@@ -49,6 +50,7 @@ void Journalleinwand::ausschnitte_setzen(std::vector<Rechteck> rechtecke)
     std::vector<Rechteck> im_layout;
     for (const Rechteck& r : rechtecke)
         im_layout.push_back({r.x1 - 3, r.y1 - 3, r.x2 + 3, r.y2 + 3});
+    ausschnitte_merken(im_layout);
     auslassen_ausser(std::move(im_layout));
 }
 
