@@ -128,6 +128,18 @@ try:
               "erste Runde %.2f, erste Runde auf der laufenden Seite %.2f"
               % (desktop, web_schritt / desktop, erste_runde / desktop,
                  statistics.median(neu) / desktop))
+        # The desktop's first round as the page's above: the program freshly started for
+        # each pair, its first 55 ticks.
+        erster = os.path.join(os.path.dirname(bench), "sigmora_erster_takt")
+        if os.access(erster, os.X_OK):
+            umgebung = dict(os.environ, QT_QPA_PLATFORM="offscreen",
+                            XDG_RUNTIME_DIR=os.environ.get("XDG_RUNTIME_DIR", "/tmp"))
+            start = [float(subprocess.run([erster, str(e), str(g)], capture_output=True, text=True,
+                                          env=umgebung, check=True).stdout)
+                     for e, g in ((1, 1), (2, 3), (3, 5), (4, 2), (5, 6), (6, 4), (1, 6), (2, 2), (3, 3))]
+            print("Zeitschritt am Desktop in der ersten Runde nach dem Start (je Paar frisch "
+                  "gestartet): Median %.3f ms → erste Runde im Browser / am Desktop = %.2f"
+                  % (statistics.median(start), erste_runde / statistics.median(start)))
     else:
         print("(kein %s: der Vergleich mit dem Desktop fehlt)" % bench)
 
