@@ -70,8 +70,9 @@ try:
           % (statistics.median(ladezeiten), ", ".join("%.0f" % x for x in ladezeiten)))
     print("Seitenaufruf → erstes volles Bild: Median %.1f ms" % statistics.median(ab_start))
 
-    # Rounds of 400 steps; the median of the rounds' means, as the desktop's benchmark gives
-    # the median of its repetitions.
+    # Rounds of 400 steps of the animation's timer, through all steps and over the end; the
+    # median of the rounds' means, as the desktop's benchmark gives the median of its
+    # repetitions.
     runden = [b.execute_script("return sigmora.schritte_messen(400)") for _ in range(9)]
     mittel = statistics.median(r[2] for r in runden)
     mittel_kern = statistics.median(r[3] for r in runden)

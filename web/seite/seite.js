@@ -663,18 +663,19 @@
       // The lines "Fenster als PNG" writes into each button.
       knopfzeilen: () => Object.fromEntries(T.knoepfe.map((id) =>
         [id, knopfzeilen(document.createElement('canvas').getContext('2d'), $(id))])),
-      // For werkzeug/webzeit.py: n time steps as the button makes them (handler, pass and
-      // the changed rectangles onto the canvas), the milliseconds of each, through all steps in
-      // turn and over the end from 55 to 0, as the desktop's benchmark steps.
+      // For werkzeug/webzeit.py: n time steps as the animation's timer makes them (handler,
+      // pass and the changed rectangles onto the canvas), the milliseconds of each, through all
+      // steps in turn and over the end from 55 to 0, as the desktop's benchmark steps. (The
+      // button stops at 55: pressed there again it repeats the last state.)
       schritte_messen: (n) => {
         const zeiten = [], kern = [], bild = [];
         const a = T.antwort;
         for (let i = 0; i < n; ++i) {
           const t0 = performance.now();
-          const code = K._sg_knopf(T.knoepfe.indexOf('B_einzel'));
+          const code = K._sg_zeitschritt();
           const t1 = performance.now();
           // What wirkung() does, with the picture timed apart: the pass itself ran in
-          // _sg_knopf, zeichnen() puts its rectangles onto the canvas.
+          // _sg_zeitschritt, zeichnen() puts its rectangles onto the canvas.
           anwenden();
           const t2 = performance.now();
           if ((code & a.durchlauf) !== 0) zeichnen();
@@ -688,13 +689,13 @@
         // performance.now() is coarse (0.1 ms) in a page without isolation: also the mean
         // of a run of n steps, timed as a whole, and of the core's part alone.
         const t0 = performance.now();
-        for (let i = 0; i < n; ++i) wirkung(K._sg_knopf(T.knoepfe.indexOf('B_einzel')));
+        for (let i = 0; i < n; ++i) wirkung(K._sg_zeitschritt());
         const ganz = performance.now() - t0;
         const t1 = performance.now();
-        for (let i = 0; i < n; ++i) K._sg_knopf(T.knoepfe.indexOf('B_einzel'));
+        for (let i = 0; i < n; ++i) K._sg_zeitschritt();
         const nur_kern = performance.now() - t1;
         // The controls and the whole picture as the core has them now.
-        wirkung(K._sg_knopf(T.knoepfe.indexOf('B_einzel')));
+        wirkung(K._sg_zeitschritt());
         zeichnen(true);
         return [zeiten, kern, ganz / n, nur_kern / n, bild];
       },
