@@ -66,23 +66,19 @@
   // A text written only when it changed: the same text written again is a new text node and
   // a new layout for the browser.
   function text_setzen(el, t) { if (el.textContent !== t) el.textContent = t; }
-  const ansage = $('ansage');
-  let ansage_paar = '';  // what the screen reader hears after the time: the pair
   function anwenden(alles) {
     const neu = K._sg_bedienung(alles ? 1 : 0);
-    if (neu) {
-      bedienung_anwenden(JSON.parse(text_aus(neu)));
+    if (neu) bedienung_anwenden(JSON.parse(text_aus(neu)));
+    bed.zeit = K._sg_zeit();
+    // For a screen reader: the time and the pair, not while the animation runs on.
+    if (!bed.animation) {
       const eigen = bed.texte['eigen'];
-      ansage_paar = ', ' +
+      const ansage = bed.texte['Zeit '] + bed.zeit + ', ' +
         $('B_uein').getAttribute('aria-label') + ' ' + (bed.wahl_e === 7 ? eigen : bed.wahl_e) + ', ' +
         $('B_eia').getAttribute('aria-label') + ' ' + (bed.wahl_g === 7 ? eigen : bed.wahl_g);
-    }
-    bed.zeit = K._sg_zeit();
-    // For a screen reader: the time and the pair, not while the animation runs on; with the
-    // linked terms on, the written sum of the step. At every step only the time is new.
-    if (!bed.animation) {
-      const text = bed.summe || bed.texte['Zeit '] + bed.zeit + ansage_paar;
-      if (ansage.textContent !== text) ansage.textContent = text;
+      // With the linked terms on, the written sum of the step is what is read out.
+      const text = bed.summe || ansage;
+      if ($('ansage').textContent !== text) $('ansage').textContent = text;
     }
   }
   function bedienung_anwenden(neu) {
