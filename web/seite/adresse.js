@@ -15,9 +15,7 @@ window.SigmoraAdresse = function (seite) {
   // After every change, once the page has been quiet for a moment: the browser limits how
   // often a page may replace its address.
   function schreiben() {
-    // At most one write pending: the state is read when it runs, and re-arming a timer at
-    // every time step cost more than the step's own script.
-    if (zeitgeber) return;
+    clearTimeout(zeitgeber);
     zeitgeber = setTimeout(() => {
       zeitgeber = null;
       const anfrage = '?' + text_aus(K._sg_adresse());
