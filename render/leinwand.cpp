@@ -8,7 +8,7 @@ void Leinwand::spalten(int y1, int y2, std::vector<Spaltenlauf>& laeufe) const
 {
     laeufe.clear();
     if (gemerkt.empty()) {
-        laeufe.push_back({-(1 << 30), 1 << 30});
+        laeufe.push_back(alle_spalten);
         return;
     }
     for (const Rechteck& r : gemerkt)

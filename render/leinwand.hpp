@@ -74,6 +74,7 @@ public:
     struct Spaltenlauf {
         int x1, x2;
     };
+    static constexpr Spaltenlauf alle_spalten{-(1 << 30), 1 << 30};
     void spalten(int y1, int y2, std::vector<Spaltenlauf>& laeufe) const;
 
 protected:

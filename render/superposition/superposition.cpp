@@ -100,7 +100,7 @@ void kurve_in_spalten(const Durchgang& d, int p, int c_ende, const Kurvenhoehen&
         d.lw.spalten(std::min(y_start, y - hoechste) - rand, std::max(y_start, y - tiefste) + rand,
                      laeufe);
     else
-        laeufe.push_back({-(1 << 30), 1 << 30});
+        laeufe.push_back(Leinwand::alle_spalten);
     int c = 0; // the piece ending at sample c starts at c - 1, the first at the position
     for (const Leinwand::Spaltenlauf& l : laeufe) {
         const int von = std::max(c, l.x1 - rand - p), bis = std::min(c_ende, l.x2 + rand - p);

@@ -211,7 +211,7 @@ TEST(Rasterleinwand, SpaltenSindDieLaeufeDerRechteckeInDenZeilen)
         for (const auto& [x1, x2] : l) r.emplace_back(x1, x2);
         return r;
     };
-    EXPECT_EQ(spalten(0, 49), (Laeufe{{-(1 << 30), 1 << 30}}));
+    EXPECT_EQ(spalten(0, 49), (Laeufe{{Leinwand::alle_spalten.x1, Leinwand::alle_spalten.x2}}));
     lw.ausschnitte_setzen({{-10, 10, 12, 30}, {40, -5, 47, 70}, {20, 40, 100, 46}, {60, 0, 62, 2}});
     const struct {
         int y1, y2;
@@ -224,7 +224,7 @@ TEST(Rasterleinwand, SpaltenSindDieLaeufeDerRechteckeInDenZeilen)
     };
     for (const auto& f : faelle) EXPECT_EQ(spalten(f.y1, f.y2), f.laeufe) << f.y1 << ".." << f.y2;
     lw.ausschnitte_setzen({});
-    EXPECT_EQ(spalten(0, 49), (Laeufe{{-(1 << 30), 1 << 30}}));
+    EXPECT_EQ(spalten(0, 49), (Laeufe{{Leinwand::alle_spalten.x1, Leinwand::alle_spalten.x2}}));
 }
 
 TEST(Rasterleinwand, WasNochLoeschfarbeIstGibtDasGleicheBild)
