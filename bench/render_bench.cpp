@@ -135,14 +135,23 @@ void voller_durchgang_wiederholt(benchmark::State& state, bool kont, int zeit)
     }
 }
 
+// The window on its screen, shown with its first picture drawn.
+struct Fenster {
+    Testdialoge dialoge;
+    TForm1 f;
+    explicit Fenster(const Bildschirmdaten& schirm = {1024, 768, 96}) : f(dialoge, schirm)
+    {
+        f.show();
+        QCoreApplication::processEvents();
+    }
+};
+
 // One animation tick of the real window: the handler, the pass and the repaint it asks for,
 // through all steps in turn and over the end.
 void fenster_tick(benchmark::State& state)
 {
-    Testdialoge dialoge;
-    TForm1 f(dialoge, {1024, 768, 96});
-    f.show();
-    QCoreApplication::processEvents();
+    Fenster w;
+    TForm1& f = w.f;
     for (auto _ : state) {
         f.Zeitschritt();
         QCoreApplication::processEvents(); // the repaint the tick asked for
@@ -153,10 +162,8 @@ void fenster_tick(benchmark::State& state)
 // in turn, each newly chosen (outside the timing) and its 55 steps drawn for the first time.
 void fenster_tick_erste_runde(benchmark::State& state)
 {
-    Testdialoge dialoge;
-    TForm1 f(dialoge, {1024, 768, 96});
-    f.show();
-    QCoreApplication::processEvents();
+    Fenster w;
+    TForm1& f = w.f;
     auto* eia = f.findChild<QAbstractButton*>("B_eia");
     auto* uein = f.findChild<QAbstractButton*>("B_uein");
     int schritte = 0, paare = 0;
@@ -178,10 +185,8 @@ void fenster_tick_erste_runde(benchmark::State& state)
 // with QT_QPA_PLATFORM=xcb the flush goes to the X server; offscreen it ends in memory.
 void klick_bis_bild(benchmark::State& state)
 {
-    Testdialoge dialoge;
-    TForm1 f(dialoge, {1024, 768, 96});
-    f.show();
-    QCoreApplication::processEvents();
+    Fenster w;
+    TForm1& f = w.f;
     auto* knopf = f.findChild<QWidget*>("B_einzel");
     const QPointF mitte = QRectF(knopf->rect()).center();
     const QPointF global = knopf->mapToGlobal(mitte);
@@ -238,10 +243,8 @@ void skalierter_schritt(benchmark::State& state, double s)
 // The window's tick in full screen at 1920×1080 (scale 1080/715), as fenster_tick at scale 1.
 void fenster_tick_vollbild(benchmark::State& state)
 {
-    Testdialoge dialoge;
-    TForm1 f(dialoge, {1920, 1080, 96});
-    f.show();
-    QCoreApplication::processEvents();
+    Fenster w({1920, 1080, 96});
+    TForm1& f = w.f;
     f.vollbild_umschalten();
     QCoreApplication::processEvents();
     // Offscreen the screen may be smaller; the window is made the size a 1920×1080 one is.
